@@ -1,0 +1,57 @@
+#pragma once
+// The plain entries of a saved-state store: three maps, one per value kind, so
+// an int, a float and a string may live under the same key. Backends load into
+// it and snapshots are made from it.
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace tt::state {
+
+// Hashes std::string and std::string_view alike, so look-ups by a view need
+// no temporary string.
+struct KeyHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view key) const noexcept {
+    return std::hash<std::string_view>{}(key);
+  }
+};
+
+template <class T>
+using KeyMap = std::unordered_map<std::string, T, KeyHash, std::equal_to<>>;
+using KeySet = std::unordered_set<std::string, KeyHash, std::equal_to<>>;
+
+struct StoreContents {
+  KeyMap<int> ints;
+  KeyMap<float> floats;
+  KeyMap<std::string> strings;
+
+  std::size_t size() const { return ints.size() + floats.size() + strings.size(); }
+  bool empty() const { return size() == 0; }
+};
+
+// Floats compare by their bits, so NaN equals the same NaN and 0 differs from
+// -0: equal contents serialise to equal snapshots.
+bool operator==(const StoreContents& a, const StoreContents& b);
+bool sameFloat(float a, float b);
+
+// The keys written since the last save, per kind.
+struct ChangedKeys {
+  KeySet ints;
+  KeySet floats;
+  KeySet strings;
+
+  std::size_t size() const { return ints.size() + floats.size() + strings.size(); }
+  bool empty() const { return size() == 0; }
+  void clear() {
+    ints.clear();
+    floats.clear();
+    strings.clear();
+  }
+};
+
+}  // namespace tt::state

@@ -1,0 +1,51 @@
+#pragma once
+// The texts of localisation keys in the current language, from the tables
+// data/i18n/en.json ("English") and data/i18n/ru.json ("Russian"): flat JSON
+// objects from key to text. An unknown key reads as the key itself and is
+// reported to the log once.
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+
+namespace tt::platform {
+
+class Log;
+
+class Localisation {
+ public:
+  explicit Localisation(std::string directory = "data/i18n", Log* log = nullptr)
+      : directory_(std::move(directory)), log_(log) {}
+
+  void setLog(Log* log) { log_ = log; }
+  void setDirectory(std::string directory) { directory_ = std::move(directory); }
+
+  // Reads both tables from the directory unless they are there already (read
+  // before, or added with addTable). False when a table is missing or broken;
+  // the reason goes to the log and the tables read so far stay.
+  bool readTables();
+  // Adds or replaces the table of a language from JSON text.
+  bool addTable(std::string_view language, std::string_view json, std::string* error = nullptr);
+  bool hasTable(std::string_view language) const;
+
+  // "English" or "Russian"; false (and no change) for a language without a table.
+  bool setLanguage(std::string_view language);
+  const std::string& language() const { return language_; }
+
+  bool has(std::string_view key) const;
+  std::string text(std::string_view key) const;
+
+ private:
+  using Table = std::unordered_map<std::string, std::string>;
+  const Table* current() const;
+
+  std::string directory_;
+  Log* log_;
+  std::unordered_map<std::string, Table> tables_;
+  std::string language_ = "English";
+  mutable std::set<std::pair<std::string, std::string>, std::less<>> reported_;
+};
+
+}  // namespace tt::platform

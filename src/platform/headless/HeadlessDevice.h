@@ -1,0 +1,32 @@
+#pragma once
+// A device whose language the test sets and whose vibrations are counted.
+
+#include <string>
+
+#include "platform/Device.h"
+
+namespace tt::platform {
+
+class HeadlessDevice final : public Device {
+ public:
+  std::string systemLanguage() const override { return language_; }
+  void vibrate() override { ++vibrations_; }
+  void setKeepAwake(bool keepAwake) override { keepAwake_ = keepAwake; }
+  void setTargetFrameRate(int framesPerSecond) override { frameRate_ = framesPerSecond; }
+  float screenHeight() const override { return screenHeight_; }
+
+  void setSystemLanguage(std::string language) { language_ = std::move(language); }
+  void setScreenHeight(float height) { screenHeight_ = height; }
+  int vibrations() const { return vibrations_; }
+  bool keepAwake() const { return keepAwake_; }
+  int targetFrameRate() const { return frameRate_; }
+
+ private:
+  std::string language_ = "English";
+  float screenHeight_ = 780;
+  int vibrations_ = 0;
+  bool keepAwake_ = false;
+  int frameRate_ = 0;
+};
+
+}  // namespace tt::platform

@@ -1,12 +1,16 @@
 #include "state/StoreContents.h"
 
-#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace tt::state {
 
+// memcpy, not std::bit_cast: the web build's library lacks <bit>'s bit_cast.
 bool sameFloat(float a, float b) {
-  return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+  std::uint32_t x, y;
+  std::memcpy(&x, &a, sizeof x);
+  std::memcpy(&y, &b, sizeof y);
+  return x == y;
 }
 
 bool operator==(const StoreContents& a, const StoreContents& b) {

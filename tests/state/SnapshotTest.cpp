@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -68,7 +68,9 @@ TEST(Snapshot, FloatsRoundTripBitForBit) {
   StoreContents c;
   // A spread of bit patterns over the whole float range, NaNs aside.
   for (std::uint64_t bits = 0; bits <= 0xFFFFFFFFu; bits += 42'949u) {
-    const float f = std::bit_cast<float>(static_cast<std::uint32_t>(bits));
+    const std::uint32_t pattern = static_cast<std::uint32_t>(bits);
+    float f;
+    std::memcpy(&f, &pattern, sizeof f);
     if (f != f) continue;
     c.floats.emplace(std::to_string(bits), f);
   }

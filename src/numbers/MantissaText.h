@@ -1,0 +1,19 @@
+#pragma once
+// The display form of a suffix number's mantissa (".5", "12.5", "1000") and
+// the whole-number form used at the blank suffix.
+
+#include "numbers/SmallText.h"
+
+namespace tt::numbers {
+
+// Rounds value to 7 significant digits, then to at most 3 decimals (half away
+// from zero both times), and appends it without trailing zeros, without a
+// point when nothing follows it and without a "0" before the point. A value
+// that is zero after rounding appends nothing. value must be finite.
+void AppendMantissa(SmallText& out, float value) noexcept;
+
+// Appends the integer part of value truncated toward zero ("-7" for -7.5,
+// "0" for -0.5). value must be finite.
+void AppendWholeNumber(SmallText& out, float value) noexcept;
+
+}  // namespace tt::numbers

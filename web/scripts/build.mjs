@@ -1,0 +1,56 @@
+// Production build: the Vite bundle, the wasm build beside it, and a service
+// worker that precaches every file under a cache name derived from them.
+import { createHash } from 'node:crypto';
+import { copyFile, mkdir, readdir, readFile, writeFile, stat } from 'node:fs/promises';
+import path from 'node:path';
+import { build } from 'vite';
+import { distDir, repoDir, wasmBuildDir, wasmFiles, webDir } from './lib/paths.mjs';
+
+async function exists(file) {
+  try {
+    await stat(file);
+    return true;
+  } catch {
+    return false;
+  }
+}
+
+async function listFiles(dir, base = dir) {
+  const out = [];
+  for (const entry of await readdir(dir, { withFileTypes: true })) {
+    const full = path.join(dir, entry.name);
+    if (entry.isDirectory()) out.push(...(await listFiles(full, base)));
+    else out.push(path.relative(base, full).split(path.sep).join('/'));
+  }
+  return out.sort();
+}
+
+const missing = [];
+for (const file of wasmFiles) if (!(await exists(path.join(wasmBuildDir, file)))) missing.push(file);
+if (missing.length) {
+  console.error(
+    `The wasm build is missing (${missing.join(', ')} in ${path.relative(repoDir, wasmBuildDir)}/).\n` +
+      'Build it first: cmake --preset web && cmake --build --preset web   (or: make web)',
+  );
+  process.exit(1);
+}
+
+await build({ root: webDir, logLevel: 'warn' });
+
+await mkdir(path.join(distDir, 'wasm'), { recursive: true });
+for (const file of wasmFiles) await copyFile(path.join(wasmBuildDir, file), path.join(distDir, 'wasm', file));
+
+const files = (await listFiles(distDir)).filter((file) => file !== 'sw.js');
+const hash = createHash('sha256');
+for (const file of files) {
+  hash.update(file);
+  hash.update(await readFile(path.join(distDir, file)));
+}
+const cacheName = `tuber-${hash.digest('hex').slice(0, 16)}`;
+const template = await readFile(path.join(webDir, 'sw/sw.template.js'), 'utf8');
+const precache = ['./', ...files.map((file) => `./${file}`)];
+await writeFile(
+  path.join(distDir, 'sw.js'),
+  template.replace('__TUBER_CACHE__', cacheName).replace('__TUBER_FILES__', JSON.stringify(precache, null, 2)),
+);
+console.log(`web/dist built: ${files.length + 1} files, service worker cache ${cacheName}`);

@@ -1,0 +1,55 @@
+// Loads the WebAssembly game and wraps its embind functions in typed calls.
+
+import type { LocalTime } from './protocol';
+
+/** The functions the bridge (src/app/web) exports. */
+export interface TuberModule {
+  /**
+   * Opens the store over the texts of both snapshot slots ("" for an empty
+   * one); `writeSnapshot` is called whenever the store saves and returns false
+   * when the text could not be kept. Returns a RestoreResult as JSON.
+   */
+  openStore(snapshots: string[], writeSnapshot: (text: string) => boolean): string;
+  /** Starts the first scene; returns its tree (InitialTree) as JSON. */
+  init(language: string, y: number, m: number, d: number, h: number, min: number, s: number, ms: number): string;
+  frame(dt: number, y: number, m: number, d: number, h: number, min: number, s: number, ms: number): string;
+  tap(id: number): void;
+  setSlider(id: number, value: number): void;
+  /** The lifecycle calls return a change list, since no frame may follow to carry it. */
+  pause(): string;
+  resume(): string;
+  quit(): string;
+  /** Makes the store durable now (autosave); returns a change list. */
+  save(): string;
+  adEvent(name: string, argsJson: string): void;
+  storeGet(kind: string, key: string): string;
+  storeSet(kind: string, key: string, value: string): boolean;
+  benchLabels(count: number): number;
+}
+
+export class Engine {
+  constructor(readonly module: TuberModule) {}
+
+  init(language: string, now: LocalTime): string {
+    return this.module.init(language, now.y, now.m, now.d, now.h, now.min, now.s, now.ms);
+  }
+
+  frame(dt: number, now: LocalTime): string {
+    return this.module.frame(dt, now.y, now.m, now.d, now.h, now.min, now.s, now.ms);
+  }
+}
+
+type ModuleFactory = (options: Record<string, unknown>) => Promise<TuberModule>;
+
+/** Imports the emscripten module beside the page (copied into wasm/ by the build). */
+export async function loadEngine(): Promise<Engine> {
+  const base = new URL('./wasm/', document.baseURI);
+  const url = new URL('tuber_web.js', base).href;
+  const imported = (await import(/* @vite-ignore */ url)) as { default: ModuleFactory };
+  const module = await imported.default({
+    locateFile: (file: string) => new URL(file, base).href,
+    print: (text: string) => console.log(text),
+    printErr: (text: string) => console.warn(text),
+  });
+  return new Engine(module);
+}

@@ -1,0 +1,110 @@
+// The JSON the wasm bridge hands the page: the scene tree once, then one
+// change list per frame. Keys that a record leaves out keep their value.
+
+export type NodeKind = 'node' | 'label' | 'image' | 'button' | 'slider' | 'scroll';
+export type Vec3 = [number, number, number];
+export type Rgba = [number, number, number, number];
+
+/** What a node's element shows; every field is optional in a change. */
+export interface NodeProps {
+  parent?: number;
+  /** Position among the parent's children, when it is not the last. */
+  index?: number;
+  name?: string;
+  tag?: string;
+  style?: string;
+  active?: boolean;
+  text?: string;
+  textColour?: Rgba;
+  picture?: string;
+  fill?: number;
+  colour?: Rgba;
+  enabled?: boolean;
+  acceptsTaps?: boolean;
+  scale?: Vec3;
+  pos?: Vec3;
+  rot?: Vec3;
+  interactable?: boolean;
+  value?: number;
+  min?: number;
+  max?: number;
+  scroll?: [number, number];
+  contentHeight?: number;
+}
+
+export interface NodeRecord extends NodeProps {
+  id: number;
+  parent: number;
+  name: string;
+  kind: NodeKind;
+}
+
+export interface NodeChange extends NodeProps {
+  id: number;
+}
+
+/** A sound source's request: play a clip (looping for music), stop, or change volume. */
+export interface SoundEvent {
+  op?: 'play' | 'stop' | 'volume';
+  clip?: string;
+  volume?: number;
+  loop?: boolean;
+  /** Node id of the sound source; stop and volume name it. */
+  source?: number;
+}
+
+export type NotificationEvent =
+  | { op: 'channel'; id: string; name: string; description?: string }
+  | { op: 'schedule'; title: string; text: string; icon?: string; fireTime: LocalTime; channel?: string }
+  | { op: 'cancelAll' };
+
+export type AdEvent =
+  | { op: 'start'; appId?: string }
+  | { op: 'load'; unitId?: string }
+  | { op: 'show' };
+
+export type AchievementEvent =
+  | { op: 'report'; id: string; progress: number }
+  | { op: 'show' };
+
+export interface ChangeList {
+  changes?: NodeChange[];
+  created?: NodeRecord[];
+  destroyed?: number[];
+  sounds?: SoundEvent[];
+  vibrate?: boolean;
+  keepAwake?: boolean;
+  notifications?: NotificationEvent[];
+  ads?: AdEvent[];
+  achievements?: AchievementEvent[];
+  log?: string[];
+  /** The scene was replaced: drop every element, then build `nodes`. */
+  scene?: InitialTree;
+}
+
+export interface InitialTree {
+  /** The scene's name, e.g. the loading scene's or the game scene's. */
+  scene?: string;
+  nodes: NodeRecord[];
+}
+
+/** How the store read the saved game. */
+export interface RestoreResult {
+  /** Index of the snapshot slot the store restored from; -1 for none. */
+  restored: number;
+  /** True when there were saved snapshots and none read cleanly. */
+  restoreFailed?: boolean;
+  /** One line per damaged snapshot. */
+  problems?: string[];
+}
+
+/** Local civil date-time as the game reads it. */
+export interface LocalTime {
+  y: number;
+  m: number;
+  d: number;
+  h: number;
+  min: number;
+  s: number;
+  ms: number;
+}

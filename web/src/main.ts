@@ -1,0 +1,95 @@
+// Starts the game: loads the wasm, picks the saved game, builds the services
+// and hands everything to a Session.
+
+import resourcesJson from '../../data/resources.json';
+import { loadEngine } from './bridge/engine';
+import { exposeHooks } from './debug';
+import { Pictures, type ResourceMap } from './render/pictures';
+import { Renderer } from './render/Renderer';
+import { Achievements } from './services/achievements';
+import { StandInAds } from './services/ads';
+import { Audio, type SoundRecipe } from './services/audio';
+import { systemLanguage } from './services/language';
+import { Reminders } from './services/notifications';
+import { WakeLock } from './services/wakelock';
+import { Session } from './session';
+import { SnapshotSlots } from './storage/snapshots';
+import './styles/base.css';
+import './styles/scenes.css';
+import './styles/overlays.css';
+
+const resources = resourcesJson as unknown as ResourceMap & { sounds: Record<string, SoundRecipe> };
+
+function showFailure(stage: HTMLElement, error: unknown): void {
+  console.error('Tuber Tycoon could not start:', error);
+  const message = document.createElement('p');
+  message.className = 'boot-failure';
+  message.textContent = 'The game could not start. Reload the page to try again.';
+  stage.replaceChildren(message);
+}
+
+async function boot(): Promise<void> {
+  const stage = document.getElementById('stage');
+  const overlays = document.getElementById('overlays');
+  if (!stage || !overlays) throw new Error('index.html lacks #stage or #overlays');
+  registerServiceWorker();
+  let engine;
+  try {
+    engine = await loadEngine();
+  } catch (error) {
+    showFailure(stage, error);
+    return;
+  }
+  const bridge = engine.module;
+  const pictures = new Pictures(resources);
+  const renderer = new Renderer(stage, pictures, {
+    tap: (id) => bridge.tap(id),
+    setSlider: (id, value) => bridge.setSlider(id, value),
+  });
+  const achievements = new Achievements(overlays);
+  const reminders = new Reminders();
+  const services = {
+    audio: new Audio(resources.sounds ?? {}),
+    ads: new StandInAds(overlays, (name, args) => bridge.adEvent(name, JSON.stringify(args))),
+    reminders,
+    achievements,
+    wakeLock: new WakeLock(),
+  };
+  const slots = new SnapshotSlots(pageStorage());
+  const session = new Session(engine, renderer, services, slots);
+  exposeHooks(session, bridge, achievements, reminders);
+  try {
+    session.start(systemLanguage());
+  } catch (error) {
+    showFailure(stage, error);
+  }
+}
+
+// Storage can be switched off (some private modes throw on access): play on, unsaved.
+function pageStorage(): Storage {
+  try {
+    const storage = window.localStorage;
+    storage.getItem('tuber.probe');
+    return storage;
+  } catch (error) {
+    console.warn('This browser keeps no saved games here; progress lasts until the page closes.', error);
+    const memory = new Map<string, string>();
+    return {
+      get length() {
+        return memory.size;
+      },
+      clear: () => memory.clear(),
+      getItem: (key) => memory.get(key) ?? null,
+      key: (i) => Array.from(memory.keys())[i] ?? null,
+      removeItem: (key) => void memory.delete(key),
+      setItem: (key, value) => void memory.set(key, String(value)),
+    };
+  }
+}
+
+function registerServiceWorker(): void {
+  if (!import.meta.env.PROD || !('serviceWorker' in navigator)) return;
+  navigator.serviceWorker.register('./sw.js').catch((error) => console.warn('Offline play is unavailable:', error));
+}
+
+void boot();

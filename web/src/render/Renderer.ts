@@ -1,0 +1,255 @@
+// Mirrors the engine's scene tree as DOM: builds the initial tree once, then
+// applies each frame's change list. Taps and slider moves go back through the
+// callbacks; the renderer itself decides nothing about the game.
+
+import type { ChangeList, NodeKind, NodeProps, NodeRecord, Rgba, Vec3 } from '../bridge/protocol';
+import { fillClip, Pictures } from './pictures';
+
+export interface InputSink {
+  tap(id: number): void;
+  setSlider(id: number, value: number): void;
+}
+
+interface View {
+  id: number;
+  kind: NodeKind;
+  el: HTMLElement;
+  pic: HTMLElement | null;
+  txt: HTMLElement | null;
+  input: HTMLInputElement | null;
+  picture: string;
+  colour: Rgba;
+  fill: number;
+  scale: Vec3;
+  pos: Vec3;
+  rot: Vec3;
+  min: number;
+  max: number;
+}
+
+const WHITE: Rgba = [1, 1, 1, 1];
+const ONE: Vec3 = [1, 1, 1];
+const ZERO: Vec3 = [0, 0, 0];
+
+export class Renderer {
+  private readonly views = new Map<number, View>();
+
+  constructor(
+    private readonly root: HTMLElement,
+    private readonly pictures: Pictures,
+    private readonly input: InputSink,
+  ) {
+    root.addEventListener('click', (event) => this.onClick(event));
+    root.addEventListener('input', (event) => this.onInput(event));
+  }
+
+  /** Replaces whatever is shown with a new tree (records parents first). */
+  build(nodes: NodeRecord[]): void {
+    this.views.clear();
+    this.root.replaceChildren();
+    for (const record of nodes) this.create(record);
+  }
+
+  apply(list: ChangeList): void {
+    if (list.scene) this.build(list.scene.nodes);
+    if (list.created) for (const record of list.created) this.create(record);
+    if (list.changes) {
+      for (const change of list.changes) {
+        const view = this.views.get(change.id);
+        if (view) this.update(view, change);
+      }
+    }
+    if (list.destroyed) for (const id of list.destroyed) this.destroy(id);
+  }
+
+  element(id: number): HTMLElement | undefined {
+    return this.views.get(id)?.el;
+  }
+
+  get size(): number {
+    return this.views.size;
+  }
+
+  private create(record: NodeRecord): void {
+    if (this.views.has(record.id)) this.destroy(record.id);
+    const kind = record.kind;
+    const el = document.createElement(kind === 'button' ? 'button' : 'div');
+    if (kind === 'button') (el as HTMLButtonElement).type = 'button';
+    el.className = `node node-${kind}`;
+    el.dataset.id = String(record.id);
+    const view: View = {
+      id: record.id,
+      kind,
+      el,
+      pic: null,
+      txt: null,
+      input: null,
+      picture: '',
+      colour: WHITE,
+      fill: 1,
+      scale: ONE,
+      pos: ZERO,
+      rot: ZERO,
+      min: 0,
+      max: 1,
+    };
+    if (kind === 'image' || kind === 'button' || record.picture !== undefined) this.pictureLayer(view);
+    if (kind === 'label' || record.text !== undefined) this.textLayer(view);
+    if (kind === 'slider') {
+      const input = document.createElement('input');
+      input.type = 'range';
+      input.min = '0';
+      input.max = '1';
+      input.step = 'any';
+      input.className = 'slider-input';
+      input.dataset.sliderOf = String(record.id);
+      el.append(input);
+      view.input = input;
+    }
+    if (kind === 'scroll') el.classList.add('hit');
+    this.views.set(record.id, view);
+    this.update(view, record);
+    if (!el.parentElement) this.root.append(el);
+  }
+
+  private pictureLayer(view: View): HTMLElement {
+    if (!view.pic) {
+      view.pic = document.createElement('span');
+      view.pic.className = 'pic';
+      view.pic.setAttribute('aria-hidden', 'true');
+      view.el.prepend(view.pic);
+      if (view.kind !== 'button') view.el.classList.add('hit');
+    }
+    return view.pic;
+  }
+
+  private textLayer(view: View): HTMLElement {
+    if (!view.txt) {
+      view.txt = document.createElement('span');
+      view.txt.className = 'txt';
+      if (view.pic) view.pic.after(view.txt);
+      else view.el.prepend(view.txt);
+    }
+    return view.txt;
+  }
+
+  private update(view: View, p: NodeProps): void {
+    const el = view.el;
+    if (p.parent !== undefined || p.index !== undefined) this.place(view, p.parent, p.index);
+    if (p.name !== undefined) el.dataset.name = p.name;
+    if (p.tag !== undefined) {
+      if (p.tag) el.dataset.tag = p.tag;
+      else delete el.dataset.tag;
+    }
+    if (p.style !== undefined) {
+      if (p.style) el.dataset.style = p.style;
+      else delete el.dataset.style;
+    }
+    if (p.active !== undefined) el.hidden = !p.active;
+    if (p.text !== undefined) this.textLayer(view).textContent = p.text;
+    if (p.textColour !== undefined) this.textLayer(view).style.color = cssColour(p.textColour);
+    let repaint = false;
+    if (p.picture !== undefined) {
+      view.picture = p.picture;
+      repaint = true;
+    }
+    if (p.colour !== undefined) {
+      view.colour = p.colour;
+      repaint = true;
+      if (!view.pic && view.txt) view.txt.style.color = cssColour(p.colour);
+    }
+    if (repaint && view.pic) this.pictures.paint(view.pic, view.picture, view.colour);
+    if (p.fill !== undefined || (p.picture !== undefined && view.fill < 1)) {
+      if (p.fill !== undefined) view.fill = p.fill;
+      el.dataset.fill = String(Math.round(view.fill * 1000) / 1000);
+      if (view.pic) view.pic.style.clipPath = fillClip(this.pictures.fillMethod(view.picture), view.fill);
+    }
+    if (p.enabled !== undefined) {
+      if (p.enabled) delete el.dataset.enabled;
+      else el.dataset.enabled = 'false';
+    }
+    if (p.acceptsTaps !== undefined && view.kind !== 'button') el.classList.toggle('hit', p.acceptsTaps);
+    if (p.interactable !== undefined) {
+      if (el instanceof HTMLButtonElement) el.disabled = !p.interactable;
+      if (view.input) view.input.disabled = !p.interactable;
+    }
+    if (p.scale !== undefined || p.pos !== undefined || p.rot !== undefined) {
+      if (p.scale) view.scale = p.scale;
+      if (p.pos) view.pos = p.pos;
+      if (p.rot) view.rot = p.rot;
+      el.style.transform = cssTransform(view.pos, view.rot, view.scale);
+    }
+    if (view.input) {
+      if (p.min !== undefined) view.min = p.min;
+      if (p.max !== undefined) view.max = p.max;
+      if (p.value !== undefined) {
+        const span = view.max - view.min;
+        view.input.value = String(span > 0 ? (p.value - view.min) / span : 0);
+      }
+    }
+    if (p.scroll !== undefined) {
+      el.scrollLeft = -p.scroll[0];
+      el.scrollTop = p.scroll[1];
+    }
+    if (p.contentHeight !== undefined) el.style.setProperty('--content-height', `${p.contentHeight}px`);
+  }
+
+  /** Moves a node under `parentId` (or keeps its parent) at child position `index`. */
+  private place(view: View, parentId: number | undefined, index: number | undefined): void {
+    const parentEl =
+      parentId === undefined ? view.el.parentElement ?? this.root : parentId === 0 ? this.root : this.views.get(parentId)?.el;
+    if (!parentEl) {
+      console.warn(`Node ${view.id} names parent ${parentId}, which is not in the scene.`);
+      this.root.append(view.el);
+      return;
+    }
+    if (index === undefined) {
+      parentEl.append(view.el);
+      return;
+    }
+    const siblings = Array.from(parentEl.children).filter((c) => c !== view.el && (c as HTMLElement).dataset.id);
+    parentEl.insertBefore(view.el, siblings[index] ?? null);
+  }
+
+  private destroy(id: number): void {
+    const view = this.views.get(id);
+    if (!view) return;
+    for (const inner of view.el.querySelectorAll<HTMLElement>('[data-id]')) this.views.delete(Number(inner.dataset.id));
+    this.views.delete(id);
+    view.el.remove();
+  }
+
+  private onClick(event: Event): void {
+    const target = event.target as HTMLElement | null;
+    const button = target?.closest<HTMLButtonElement>('button[data-id]');
+    if (!button || !this.root.contains(button) || button.disabled) return;
+    this.input.tap(Number(button.dataset.id));
+  }
+
+  private onInput(event: Event): void {
+    const target = event.target as HTMLInputElement | null;
+    if (!target?.dataset.sliderOf) return;
+    const view = this.views.get(Number(target.dataset.sliderOf));
+    if (!view) return;
+    this.input.setSlider(view.id, view.min + Number(target.value) * (view.max - view.min));
+  }
+}
+
+function cssColour([r, g, b, a]: Rgba): string {
+  const c = (v: number) => Math.round(Math.min(1, Math.max(0, v)) * 255);
+  return `rgba(${c(r)}, ${c(g)}, ${c(b)}, ${Math.min(1, Math.max(0, a))})`;
+}
+
+// The engine's space has y up and z away from the viewer; CSS has y down and
+// z toward the viewer. Flipping both axes is a half turn about x, so x-angles
+// keep their sign and y- and z-angles change it. Euler angles compose z, then
+// x, then y, as the engine's do (CSS applies the rightmost function first).
+function cssTransform(pos: Vec3, rot: Vec3, scale: Vec3): string {
+  const parts: string[] = [];
+  if (pos[0] || pos[1] || pos[2]) parts.push(`translate3d(${pos[0]}px, ${-pos[1]}px, ${-pos[2]}px)`);
+  if (rot[1]) parts.push(`rotateY(${-rot[1]}deg)`);
+  if (rot[0]) parts.push(`rotateX(${rot[0]}deg)`);
+  if (rot[2]) parts.push(`rotateZ(${-rot[2]}deg)`);
+  if (scale[0] !== 1 || scale[1] !== 1 || scale[2] !== 1) parts.push(`scale3d(${scale[0]}, ${scale[1]}, ${scale[2]})`);
+  return parts.join(' ');
+}

@@ -1,0 +1,116 @@
+// The stand-in rewarded video: an in-page player of a few seconds that fires
+// the events a real advertising service would. Tests make it fail with the URL
+// parameter `ads=fail` or localStorage['tuber.adsFail'] = '1'.
+
+import type { AdEvent } from '../bridge/protocol';
+
+export type AdEventName = 'loaded' | 'failedToLoad' | 'opening' | 'started' | 'rewarded' | 'closed' | 'leftApplication';
+
+export interface AdSink {
+  (name: AdEventName, args: Record<string, unknown>): void;
+}
+
+const LOAD_DELAY_MS = 400;
+const VIDEO_SECONDS = 3;
+
+export function adsShouldFail(): boolean {
+  try {
+    if (new URLSearchParams(location.search).get('ads') === 'fail') return true;
+    return localStorage.getItem('tuber.adsFail') === '1';
+  } catch {
+    return false;
+  }
+}
+
+export class StandInAds {
+  private loaded = false;
+  private loading = false;
+  private overlay: HTMLElement | null = null;
+  private timers: number[] = [];
+
+  constructor(
+    private readonly host: HTMLElement,
+    private readonly emit: AdSink,
+    private readonly shouldFail: () => boolean = adsShouldFail,
+  ) {}
+
+  handle(event: AdEvent): void {
+    if (event.op === 'start') return;
+    if (event.op === 'load') this.load();
+    else if (event.op === 'show') this.show();
+  }
+
+  private load(): void {
+    if (this.loaded || this.loading) return;
+    this.loading = true;
+    this.later(LOAD_DELAY_MS, () => {
+      this.loading = false;
+      if (this.shouldFail()) {
+        this.emit('failedToLoad', { message: 'No fill' });
+        return;
+      }
+      this.loaded = true;
+      this.emit('loaded', {});
+    });
+  }
+
+  private show(): void {
+    if (!this.loaded || this.overlay) return;
+    this.loaded = false;
+    const overlay = document.createElement('div');
+    overlay.className = 'ad-player';
+    overlay.dataset.name = 'AdPlayer';
+    overlay.setAttribute('role', 'dialog');
+    overlay.setAttribute('aria-label', 'Video');
+    const screen = document.createElement('div');
+    screen.className = 'ad-screen';
+    const title = document.createElement('p');
+    title.className = 'ad-title';
+    title.textContent = 'Sponsored video';
+    const countdown = document.createElement('p');
+    countdown.className = 'ad-countdown';
+    countdown.dataset.name = 'AdCountdown';
+    const close = document.createElement('button');
+    close.type = 'button';
+    close.className = 'ad-close';
+    close.dataset.name = 'AdClose';
+    close.textContent = '✕';
+    close.setAttribute('aria-label', 'Close video');
+    screen.append(title, countdown);
+    overlay.append(screen, close);
+    this.host.append(overlay);
+    this.overlay = overlay;
+
+    let remaining = VIDEO_SECONDS;
+    countdown.textContent = String(remaining);
+    // Closing early forfeits the reward, as a real player's skip does.
+    close.addEventListener('click', () => this.finish());
+    this.emit('opening', {});
+    this.emit('started', {});
+    const tick = () => {
+      remaining -= 1;
+      if (remaining > 0) {
+        countdown.textContent = String(remaining);
+        this.later(1000, tick);
+        return;
+      }
+      countdown.textContent = 'Reward granted';
+      this.emit('rewarded', { type: 'Reward', amount: 1 });
+      overlay.classList.add('ad-done');
+    };
+    this.later(1000, tick);
+  }
+
+  private finish(): void {
+    if (!this.overlay) return;
+    for (const t of this.timers) clearTimeout(t);
+    this.timers = [];
+    this.overlay.remove();
+    this.overlay = null;
+    this.emit('closed', {});
+  }
+
+  private later(ms: number, fn: () => void): void {
+    this.timers.push(window.setTimeout(fn, ms));
+  }
+}

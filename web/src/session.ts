@@ -1,0 +1,146 @@
+// One running game in this page: drives frames from requestAnimationFrame,
+// turns page visibility into pause/resume/quit, and keeps the snapshot saved.
+
+import type { Engine } from './bridge/engine';
+import type { ChangeList, InitialTree, RestoreResult } from './bridge/protocol';
+import { localNow } from './clock';
+import type { Renderer } from './render/Renderer';
+import { dispatchServices, type Services } from './services/dispatch';
+import type { SnapshotSlots } from './storage/snapshots';
+
+// The engine's own cap on one frame's time: a long stall counts as a third of a second.
+const MAX_FRAME_SECONDS = 1 / 3;
+const FIRST_FRAME_SECONDS = 1 / 60;
+const AUTOSAVE_MS = 30_000;
+
+export interface SessionState {
+  scene: string;
+  frames: number;
+  sceneChanges: number;
+  firstGameFrameMs: number | null;
+  paused: boolean;
+  quit: boolean;
+  saves: number;
+}
+
+export class Session {
+  readonly state: SessionState = {
+    scene: '',
+    frames: 0,
+    sceneChanges: 0,
+    firstGameFrameMs: null,
+    paused: false,
+    quit: false,
+    saves: 0,
+  };
+  private lastTime = 0;
+  private frameRequest = 0;
+  private autosave = 0;
+
+  constructor(
+    private readonly engine: Engine,
+    private readonly renderer: Renderer,
+    private readonly services: Services,
+    private readonly slots: SnapshotSlots,
+  ) {}
+
+  start(language: string): void {
+    const snapshots = this.slots.read();
+    const restore = JSON.parse(this.engine.module.openStore(snapshots, (text) => this.save(text))) as RestoreResult;
+    for (const problem of restore.problems ?? []) console.warn(`Saved game skipped: ${problem}`);
+    // Keep unreadable saves aside before the fresh game's first save reuses their slots.
+    if (restore.restoreFailed) this.slots.quarantine(snapshots);
+    this.slots.restoredFrom(restore.restored);
+    this.showScene(JSON.parse(this.engine.init(language, localNow())) as InitialTree);
+    document.addEventListener('visibilitychange', () => {
+      if (document.visibilityState === 'hidden') this.pause();
+      else this.resume();
+    });
+    window.addEventListener('pagehide', () => this.quit());
+    // A page restored from the back-forward cache had already quit: start it afresh.
+    window.addEventListener('pageshow', (event) => {
+      if (event.persisted && this.state.quit) location.reload();
+    });
+    this.autosave = window.setInterval(() => {
+      if (!this.state.paused && !this.state.quit) this.take(this.engine.module.save());
+    }, AUTOSAVE_MS);
+    this.requestFrame();
+  }
+
+  pause(): void {
+    if (this.state.paused || this.state.quit) return;
+    this.state.paused = true;
+    cancelAnimationFrame(this.frameRequest);
+    this.take(this.engine.module.pause());
+    this.services.audio.suspend();
+  }
+
+  resume(): void {
+    if (!this.state.paused || this.state.quit) return;
+    this.state.paused = false;
+    this.services.audio.resume();
+    this.services.wakeLock.onVisible();
+    this.take(this.engine.module.resume());
+    this.lastTime = 0;
+    this.requestFrame();
+  }
+
+  quit(): void {
+    if (this.state.quit) return;
+    this.state.quit = true;
+    cancelAnimationFrame(this.frameRequest);
+    clearInterval(this.autosave);
+    this.take(this.engine.module.quit());
+  }
+
+  /** Makes every store write so far durable now. */
+  saveNow(): void {
+    this.take(this.engine.module.save());
+  }
+
+  private requestFrame(): void {
+    this.frameRequest = requestAnimationFrame(this.tick);
+  }
+
+  private readonly tick = (time: number): void => {
+    if (this.state.paused || this.state.quit) return;
+    const dt = this.lastTime === 0 ? FIRST_FRAME_SECONDS : Math.min(MAX_FRAME_SECONDS, Math.max(0, (time - this.lastTime) / 1000));
+    this.lastTime = time;
+    const sceneChanges = this.state.sceneChanges;
+    this.take(this.engine.frame(dt, localNow()));
+    this.state.frames++;
+    if (this.state.firstGameFrameMs === null && this.state.sceneChanges > sceneChanges) {
+      this.state.firstGameFrameMs = performance.now();
+      performance.mark('tuber-first-game-frame');
+    }
+    this.requestFrame();
+  };
+
+  /** Applies one change list. */
+  private take(json: string): void {
+    // An idle frame is a constant tiny string: nothing to parse.
+    if (json.length <= 2) return;
+    const list = JSON.parse(json) as ChangeList;
+    if (list.scene) {
+      this.showScene(list.scene);
+      this.state.sceneChanges++;
+      delete list.scene;
+    }
+    this.renderer.apply(list);
+    dispatchServices(list, this.services);
+  }
+
+  private showScene(tree: InitialTree): void {
+    this.renderer.build(tree.nodes);
+    this.state.scene = tree.scene ?? '';
+    document.documentElement.dataset.scene = this.state.scene;
+  }
+
+  /** The store's writer: one snapshot into the storage slot that is not the last good one. */
+  private save(text: string): boolean {
+    const ok = this.slots.save(text);
+    if (ok) this.state.saves++;
+    return ok;
+  }
+}
+

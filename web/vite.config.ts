@@ -1,0 +1,14 @@
+import { defineConfig } from 'vite';
+
+// Relative asset URLs so the build works from any folder of any static server.
+export default defineConfig({
+  base: './',
+  build: {
+    outDir: 'dist',
+    emptyOutDir: true,
+    target: 'es2022',
+    assetsInlineLimit: 0,
+  },
+  server: { host: '127.0.0.1' },
+  preview: { host: '127.0.0.1' },
+});

@@ -10,13 +10,14 @@ CI_FUZZ_SECONDS ?= 15
 DEBIAN_PACKAGES := cmake ninja-build g++ clang-14 libclang-rt-14-dev \
   libgtest-dev libgmock-dev googletest libbenchmark-dev libsqlite3-dev \
   libfmt-dev libfast-float-dev nlohmann-json3-dev libcli11-dev \
-  emscripten nodejs npm chromium
+  emscripten nodejs chromium
 
 .PHONY: play test deps npm-deps native web asan fuzz-build fuzz fuzz-ci bench \
         test-native test-web test-asan test-browser frontend serve clean
 
 deps:
 	@missing=$$(for p in $(DEBIAN_PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
+	command -v npm >/dev/null 2>&1 || missing="$$missing npm"; \
 	if [ -n "$$missing" ]; then \
 	  echo "installing:" $$missing; \
 	  SUDO=$$([ "$$(id -u)" = 0 ] || echo sudo); \

@@ -45,7 +45,7 @@ std::string groupComradesLevel(std::string_view group) { return level(groupComra
 std::string groupPower(std::string_view group) { return std::string(group); }
 std::string cardPower(std::string_view group, std::string_view producer) { return join(group, producer); }
 
-std::string count(std::string_view card) { return join("Count_", card); }
+std::string cardCount(std::string_view card) { return join("Count_", card); }
 
 std::string startTime(int n) { return fmt::format("{}_{}", kStartTime, n); }
 std::string currentPotato(std::string_view label) { return join("CurrentPotato_", label); }

@@ -55,7 +55,7 @@ inline constexpr std::string_view kCardsChanseAll = "Cards_chanse_all";
 inline constexpr std::string_view kCardsChanseAllLevel = "Cards_chanse_all_level";
 
 // --- Cards ("Card_1" ... "Card_85"); the level is level(card).
-std::string count(std::string_view card);  // "Count_<card>" int (copies)
+std::string cardCount(std::string_view card);  // "Count_<card>" int (copies)
 inline constexpr std::string_view kCardsAllCount = "Cards_allCount";            // quantity
 inline constexpr std::string_view kCardsAllCountMinus = "Cards_allCountMinus";  // quantity
 inline constexpr std::string_view kOI = "OI";                                   // int, mirror of the OI label

@@ -40,7 +40,7 @@ TEST(Keys, BuildersJoinNamesAndNumbersLiterally) {
       {keys::cardPower("Cards_2", "Card_13"), "Cards_2Card_13"},
       {keys::groupBonus(keys::kCardsAll), "Cards_all_bonus"},
       {keys::groupComradesLevel(keys::kCardsAll), "Cards_all_comrades_level"},
-      {keys::count("Card_85"), "Count_Card_85"},
+      {keys::cardCount("Card_85"), "Count_Card_85"},
       {keys::startTime(12), "Start_time_12"},
       {keys::currentPotato("All_potato_2"), "CurrentPotato_All_potato_2"},
       {keys::openBiom(2), "OpenBiom_2"},

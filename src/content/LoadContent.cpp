@@ -1,0 +1,53 @@
+#include "content/LoadContent.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "content/ContentError.h"
+#include "content/ContentReaders.h"
+
+namespace tt::content {
+namespace {
+
+std::string ReadWholeFile(const std::filesystem::path& path, const std::string& name) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw ContentError(name, "", "", "cannot be read (looked for " + path.string() + ")");
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) throw ContentError(name, "", "", "cannot be read (looked for " + path.string() + ")");
+  return text.str();
+}
+
+}  // namespace
+
+std::string LocalisationFile(std::string_view languageCode) {
+  return "data/i18n/" + std::string(languageCode) + ".json";
+}
+
+ContentSources ReadContentSources(const std::filesystem::path& dataDir) {
+  ContentSources sources;
+  sources.producers = ReadWholeFile(dataDir / "producers.json", std::string(kProducersFile));
+  sources.biomes = ReadWholeFile(dataDir / "biomes.json", std::string(kBiomesFile));
+  sources.comrades = ReadWholeFile(dataDir / "comrades.json", std::string(kComradesFile));
+  for (std::string_view code : kLanguageCodes)
+    sources.localisation.emplace(std::string(code),
+                                 ReadWholeFile(dataDir / "i18n" / (std::string(code) + ".json"), LocalisationFile(code)));
+  return sources;
+}
+
+Content LoadContent(const std::filesystem::path& dataDir) { return LoadContentFromStrings(ReadContentSources(dataDir)); }
+
+Content LoadContentFromStrings(const ContentSources& sources) {
+  Content content;
+  content.producers = ReadProducers(sources.producers, std::string(kProducersFile));
+  content.biomes = ReadBiomes(sources.biomes, std::string(kBiomesFile));
+  content.comrades = ReadComrades(sources.comrades, std::string(kComradesFile));
+  for (std::string_view code : kLanguageCodes) {
+    const auto text = sources.localisation.find(code);
+    if (text == sources.localisation.end()) throw ContentError(LocalisationFile(code), "", "", "missing");
+    content.texts.emplace(std::string(code), ReadLocalisationTable(text->second, LocalisationFile(code)));
+  }
+  return content;
+}
+
+}  // namespace tt::content

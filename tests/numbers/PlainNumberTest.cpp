@@ -1,0 +1,59 @@
+// Which texts are plain numbers, and how much of a text the split takes as
+// the mantissa.
+
+#include "numbers/PlainNumber.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <string>
+
+namespace {
+
+using tt::numbers::ScanPlainNumber;
+
+TEST(PlainNumber, WholeTexts) {
+  struct Case {
+    const char* text;
+    float value;
+  };
+  const Case numbers[] = {
+      {"12", 12.0f},        {"12 ", 12.0f},         {"  12", 12.0f},      {"\t7\r\n", 7.0f},
+      {"+5", 5.0f},         {"-5", -5.0f},          {"1,000", 1000.0f},   {"1,000,000.5", 1000000.5f},
+      {"1,", 1.0f},         {".5", 0.5f},           {"5.", 5.0f},         {"-.5", -0.5f},
+      {"+.25", 0.25f},      {"1e5", 1e5f},          {"1E+5", 1e5f},       {"2.5e-3", 2.5e-3f},
+      {"5.e2", 500.0f},     {"0.1", 0.1f},          {"16777217", 16777216.0f},
+      {"1e39", FLT_MAX},    {"-1e39", -FLT_MAX},    {"1e-50", 0.0f},
+  };
+  for (const Case& c : numbers) {
+    const auto scan = ScanPlainNumber(c.text);
+    EXPECT_EQ(scan.length, std::string(c.text).size()) << c.text;
+    EXPECT_EQ(scan.value, c.value) << c.text;
+  }
+}
+
+TEST(PlainNumber, LongestPrefix) {
+  struct Case {
+    const char* text;
+    std::size_t length;
+  };
+  const Case cases[] = {
+      {"", 0},        {" ", 0},       {".", 0},      {"-", 0},      {"+-5", 0},     {",5", 0},
+      {"-,5", 0},     {"inf", 0},     {"nan", 0},    {"K", 0},      {"e5", 0},      {"5E", 1},
+      {"5e+", 1},     {"5EE", 1},     {"1.5AA", 3},  {"1.5.5", 3},  {"1 2", 2},     {"0x10", 1},
+      {"5 K", 2},     {"1,5,K", 4},   {"1.5,", 3},   {"5E5K", 3},   {"- 5", 0},     {"5-", 1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ScanPlainNumber(c.text).length, c.length) << c.text;
+}
+
+TEST(PlainNumber, LongNumbersWithSeparators) {
+  // Longer than the local copy buffer: still read exactly.
+  std::string text = "1";
+  for (int i = 0; i < 200; ++i) text += ",000";
+  text += ".5e-600";
+  const auto scan = ScanPlainNumber(text);
+  EXPECT_EQ(scan.length, text.size());
+  EXPECT_EQ(scan.value, 1e0f);
+}
+
+}  // namespace

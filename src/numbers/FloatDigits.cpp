@@ -1,6 +1,5 @@
 #include "numbers/FloatDigits.h"
 
-#include <bit>
 #include <cstring>
 
 namespace tt::numbers {
@@ -34,7 +33,8 @@ struct Binary {
 };
 
 Binary Decompose(float value) noexcept {
-  const std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
+  std::uint32_t bits;
+  std::memcpy(&bits, &value, sizeof bits);  // the web build's library has no std::bit_cast
   const std::uint32_t biased = (bits >> 23) & 0xFFu;
   const std::uint32_t fraction = bits & 0x7FFFFFu;
   if (biased == 0) return {fraction, -149, (bits >> 31) != 0};
@@ -83,7 +83,7 @@ Scaled ScaleByPowerOfTen(std::uint32_t mantissa, int exponent2, int k) noexcept 
 SevenDigits RoundToSevenDigits(float value) noexcept {
   const Binary b = Decompose(value);
   if (b.mantissa == 0) return {0, 0, b.negative};
-  const int log2 = b.exponent2 + (31 - std::countl_zero(b.mantissa));
+  const int log2 = b.exponent2 + (31 - __builtin_clz(b.mantissa));
   // floor(log2 × log10(2)): the decimal exponent or one below it.
   int exponent = (log2 * 315653) >> 20;
   const Scaled scaled = ScaleByPowerOfTen(b.mantissa, b.exponent2, 6 - exponent);

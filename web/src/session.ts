@@ -51,7 +51,8 @@ export class Session {
     // Keep unreadable saves aside before the fresh game's first save reuses their slots.
     if (restore.restoreFailed) this.slots.quarantine(snapshots);
     this.slots.restoredFrom(restore.restored);
-    this.showScene(JSON.parse(this.engine.init(language, localNow())) as InitialTree);
+    const screenHeight = document.getElementById('stage')?.clientHeight || window.innerHeight;
+    this.showScene(JSON.parse(this.engine.init(language, screenHeight, localNow())) as InitialTree);
     document.addEventListener('visibilitychange', () => {
       if (document.visibilityState === 'hidden') this.pause();
       else this.resume();

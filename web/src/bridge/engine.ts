@@ -11,17 +11,30 @@ export interface TuberModule {
    */
   openStore(snapshots: string[], writeSnapshot: (text: string) => boolean): string;
   /** Starts the first scene; returns its tree (InitialTree) as JSON. */
-  init(language: string, y: number, m: number, d: number, h: number, min: number, s: number, ms: number): string;
-  frame(dt: number, y: number, m: number, d: number, h: number, min: number, s: number, ms: number): string;
-  tap(id: number): void;
-  setSlider(id: number, value: number): void;
+  init(
+    language: string,
+    screenHeight: number,
+    seed: number,
+    realSeconds: number,
+    y: number,
+    m: number,
+    d: number,
+    h: number,
+    min: number,
+    s: number,
+    ms: number,
+  ): string;
+  /** One frame of `dt` seconds; returns the change list as JSON, "{}" when idle. */
+  frame(dt: number, realSeconds: number, y: number, m: number, d: number, h: number, min: number, s: number, ms: number): string;
+  tap(id: number): boolean;
+  setSlider(id: number, value: number): boolean;
   /** The lifecycle calls return a change list, since no frame may follow to carry it. */
   pause(): string;
   resume(): string;
   quit(): string;
   /** Makes the store durable now (autosave); returns a change list. */
   save(): string;
-  adEvent(name: string, argsJson: string): void;
+  adEvent(name: string, argsJson: string): boolean;
   storeGet(kind: string, key: string): string;
   storeSet(kind: string, key: string, value: string): boolean;
   benchLabels(count: number): number;
@@ -30,13 +43,18 @@ export interface TuberModule {
 export class Engine {
   constructor(readonly module: TuberModule) {}
 
-  init(language: string, now: LocalTime): string {
-    return this.module.init(language, now.y, now.m, now.d, now.h, now.min, now.s, now.ms);
+  init(language: string, screenHeight: number, now: LocalTime): string {
+    const seed = (Math.random() * 0x1_0000_0000) >>> 0;
+    return this.module.init(language, screenHeight, seed, realSeconds(), now.y, now.m, now.d, now.h, now.min, now.s, now.ms);
   }
 
   frame(dt: number, now: LocalTime): string {
-    return this.module.frame(dt, now.y, now.m, now.d, now.h, now.min, now.s, now.ms);
+    return this.module.frame(dt, realSeconds(), now.y, now.m, now.d, now.h, now.min, now.s, now.ms);
   }
+}
+
+function realSeconds(): number {
+  return performance.now() / 1000;
 }
 
 type ModuleFactory = (options: Record<string, unknown>) => Promise<TuberModule>;

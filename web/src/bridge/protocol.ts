@@ -30,6 +30,10 @@ export interface NodeProps {
   max?: number;
   scroll?: [number, number];
   contentHeight?: number;
+  /** Named animation flags ("isOpen", …), shown as classes for CSS animations. */
+  animator?: Record<string, boolean>;
+  /** In a change: a part was added and the element must become this kind. */
+  kind?: NodeKind;
 }
 
 export interface NodeRecord extends NodeProps {
@@ -55,7 +59,7 @@ export interface SoundEvent {
 
 export type NotificationEvent =
   | { op: 'channel'; id: string; name: string; description?: string }
-  | { op: 'schedule'; title: string; text: string; icon?: string; fireTime: LocalTime; channel?: string }
+  | { op: 'schedule'; id: number; title: string; text: string; icon?: string; fireTime: LocalTime; channel?: string }
   | { op: 'cancelAll' };
 
 export type AdEvent =
@@ -67,6 +71,11 @@ export type AchievementEvent =
   | { op: 'report'; id: string; progress: number }
   | { op: 'show' };
 
+export interface LogEntry {
+  level: 'info' | 'warning' | 'error';
+  message: string;
+}
+
 export interface ChangeList {
   changes?: NodeChange[];
   created?: NodeRecord[];
@@ -77,7 +86,7 @@ export interface ChangeList {
   notifications?: NotificationEvent[];
   ads?: AdEvent[];
   achievements?: AchievementEvent[];
-  log?: string[];
+  log?: LogEntry[];
   /** The scene was replaced: drop every element, then build `nodes`. */
   scene?: InitialTree;
 }

@@ -55,8 +55,10 @@ export class Renderer {
     if (list.created) for (const record of list.created) this.create(record);
     if (list.changes) {
       for (const change of list.changes) {
-        const view = this.views.get(change.id);
-        if (view) this.update(view, change);
+        let view = this.views.get(change.id);
+        if (!view) continue;
+        if (change.kind && change.kind !== view.kind) view = this.retype(view, change.kind);
+        this.update(view, change);
       }
     }
     if (list.destroyed) for (const id of list.destroyed) this.destroy(id);
@@ -72,13 +74,28 @@ export class Renderer {
 
   private create(record: NodeRecord): void {
     if (this.views.has(record.id)) this.destroy(record.id);
-    const kind = record.kind;
+    const view = this.makeView(record.id, record.kind, record);
+    this.views.set(record.id, view);
+    this.update(view, record);
+    if (!view.el.parentElement) this.root.append(view.el);
+  }
+
+  /** A node gained a part that makes it another element: rebuild it, keeping its children. */
+  private retype(old: View, kind: NodeKind): View {
+    const view = this.makeView(old.id, kind, {});
+    for (const child of Array.from(old.el.children)) if ((child as HTMLElement).dataset.id) view.el.append(child);
+    old.el.replaceWith(view.el);
+    this.views.set(old.id, view);
+    return view;
+  }
+
+  private makeView(id: number, kind: NodeKind, record: NodeProps): View {
     const el = document.createElement(kind === 'button' ? 'button' : 'div');
     if (kind === 'button') (el as HTMLButtonElement).type = 'button';
     el.className = `node node-${kind}`;
-    el.dataset.id = String(record.id);
+    el.dataset.id = String(id);
     const view: View = {
-      id: record.id,
+      id,
       kind,
       el,
       pic: null,
@@ -102,14 +119,11 @@ export class Renderer {
       input.max = '1';
       input.step = 'any';
       input.className = 'slider-input';
-      input.dataset.sliderOf = String(record.id);
+      input.dataset.sliderOf = String(id);
       el.append(input);
       view.input = input;
     }
-    if (kind === 'scroll') el.classList.add('hit');
-    this.views.set(record.id, view);
-    this.update(view, record);
-    if (!el.parentElement) this.root.append(el);
+    return view;
   }
 
   private pictureLayer(view: View): HTMLElement {
@@ -192,6 +206,7 @@ export class Renderer {
       el.scrollTop = p.scroll[1];
     }
     if (p.contentHeight !== undefined) el.style.setProperty('--content-height', `${p.contentHeight}px`);
+    if (p.animator) for (const [flag, on] of Object.entries(p.animator)) el.classList.toggle(`anim-${flag}`, on);
   }
 
   /** Moves a node under `parentId` (or keeps its parent) at child position `index`. */

@@ -23,5 +23,11 @@ export function dispatchServices(list: ChangeList, services: Services): void {
   if (list.notifications) for (const n of list.notifications) services.reminders.handle(n);
   if (list.ads) for (const ad of list.ads) services.ads.handle(ad);
   if (list.achievements) for (const a of list.achievements) services.achievements.handle(a);
-  if (list.log) for (const line of list.log) console.warn(line);
+  if (list.log) {
+    for (const entry of list.log) {
+      if (entry.level === 'error') console.error(entry.message);
+      else if (entry.level === 'warning') console.warn(entry.message);
+      else console.info(entry.message);
+    }
+  }
 }

@@ -1,0 +1,27 @@
+#pragma once
+// Service requests waiting for the page: sounds, vibration, reminders, video
+// requests, achievements and log lines, each already written as JSON. The
+// bridge empties it into the next change list.
+
+#include <string>
+#include <vector>
+
+namespace tt::web {
+
+struct Outbox {
+  std::vector<std::string> sounds;
+  std::vector<std::string> notifications;
+  std::vector<std::string> ads;
+  std::vector<std::string> achievements;
+  std::vector<std::string> log;
+  bool vibrate = false;
+  int keepAwake = -1;  // -1 unchanged, else 0 / 1
+
+  bool empty() const {
+    return sounds.empty() && notifications.empty() && ads.empty() && achievements.empty() && log.empty() &&
+           !vibrate && keepAwake < 0;
+  }
+  void clear() { *this = Outbox{}; }
+};
+
+}  // namespace tt::web

@@ -1,0 +1,141 @@
+#include "app/web/SceneJson.h"
+
+namespace tt::web {
+
+using namespace platform;
+
+namespace {
+
+void writeVec3(JsonWriter& json, const char* name, Vec3 v) {
+  json.key(name);
+  json.beginArray();
+  json.value(v.x);
+  json.value(v.y);
+  json.value(v.z);
+  json.endArray();
+}
+
+void writeColour(JsonWriter& json, const char* name, const Colour& c) {
+  json.key(name);
+  json.beginArray();
+  json.value(c.r);
+  json.value(c.g);
+  json.value(c.b);
+  json.value(c.a);
+  json.endArray();
+}
+
+NodeId parentId(const Node& node) {
+  const Node* parent = node.parent();
+  return parent == nullptr || parent->isRoot() ? 0 : parent->id();
+}
+
+// Only what the groups name; a record (all groups) leaves out default values.
+void writeProperties(JsonWriter& json, const Node& node, std::uint32_t groups, bool record) {
+  if (groups & kChangeName) json.key("name").value(node.name());
+  if ((groups & kChangeStyle) && (!record || !node.style().empty())) json.key("style").value(node.style());
+  if ((groups & kChangeActive) && (!record || !node.activeSelf())) json.key("active").value(node.activeSelf());
+  if (groups & kChangeTransform) {
+    if (!record || node.scale() != Vec3::one()) writeVec3(json, "scale", node.scale());
+    if (!record || node.position() != Vec3{}) writeVec3(json, "pos", node.position());
+    if (!record || node.rotation() != Vec3{}) writeVec3(json, "rot", node.rotation());
+  }
+  if (const Label* label = node.label()) {
+    if (groups & kChangeText) json.key("text").value(label->text());
+    if ((groups & kChangeTextColour) && (!record || label->colour() != Colour::white()))
+      writeColour(json, "textColour", label->colour());
+  }
+  if (const Image* image = node.image()) {
+    if (groups & kChangePicture) json.key("picture").value(image->picture());
+    if ((groups & kChangeImageColour) && (!record || image->colour() != Colour::white()))
+      writeColour(json, "colour", image->colour());
+    if ((groups & kChangeFill) && (!record || image->fill() != 1.0f)) json.key("fill").value(image->fill());
+    if (groups & kChangeImageState) {
+      if (!record || !image->enabled()) json.key("enabled").value(image->enabled());
+      if (!record || !image->acceptsTaps()) json.key("acceptsTaps").value(image->acceptsTaps());
+    }
+  }
+  if (const Button* button = node.button()) {
+    if ((groups & kChangeInteractable) && (!record || !button->interactable()))
+      json.key("interactable").value(button->interactable());
+  }
+  if (const Slider* slider = node.slider()) {
+    if (groups & kChangeValue) {
+      json.key("value").value(slider->value());
+      json.key("min").value(slider->min());
+      json.key("max").value(slider->max());
+    }
+  }
+  if (const Scroll* scroll = node.scroll()) {
+    if (groups & kChangeScroll) {
+      json.key("scroll");
+      json.beginArray();
+      json.value(scroll->anchoredPosition().x);
+      json.value(scroll->anchoredPosition().y);
+      json.endArray();
+      json.key("contentHeight").value(scroll->contentHeight());
+    }
+  }
+  if (const Animator* animator = node.animator()) {
+    if ((groups & kChangeAnimator) && (!record || !animator->flags().empty())) {
+      json.key("animator");
+      json.beginObject();
+      for (const auto& [flag, on] : animator->flags()) json.key(flag).value(on);
+      json.endObject();
+    }
+  }
+}
+
+void writeSubtree(JsonWriter& json, const Node& node) {
+  writeNodeRecord(json, node, false);
+  for (const auto& child : node.children()) writeSubtree(json, *child);
+}
+
+constexpr std::uint32_t kAllGroups = ~std::uint32_t{0};
+
+}  // namespace
+
+const char* nodeKind(const Node& node) {
+  if (node.button()) return "button";
+  if (node.slider()) return "slider";
+  if (node.scroll()) return "scroll";
+  if (node.image()) return "image";
+  if (node.label()) return "label";
+  return "node";
+}
+
+void writeNodeRecord(JsonWriter& json, const Node& node, bool withIndex) {
+  json.beginObject();
+  json.key("id").value(node.id());
+  json.key("parent").value(parentId(node));
+  if (withIndex && node.parent() && node.siblingIndex() + 1 < node.parent()->childCount())
+    json.key("index").value(static_cast<std::uint32_t>(node.siblingIndex()));
+  json.key("kind").value(nodeKind(node));
+  if (!node.tag().empty()) json.key("tag").value(node.tag());
+  writeProperties(json, node, kAllGroups, true);
+  json.endObject();
+}
+
+void writeNodeChange(JsonWriter& json, const Node& node, std::uint32_t groups) {
+  json.beginObject();
+  json.key("id").value(node.id());
+  if (groups & kChangeParts) {
+    // A part was added: the page rebuilds the element as the new kind.
+    json.key("kind").value(nodeKind(node));
+    groups = kAllGroups;
+  }
+  if (groups & kChangeParent) {
+    json.key("parent").value(parentId(node));
+    if (node.parent()) json.key("index").value(static_cast<std::uint32_t>(node.siblingIndex()));
+  }
+  writeProperties(json, node, groups, false);
+  json.endObject();
+}
+
+void writeTree(JsonWriter& json, const Scene& scene) {
+  json.beginArray();
+  for (const auto& top : const_cast<Scene&>(scene).root().children()) writeSubtree(json, *top);
+  json.endArray();
+}
+
+}  // namespace tt::web

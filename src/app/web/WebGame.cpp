@@ -1,0 +1,270 @@
+#include "app/web/WebGame.h"
+
+#include <fast_float/fast_float.h>
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <utility>
+
+#include "app/web/BenchLabels.h"
+#include "app/web/JsonWriter.h"
+#include "app/web/SceneJson.h"
+#include "lifecycle/SceneRegistry.h"
+#include "state/Snapshot.h"
+
+namespace tt::web {
+
+using namespace platform;
+
+WebGame::WebGame() {
+  services_.clock = &clock_;
+  services_.random = &random_;
+  services_.store = &store_;
+  services_.localisation = &localisation_;
+  services_.ads = &ads_;
+  services_.notifications = &notifications_;
+  services_.gameServices = &gameServices_;
+  services_.device = &device_;
+  services_.audio = &audio_;
+  services_.log = &log_;
+}
+
+WebGame::~WebGame() = default;
+
+std::string WebGame::openStore(std::vector<std::string> snapshots, state::SnapshotBackend::Writer write) {
+  // The slot the store will restore from is the newest clean one, as the backend picks it.
+  int restored = -1;
+  std::uint64_t newest = 0;
+  std::vector<std::string> problems;
+  for (std::size_t i = 0; i < snapshots.size(); ++i) {
+    if (snapshots[i].empty()) continue;
+    auto read = state::readSnapshot(snapshots[i]);
+    if (!read) {
+      problems.push_back(fmt::format("slot {}: {}", i, read.error()));
+    } else if (restored < 0 || read->generation > newest) {
+      restored = static_cast<int>(i);
+      newest = read->generation;
+    }
+  }
+  const bool anyText = std::any_of(snapshots.begin(), snapshots.end(), [](const std::string& s) { return !s.empty(); });
+  auto opened = state::Store::open(std::make_unique<state::SnapshotBackend>(std::move(snapshots), write));
+  bool failed = false;
+  if (opened) {
+    store_ = std::move(*opened);
+  } else {
+    // Nothing readable: play on from a fresh store; the page keeps the damaged texts aside.
+    failed = anyText;
+    restored = -1;
+    problems.push_back(opened.error());
+    auto fresh = state::Store::open(std::make_unique<state::SnapshotBackend>(std::vector<std::string>{}, write));
+    if (fresh) store_ = std::move(*fresh);
+  }
+  std::string out;
+  JsonWriter json(out);
+  json.beginObject();
+  json.key("restored").value(restored);
+  json.key("restoreFailed").value(failed);
+  json.key("problems");
+  json.beginArray();
+  for (const auto& p : problems) json.value(p);
+  json.endArray();
+  json.endObject();
+  return out;
+}
+
+std::string WebGame::init(std::string language, float screenHeight, std::uint32_t seed, const state::LocalDateTime& now,
+                          double realSeconds) {
+  device_.setLanguage(std::move(language));
+  device_.setScreenHeight(screenHeight);
+  random_.seed(seed);
+  clock_.set(now, realSeconds);
+  localisation_.readTables();
+  scenes_ = std::make_unique<SceneManager>(services_);
+  registerScenes(*scenes_);
+  scenes_->loadScene(0);
+  shownSerial_ = scenes_->sceneSerial();
+  Scene* scene = scenes_->current();
+  // The page builds the whole tree from this record; changes made while building are in it.
+  if (scene) (void)scene->drainChanges();
+  std::string out;
+  JsonWriter json(out);
+  json.beginObject();
+  json.key("scene").value(scenes_->currentName());
+  json.key("nodes");
+  if (scene) writeTree(json, *scene);
+  else json.raw("[]");
+  json.endObject();
+  return out;
+}
+
+std::string WebGame::frame(float dt, const state::LocalDateTime& now, double realSeconds) {
+  clock_.set(now, realSeconds);
+  if (scenes_) scenes_->frame(dt);
+  return drain();
+}
+
+std::string WebGame::drain() {
+  Scene* scene = scenes_ ? scenes_->current() : nullptr;
+  const bool newScene = scenes_ && scenes_->sceneSerial() != shownSerial_;
+  ChangeList changes;
+  if (scene) changes = scene->drainChanges();
+  if (!newScene && changes.empty() && outbox_.empty()) return std::string(kIdle);
+
+  std::string out;
+  out.reserve(256 + 48 * (changes.changes.size() + changes.created.size()));
+  JsonWriter json(out);
+  json.beginObject();
+  if (newScene) {
+    // The old scene is gone: the page drops its elements and builds the new tree.
+    shownSerial_ = scenes_->sceneSerial();
+    json.key("scene");
+    json.beginObject();
+    json.key("scene").value(scenes_->currentName());
+    json.key("nodes");
+    if (scene) writeTree(json, *scene);
+    else json.raw("[]");
+    json.endObject();
+  } else {
+    if (!changes.changes.empty()) {
+      json.key("changes");
+      json.beginArray();
+      for (const NodeChange& change : changes.changes)
+        if (const Node* node = scene->node(change.id)) writeNodeChange(json, *node, change.groups);
+      json.endArray();
+    }
+    if (!changes.created.empty()) {
+      json.key("created");
+      json.beginArray();
+      for (NodeId id : changes.created)
+        if (const Node* node = scene->node(id)) writeNodeRecord(json, *node, true);
+      json.endArray();
+    }
+    if (!changes.destroyed.empty()) {
+      json.key("destroyed");
+      json.beginArray();
+      for (NodeId id : changes.destroyed) json.value(id);
+      json.endArray();
+    }
+  }
+  auto rawList = [&](const char* name, const std::vector<std::string>& items) {
+    if (items.empty()) return;
+    json.key(name);
+    json.beginArray();
+    for (const auto& item : items) json.raw(item);
+    json.endArray();
+  };
+  rawList("sounds", outbox_.sounds);
+  rawList("notifications", outbox_.notifications);
+  rawList("ads", outbox_.ads);
+  rawList("achievements", outbox_.achievements);
+  rawList("log", outbox_.log);
+  if (outbox_.vibrate) json.key("vibrate").value(true);
+  if (outbox_.keepAwake >= 0) json.key("keepAwake").value(outbox_.keepAwake == 1);
+  json.endObject();
+  outbox_.clear();
+  return out;
+}
+
+bool WebGame::tap(std::uint32_t id) {
+  Scene* scene = scenes_ ? scenes_->current() : nullptr;
+  Node* node = scene ? scene->node(id) : nullptr;
+  if (!node) return false;
+  return scene->tap(*node).ok;
+}
+
+bool WebGame::setSlider(std::uint32_t id, float value) {
+  Scene* scene = scenes_ ? scenes_->current() : nullptr;
+  Node* node = scene ? scene->node(id) : nullptr;
+  if (!node) return false;
+  return scene->setSlider(*node, value).ok;
+}
+
+bool WebGame::adEvent(std::string_view name, std::string_view argsJson) {
+  const auto args = nlohmann::json::parse(argsJson, nullptr, false);
+  std::string message;
+  AdReward reward{"Reward", 1};
+  if (args.is_object()) {
+    if (auto it = args.find("message"); it != args.end() && it->is_string()) message = it->get<std::string>();
+    if (auto it = args.find("type"); it != args.end() && it->is_string()) reward.type = it->get<std::string>();
+    if (auto it = args.find("amount"); it != args.end() && it->is_number()) reward.amount = it->get<double>();
+  }
+  return ads_.report(name, message, reward);
+}
+
+void WebGame::saveStore() {
+  if (state::Status status = store_.save(); !status) log_.warning(fmt::format("The game could not be saved: {}", status.error()));
+}
+
+std::string WebGame::pause() {
+  if (!paused_) {
+    paused_ = true;
+    saveStore();
+  }
+  return drain();
+}
+
+std::string WebGame::resume() {
+  paused_ = false;
+  return drain();
+}
+
+std::string WebGame::quit() {
+  saveStore();
+  return drain();
+}
+
+std::string WebGame::save() {
+  saveStore();
+  return drain();
+}
+
+std::string WebGame::storeGet(std::string_view kind, std::string_view key) const {
+  if (kind == "int") return fmt::format("{}", store_.getInt(key));
+  if (kind == "float") return fmt::format("{}", store_.getFloat(key));
+  if (kind == "string") return store_.getString(key);
+  return {};
+}
+
+bool WebGame::storeSet(std::string_view kind, std::string_view key, std::string_view value) {
+  const char* first = value.data();
+  const char* last = value.data() + value.size();
+  if (kind == "int") {
+    int parsed = 0;
+    auto [end, error] = std::from_chars(first, last, parsed);
+    if (error != std::errc() || end != last) return false;
+    store_.setInt(key, parsed);
+    return true;
+  }
+  if (kind == "float") {
+    float parsed = 0;
+    auto [end, error] = fast_float::from_chars(first, last, parsed);
+    if (error != std::errc() || end != last) return false;
+    store_.setFloat(key, parsed);
+    return true;
+  }
+  if (kind == "string") {
+    store_.setString(key, value);
+    return true;
+  }
+  return false;
+}
+
+int WebGame::benchLabels(int count) {
+  Scene* scene = scenes_ ? scenes_->current() : nullptr;
+  if (!scene || count <= 0) return 0;
+  Node* holder = scene->find("BenchLabels");
+  if (!holder) {
+    holder = &scene->createNode("BenchLabels");
+    holder->setStyle("bench");
+    holder->addComponent<BenchLabels>();
+  }
+  for (int i = static_cast<int>(holder->childCount()); i < count; ++i) {
+    Node& label = scene->createNode(fmt::format("BenchLabel_{}", i), holder);
+    label.addLabel().setText("0");
+  }
+  return static_cast<int>(holder->childCount());
+}
+
+}  // namespace tt::web

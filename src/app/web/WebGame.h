@@ -1,0 +1,88 @@
+#pragma once
+// The game as the page drives it: owns the browser services, the store and
+// the scene manager, and answers each call of the page with the JSON the
+// renderer applies. Free of emscripten, so only Bindings.cpp knows the page.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/web/Outbox.h"
+#include "app/web/WebServices.h"
+#include "platform/Localisation.h"
+#include "platform/Random.h"
+#include "platform/SceneManager.h"
+#include "platform/Services.h"
+#include "state/SnapshotBackend.h"
+#include "state/Store.h"
+
+namespace tt::web {
+
+class WebGame {
+ public:
+  // What an idle frame returns: nothing changed, nothing to do.
+  static constexpr std::string_view kIdle = "{}";
+
+  WebGame();
+  ~WebGame();
+
+  // Opens the store over the page's snapshot slots (either may be empty).
+  // `write` keeps one snapshot and says whether it could. Returns
+  // {"restored": slot or -1, "restoreFailed": bool, "problems": [...]}.
+  std::string openStore(std::vector<std::string> snapshots, state::SnapshotBackend::Writer write);
+
+  // Loads the loading scene; returns {"scene": name, "nodes": [...]}.
+  std::string init(std::string language, float screenHeight, std::uint32_t seed, const state::LocalDateTime& now,
+                   double realSeconds);
+
+  // One frame; returns the change list, or kIdle.
+  std::string frame(float dt, const state::LocalDateTime& now, double realSeconds);
+
+  // The player's input; its effects show in the next change list.
+  bool tap(std::uint32_t id);
+  bool setSlider(std::uint32_t id, float value);
+  // A video event from the page; args is a JSON object ({"type","amount"} or {"message"}).
+  bool adEvent(std::string_view name, std::string_view argsJson);
+
+  // The page hides, shows again, or goes away: each saves what it must and
+  // returns a change list (no frame may follow to carry it).
+  std::string pause();
+  std::string resume();
+  std::string quit();
+  // Makes every store write so far durable (the page's autosave).
+  std::string save();
+
+  // Store access for the browser tests: kind is "int", "float" or "string".
+  std::string storeGet(std::string_view kind, std::string_view key) const;
+  bool storeSet(std::string_view kind, std::string_view key, std::string_view value);
+
+  // Adds `count` labels to the running scene whose texts change every frame
+  // (the bridge benchmark); returns how many there are.
+  int benchLabels(int count);
+
+  platform::SceneManager& scenes() { return *scenes_; }
+
+ private:
+  std::string drain();
+  void saveStore();
+
+  Outbox outbox_;
+  WebClock clock_;
+  WebDevice device_{outbox_};
+  WebAudio audio_{outbox_};
+  WebAds ads_{outbox_};
+  WebNotifications notifications_{outbox_};
+  WebGameServices gameServices_{outbox_};
+  WebLog log_{outbox_};
+  platform::Random random_;
+  platform::Localisation localisation_{"data/i18n", &log_};
+  state::Store store_;
+  platform::Services services_;
+  std::unique_ptr<platform::SceneManager> scenes_;
+  std::uint64_t shownSerial_ = 0;
+  bool paused_ = false;
+};
+
+}  // namespace tt::web

@@ -239,9 +239,12 @@ def simulate(producers, biomes, player, horizon=24 * 3600.0, dt=0.05):
       * comrades: +rate every period (+ about one frame); rate = 1 + sum over
         biomes of N x upgrades bought there; upgrade costs 5K, then x1000;
       * buying checks run every 0.5 s; one unit costs potato + comrades (+ lower
-        units above the first tier); the bot buys on every check, top tier first,
-        half of what it can afford (the "50%" mode), the whole amount for a tier
-        that still needs units to open the next producer;
+        units above the first tier); the bot buys on every check, top tier first:
+        the whole affordable amount for the tier that still has to open the next
+        producer, half of it (the "50%" mode) for the others, which only spend
+        what is left above the price of one unit of the top tier;
+      * a comrade upgrade of the worked biome and the next biome are bought as
+        soon as the potato covers them;
       * a purchase that lifts a count to forOpenNext opens the next producer
         with one unit; buying a biome opens its first producer with one unit.
     """

@@ -1,0 +1,271 @@
+#pragma once
+// The central component of the game scene: it holds the references to every
+// window, label and list of the scene, restores the saved state into the view
+// when it is created, runs the first-frame set-up and the periodic checks, and
+// owns the operations that windows, biomes, comrades, pause and resume share.
+//
+// The declaration is here; the operation bodies live with the subsystem they
+// serve (lifecycle/GamesManagerStartup.cpp, lifecycle/PauseResume.cpp,
+// lifecycle/Windows.cpp, progression/Biomes.cpp, comrades/ComradesManager.cpp,
+// lifecycle/GamesManagerServices.cpp). Later subsystems add their fields to
+// the groups below.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Commands.h"
+#include "platform/Component.h"
+#include "platform/Node.h"
+#include "platform/Notifications.h"
+#include "platform/Sequence.h"
+
+namespace tt::content {
+struct Content;
+}
+
+namespace tt {
+
+class ObjectBehaviour;
+class ComradesUpdate;
+
+// One tab button of a biome: the button, its OI badge (shown unless the
+// number is "0") and the badge's number label.
+struct TabButton {
+  Node* button = nullptr;
+  Node* badge = nullptr;
+  Label* number = nullptr;
+};
+
+class GamesManager : public Component {
+ public:
+  // Created before every other component of the scene.
+  static constexpr bool createFirst = true;
+
+  // --- Single instance
+  static GamesManager* Instance;  // the manager of the running game scene
+
+  // --- Content the scene was built from (set by the scene builder).
+  const content::Content* content = nullptr;
+
+  // --- Tabs, camera and effect layer
+  std::vector<Node*> allTabs;  // the biome tab pages, entry k - 1 for biome k
+  Node* cam = nullptr;         // the camera view; carries the click sound
+  Node* canvas = nullptr;      // the screen layer effects are placed in
+
+  // --- Producers
+  std::vector<ObjectBehaviour*> allObjects;  // Card_1 … Card_50 in table order
+  std::vector<TabButton> buttonTabs_1, buttonTabs_2, buttonTabs_3, buttonTabs_4, buttonTabs_5;
+  std::vector<int> copiesForLevelUp;   // card copies needed per promotion level (filled by card promotion)
+  std::vector<int> crystalForLevelUp;  // OI needed per promotion level (filled by card promotion)
+  Node* numberMesh = nullptr;    // template of the number pop-up
+  Node* fly_oi = nullptr;        // template of the flying OI icon
+  Node* fly_crystal = nullptr;   // template of the flying gold icon
+  Node* fly_comrades = nullptr;  // template of the flying comrades icon
+  Node* fly_potato = nullptr;    // template of the flying potato icon
+  Node* tempFlyObj = nullptr;    // the effect object spawned last
+
+  // --- Resources
+  std::vector<Label*> potato;           // the five biome potato labels, entry k - 1 for biome k
+  Label* all_oi = nullptr;              // total OI ("All_OI")
+  Label* all_gold = nullptr;            // gold ("All_gold")
+  Label* allComrades = nullptr;         // comrade total ("All_comrades")
+  std::vector<Label*> allComradesSec;   // the five upgrade panels' gain labels, index 0 = biome 1
+  Label* realAllComradesSec = nullptr;  // the comrade rate label: "+", rate, four-character unit
+  std::vector<Label*> currentBiom;      // the resource label each upgrade panel pays with
+  std::vector<ComradesUpdate*> comradesUpdates;  // the five upgrade panels
+  Label* speedLabel = nullptr;          // the buy-quantity selector's label ("x1", "10%", "50%", "MAX")
+
+  // --- Biomes
+  std::vector<Node*> buttonNewBiom;  // buy buttons of biomes 2 … 5 (entry i: biome i + 2)
+
+  // --- Windows
+  Node* mainMenu = nullptr;
+  Node* comeBack = nullptr;
+  Node* polaroidInfo = nullptr;
+  Node* updateComrades = nullptr;
+  Node* settings = nullptr;
+  Node* superItem = nullptr;
+  Node* lootBox = nullptr;
+  Node* watchAd = nullptr;
+  Node* commercial = nullptr;
+  Node* commercial_watch = nullptr;
+  Node* cardInfoEpic = nullptr;
+  Node* cardInfoShop = nullptr;
+  Node* reward = nullptr;
+  Node* promote_card = nullptr;
+  Node* allCardsParent = nullptr;
+  Node* shop = nullptr;
+  Node* cardReward = nullptr;
+  Node* newRank_window = nullptr;
+  Node* npc_window = nullptr;
+  Node* superInfo = nullptr;
+  Node* superInfoWeekly = nullptr;
+  Node* cover_front = nullptr;
+
+  // --- Come-back
+  Label* piggyMoney = nullptr;        // come-back amount ("ComeBack_money")
+  Label* piggyMoneyTime = nullptr;    // time-away text ("ComeBack_time")
+  int workTime = 0;                   // whole seconds away
+  std::string workCount;              // missed production of the producer being handled
+  Node* button_claim = nullptr;       // the claim button (an image); its second child is the claimed mark
+  Node* closeComeBackButton = nullptr;
+  bool isOpenSuper = false;           // the super-item window was opened at start
+
+  // --- Level and rank (the main menu's step marks)
+  Label* levelPlayer_1 = nullptr;     // the level number
+  Label* levelPlayer_2 = nullptr;     // "rank" and the level
+  int levelPlayer = 1;
+  int curStepLevel = 0;               // steps done in this level
+  int allStepLevel = 0;               // steps this level needs
+  std::vector<Node*> subLevel;        // the main menu's step marks (an image each, child 0 the tick)
+
+  // --- Chests and rewards
+  Node* buttonImage = nullptr;        // the chest button that SetOffActive makes clickable again
+
+  // --- Chest shop, shop
+  Node* shop_list = nullptr;          // the shop's scrolling list
+
+  // --- Cards and collection (the comrades window shows their marks)
+  std::vector<Node*> all_marks;
+  std::vector<Node*> for_open_marks;
+
+  // --- Advertising
+  std::vector<Image*> allButtonsAds;            // images of the elements tagged "Ads_buttons"
+  std::vector<std::string> tempAllButtonsAds;   // their pictures at start, same order
+  std::string adsAppId = "tuber-tycoon-rewarded";  // the advertising application identifier (a setting)
+
+  // --- Notifications
+  NotificationChannel androidNotificationChannel;
+  std::string channelId = "0";
+
+  // --- Achievements (identifiers of the game services; empty until configured)
+  std::string achive_1_biom, achive_2_biom, achive_3_biom, achive_4_biom, achive_5_biom;
+  std::string achive_green_resources, achive_process_31, achive_process_19, achive_1_biom_part_2,
+      achive_level_100;
+
+  // --- Sound
+  std::vector<AudioSource*> soundSources;
+
+  // --- Introduction
+  std::vector<Node*> botton_bot_comrades, botton_bot_all_cards, botton_bot_shop;
+  bool isStartNPC = false;
+
+  // Screen height used by the sliding windows when no device reports one.
+  static constexpr float kDefaultScreenHeight = 844;
+
+  std::string_view typeName() const override { return "GamesManager"; }
+  void Awake() override;     // the creation steps
+  void Start() override;     // the first-frame steps
+  void OnDestroy() override;
+
+  // Registers the manager's user commands and readable fields.
+  static void RegisterCommands(Commands& commands);
+
+  // --- Start-up and periodic checks
+  Sequence CheckButtonCoroutine();  // the ad-button check every 0.5 s
+  void CheckMoneyButton();          // one ad-button check
+  Sequence delayTime(Node* obj);    // wait 1 s, then show obj
+  void SetUpClose();                // covers of producers locked again; first producers of open biomes
+
+  // --- Pause, resume, quit (lifecycle/PauseResume.cpp)
+  void OnApplicationPause(bool pause);  // true: save and schedule reminders; false: resume
+  void OnApplicationQuit();             // save without reminders
+  void SaveGame(bool quitting);
+  void ResumeGame();
+  // Come-back amount, time text and claim state for `seconds` away; false
+  // (nothing set) when the time away is 60 s or less, or negative.
+  bool SetComeBackAmount(double seconds);
+  void OpenComeBack();
+  Sequence ComeBackOpen();
+  Sequence SetUpComeBack();
+  void CloseComeBack();
+  // Time-away text for a number of seconds, in the current language.
+  static std::string TranslateToTime(float workTime);
+
+  // --- Reminders (lifecycle/Reminders.cpp)
+  Sequence CreateNotificationChannel();
+  void ScheduleReturnReminders();
+  void SendNotification_mission(int pushTime);
+  void SendNotification_more12(int pushTime);
+  void SendNotification_chest(int pushTime);
+  void SendNotification_more24(int pushTime);
+
+  // --- Windows and navigation (lifecycle/Windows.cpp)
+  void OpenWindow(Node* window);
+  void CloseWindow(Node* window);
+  void CloseWindowStart(Node* window);
+  Sequence CloseWindowCor(Node* window);
+  Sequence CloseWindowStartCor(Node* window);
+  Sequence CloseWindowCor(Node* lootBox, bool isClose);  // the chest close
+  void CloseAllTabs();
+  void SelectTab(int selectedTab);
+  void OpenMainMenu();
+  void CloseMainMenu();
+  void OpenSettings();
+  void CloseSettings();
+  Sequence SetInactive(Node* whatDis, float _time);
+  Sequence SetOffActive(Node* whatDis, float _time);
+  Sequence SetUpCloseCor();
+  // Whether the window is one of the ten that slide their panels.
+  bool IsSlidingWindow(const Node* window) const;
+  float ScreenHeight() const;
+
+  // --- Biomes (progression/Biomes.cpp)
+  void BuyNewBiom(Node* cell_potato);  // the price label of the pressed buy button
+  Sequence CheckButtonsBiom();
+  void RefreshBiomButton(int index);  // one button's step of CheckButtonsBiom
+
+  // --- Comrades (comrades/ComradesManager.cpp)
+  void OpenComradesUpdate();
+  void CloseComradesUpdate();
+  void ShowAllComradesInTime(int biomComrades);
+  void OpenShopFromComrades();
+
+  // --- Shared services of the manager (lifecycle/GamesManagerServices.cpp)
+  // Reports an achievement once; the stored int under the identifier marks it handled.
+  void SetAchivement(std::string achive_name, float progress);
+  // Shows guide step `currentWindow` after `_time` seconds while the
+  // introduction runs. No introduction exists yet, so this hook does nothing.
+  void OpenNPC(int currentWindow, float _time);
+  // The buy-quantity selector: "x1" → "10%" → "50%" → "MAX" → "x1", stored in "SpeedObject".
+  void SetUpSpeed(Node* speed);
+  // Reward burst: five icons from whereStart to whereEnd, then "+" count at whereEnd.
+  Sequence CreateFlyObject(Node* obj, Node* whereStart, Node* whereEnd, std::string count);
+  // Plays the camera's click sound at the stored sound volume.
+  void PlayClick();
+  // The tab buttons of biome 1 … 5 (biome 1 for anything else).
+  std::vector<TabButton>& ButtonTabs(int biome);
+
+ private:
+  // Creation steps (lifecycle/GamesManagerStartup.cpp), in start-up order.
+  void WriteStartTimes();
+  void SetPlayDayMarkers();
+  void CollectSoundsAndAdButtons();
+  void WriteFirstRunCardFactors();
+  void StartAdvertising();
+  void ClearSubMissionFlags();
+  void SetUpLevelSteps();
+  void OpenFirstProducerOnFirstGame();
+  void RestorePotato();
+  void HideMissionSlotDetails();
+  void RestoreProducers();
+  void LookUpViews();
+  void SetInitialViewState();
+  void RestoreCurrencies();
+  void HideOpenBiomeButtons();
+  void ShowLevel();
+  // First-frame steps.
+  void RestoreFreeChestOffer();
+  void SetLevelAvatar();
+  void SetUpCardsOnTable();
+  void ComeBackAfterColdStart();
+  void SetUpShopCards();
+  void RestoreSpecialOffer();
+  void ResumeIntroduction();
+
+  // Effect pool spawn placed under the canvas.
+  Node* SpawnEffect(Node& prefab, Vec3 position);
+};
+
+}  // namespace tt

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "numbers/SuffixTable.h"
+
 namespace tt::content {
 namespace {
 
@@ -40,25 +42,6 @@ std::size_t ReadIntegerPart(std::string_view text, std::size_t& digits, bool& al
 
 }  // namespace
 
-int SuffixRankOf(std::string_view suffix) {
-  if (suffix.size() == 1) {
-    switch (suffix[0]) {
-      case ' ': return 0;
-      case 'K': return 1;
-      case 'M': return 2;
-      case 'B': return 3;
-      case 'T': return 4;
-      default: return -1;
-    }
-  }
-  if (suffix.size() < 2 || suffix.size() > 10) return -1;
-  const char letter = suffix[0];
-  if (letter < 'A' || letter > 'Z') return -1;
-  for (char c : suffix)
-    if (c != letter) return -1;
-  return 5 + 26 * static_cast<int>(suffix.size() - 2) + (letter - 'A');
-}
-
 std::optional<SuffixNumberText> ReadSuffixNumberText(std::string_view text) {
   std::size_t integerDigits = 0;
   bool integerZero = true;
@@ -84,7 +67,7 @@ std::optional<SuffixNumberText> ReadSuffixNumberText(std::string_view text) {
   SuffixNumberText result;
   result.zero = integerZero && fractionZero;
   if (!suffix.empty()) {
-    result.rank = SuffixRankOf(suffix);
+    result.rank = numbers::SuffixRank(suffix);
     if (result.rank < 0) return std::nullopt;
   }
   return result;

@@ -1,7 +1,8 @@
 #pragma once
 // Tells whether a content text is a quantity in the game's suffix notation
 // ("3", "500 ", "1.5K", ".5M", "1,200AA"), so that a typo in a price stops the
-// start-up instead of reaching the arithmetic.
+// start-up instead of reaching the arithmetic, which reads any text somehow.
+// Stricter than the arithmetic's reading: content has no signs or exponents.
 
 #include <optional>
 #include <string_view>
@@ -19,8 +20,5 @@ struct SuffixNumberText {
 // a single blank or one suffix of the table ("K", "M", "B", "T", "AA" … "ZZ",
 // "AAA" … up to ten repeated capitals). Anything else gives nothing.
 std::optional<SuffixNumberText> ReadSuffixNumberText(std::string_view text);
-
-// The rank of a suffix in the table, or -1. The blank " " is rank 0.
-int SuffixRankOf(std::string_view suffix);
 
 }  // namespace tt::content

@@ -8,6 +8,7 @@
 #include "content/ContentError.h"
 #include "content/ReferenceCheck.h"
 #include "content/SuffixNumberText.h"
+#include "numbers/SuffixSplit.h"
 #include "content/ContentTestSources.h"
 
 namespace tt::content {
@@ -288,6 +289,10 @@ TEST(ContentSuffixNumberText, AcceptsTheNotationAndNothingElse) {
       ASSERT_TRUE(read.has_value());
       EXPECT_EQ(read->rank, test.rank);
       EXPECT_EQ(read->zero, test.zero);
+      // The game's arithmetic must read an accepted text the same way.
+      const numbers::SuffixNumber split = numbers::SplitSuffixNumber(test.text);
+      EXPECT_EQ(split.rank, test.rank);
+      EXPECT_EQ(split.mantissa == 0.0f, test.zero);
     }
   }
 }

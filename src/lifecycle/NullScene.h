@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/Component.h"
+#include "platform/Node.h"
 #include "platform/SceneLoader.h"
 
 namespace tt {

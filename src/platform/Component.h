@@ -63,6 +63,7 @@ class Component {
  private:
   friend class Node;
   friend class Scene;
+  friend class SequenceRunner;
   Node* node_ = nullptr;
   Component* (*cloner_)(const Component&) = nullptr;
   mutable std::string typeName_;
@@ -73,6 +74,11 @@ class Component {
   bool startPending_ = false;
   bool createFirst_ = false;
   bool destroyed_ = false;
+  int sequenceCount_ = 0;  // running sequences it owns
 };
 
 }  // namespace tt::platform
+
+namespace tt {
+using namespace platform;
+}

@@ -28,6 +28,7 @@ class Part {
 
  private:
   friend class Node;
+  friend class Scene;
   Node* node_;
 };
 
@@ -90,6 +91,7 @@ class Button : public Part {
   const std::vector<Binding>& bindings() const { return bindings_; }
 
  private:
+  friend class Scene;
   bool interactable_ = true;
   std::vector<Binding> bindings_;
 };
@@ -109,6 +111,7 @@ class Slider : public Part {
   const Binding& binding() const { return binding_; }
 
  private:
+  friend class Scene;
   float value_ = 0;
   float min_ = 0;
   float max_ = 1;
@@ -155,6 +158,7 @@ class AudioSource : public Part {
   void stop();
 
  private:
+  friend class Scene;
   std::string clip_;
   float volume_ = 1;
   bool loop_ = false;

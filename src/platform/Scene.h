@@ -109,12 +109,12 @@ class Scene {
   void runUpdates(float dt);
   void requestDestroy(Node& node);
   void removeNode(Node& node);
-  void beginDestroy(Node& node);
   void forget(Node& node);
   NodeId nextId() { return nextId_++; }
   Node& copyTree(const Node& original, Node& parent, NodeMap& map, std::vector<Component*>& added);
   static void collectComponents(Node& top, std::vector<Component*>& out);
   void collectCreated(Node& node, std::vector<NodeId>& out) const;
+  void remapBindings(Node& node, const NodeMap& map);
 
   Services& services_;
   std::unique_ptr<Commands> ownCommands_;
@@ -126,6 +126,7 @@ class Scene {
   Tweens tweens_;
 
   bool loading_ = false;
+  bool flushing_ = false;
   bool loaded_ = false;
   bool inFrame_ = false;
   double time_ = 0;

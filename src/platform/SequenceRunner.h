@@ -42,8 +42,11 @@ class SequenceRunner {
   void stopAll(const Component* owner);
   void stopEverything();
 
+  // The frame's time, set before anything of the frame runs so waits begun
+  // in a hook count from it.
+  void beginFrame(double sceneTime, std::uint64_t frame);
   // One pass: every sequence whose wait is over resumes, oldest first.
-  void resumeDue(double sceneTime, std::uint64_t frame);
+  void resumeDue();
 
   bool running(SequenceHandle handle) const;
   std::size_t count() const;
@@ -55,6 +58,7 @@ class SequenceRunner {
   double realtime() const;
 
  private:
+  bool due(const SequenceState& state) const;
   void resumeEntry(SequenceState& state);
   void free(SequenceState& state);
   void compact();

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/Change.h"
 #include "platform/Component.h"
 #include "platform/Geometry.h"
 #include "platform/pool/ObjectCache.h"
@@ -31,11 +32,15 @@ class GameObjectPool : public Component {
   // Hands a pooled object back (deactivated, free again); others are left alone.
   static void Unspawn(Node& objectToDestroy);
 
+  // Whether the object is one of the pool's copies.
+  bool holds(const Node& object) const;
   // Copies in use, for tests and diagnostics.
   int inUse() const;
 
  private:
   Node* nextObjectInCache(ObjectCache& cache);
+  Node* alive(ObjectCache& cache, int slot);
+  std::unordered_map<const Node*, NodeId> ids_;
 };
 
 }  // namespace tt::platform

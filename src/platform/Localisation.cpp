@@ -1,0 +1,94 @@
+#include "platform/Localisation.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/Log.h"
+
+namespace tt::platform {
+
+namespace {
+struct TableFile {
+  const char* language;
+  const char* file;
+};
+constexpr TableFile kTables[] = {{"English", "en.json"}, {"Russian", "ru.json"}};
+
+bool knownLanguage(std::string_view language) {
+  for (const auto& t : kTables) {
+    if (language == t.language) return true;
+  }
+  return false;
+}
+}  // namespace
+
+bool Localisation::readTables() {
+  bool ok = true;
+  for (const auto& t : kTables) {
+    if (hasTable(t.language)) continue;
+    const std::string path = directory_ + "/" + t.file;
+    std::ifstream in(path, std::ios::binary);
+    std::string error;
+    if (!in) {
+      error = "cannot be opened";
+    } else {
+      std::ostringstream text;
+      text << in.rdbuf();
+      addTable(t.language, text.str(), &error);
+    }
+    if (!error.empty()) {
+      ok = false;
+      if (log_) log_->error("Localisation table " + path + ": " + error);
+    }
+  }
+  return ok;
+}
+
+bool Localisation::addTable(std::string_view language, std::string_view json, std::string* error) {
+  auto fail = [&](std::string why) {
+    if (error) *error = std::move(why);
+    return false;
+  };
+  nlohmann::json parsed = nlohmann::json::parse(json, nullptr, /*allow_exceptions=*/false);
+  if (parsed.is_discarded()) return fail("not valid JSON");
+  if (!parsed.is_object()) return fail("not a JSON object of key → text");
+  Table table;
+  for (auto it = parsed.begin(); it != parsed.end(); ++it) {
+    if (!it.value().is_string()) return fail("entry \"" + it.key() + "\": the text is not a string");
+    table.emplace(it.key(), it.value().get<std::string>());
+  }
+  tables_[std::string(language)] = std::move(table);
+  return true;
+}
+
+bool Localisation::hasTable(std::string_view language) const { return tables_.count(std::string(language)) > 0; }
+
+bool Localisation::setLanguage(std::string_view language) {
+  if (!hasTable(language) && !knownLanguage(language)) return false;
+  language_ = std::string(language);
+  return true;
+}
+
+const Localisation::Table* Localisation::current() const {
+  auto it = tables_.find(language_);
+  return it == tables_.end() ? nullptr : &it->second;
+}
+
+bool Localisation::has(std::string_view key) const {
+  const Table* table = current();
+  return table && table->count(std::string(key)) > 0;
+}
+
+std::string Localisation::text(std::string_view key) const {
+  if (const Table* table = current()) {
+    auto it = table->find(std::string(key));
+    if (it != table->end()) return it->second;
+  }
+  auto [where, first] = reported_.emplace(language_, std::string(key));
+  if (first && log_) log_->warning("Localisation: no " + language_ + " text for \"" + std::string(key) + "\"");
+  return std::string(key);
+}
+
+}  // namespace tt::platform

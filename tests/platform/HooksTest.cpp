@@ -1,0 +1,185 @@
+// Hook order: creation for the whole scene (the manager first), then shown,
+// then Start before the first Update; shown and hidden again as the tree changes.
+
+#include <gtest/gtest.h>
+
+#include "SceneFixture.h"
+
+namespace tt::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+class Manager : public Recorder {
+ public:
+  static constexpr bool createFirst = true;
+  using Recorder::Recorder;
+};
+
+using HooksTest = SceneTest;
+
+TEST_F(HooksTest, LoadCreatesEverythingManagerFirstThenShowsThenStartsBeforeUpdate) {
+  scene.load([&](Scene& s) {
+    Node& a = s.createNode("A");
+    a.addComponent<Recorder>(journal, "a");
+    Node& b = s.createNode("B", &a);
+    b.addComponent<Recorder>(journal, "b");
+    Node& hidden = s.createNode("Hidden");
+    hidden.setActive(false);
+    hidden.addComponent<Recorder>(journal, "hidden");
+    s.createNode("Camera").addComponent<Manager>(journal, "manager");
+    EXPECT_TRUE(journal.empty()) << "no hook runs while the scene is being built";
+  });
+  EXPECT_THAT(journal, ElementsAre("manager.Awake", "a.Awake", "b.Awake", "hidden.Awake", "manager.OnEnable",
+                                   "a.OnEnable", "b.OnEnable"));
+  journal.clear();
+  scene.frame(0.1f);
+  EXPECT_THAT(journal, ElementsAre("manager.Start", "a.Start", "b.Start", "a.Update", "b.Update", "manager.Update"));
+  journal.clear();
+  scene.frame(0.1f);
+  EXPECT_THAT(journal, ElementsAre("a.Update", "b.Update", "manager.Update"));
+}
+
+TEST_F(HooksTest, MarkCreateFirstMakesAnyComponentTheFirst) {
+  scene.load([&](Scene& s) {
+    s.createNode("A").addComponent<Recorder>(journal, "a");
+    s.markCreateFirst(s.createNode("B").addComponent<Recorder>(journal, "b"));
+  });
+  EXPECT_THAT(journal, ElementsAre("b.Awake", "a.Awake", "b.OnEnable", "a.OnEnable"));
+}
+
+TEST_F(HooksTest, HidingAndShowingAgainRunsOnDisableAndOnEnableButStartOnlyOnce) {
+  Node* parent = nullptr;
+  scene.load([&](Scene& s) {
+    parent = &s.createNode("Parent");
+    s.createNode("Child", parent).addComponent<Recorder>(journal, "c");
+  });
+  scene.frame(0.1f);
+  journal.clear();
+  parent->setActive(false);
+  EXPECT_THAT(journal, ElementsAre("c.OnDisable")) << "an ancestor hiding hides the child at once";
+  scene.frame(0.1f);
+  EXPECT_THAT(journal, ElementsAre("c.OnDisable")) << "no Update while hidden";
+  parent->setActive(true);
+  scene.frame(0.1f);
+  EXPECT_THAT(journal, ElementsAre("c.OnDisable", "c.OnEnable", "c.Update"));
+}
+
+TEST_F(HooksTest, ComponentFirstShownLaterStartsOnlyThen) {
+  Node* hidden = nullptr;
+  scene.load([&](Scene& s) {
+    hidden = &s.createNode("Hidden");
+    hidden->setActive(false);
+    hidden->addComponent<Recorder>(journal, "h");
+  });
+  frames(3);
+  EXPECT_THAT(journal, ElementsAre("h.Awake"));
+  hidden->setActive(true);
+  scene.frame(0.1f);
+  EXPECT_THAT(journal, ElementsAre("h.Awake", "h.OnEnable", "h.Start", "h.Update"));
+}
+
+TEST_F(HooksTest, ComponentsAddedOrCopiedLaterGetAwakeAndOnEnableAtOnceAndStartNextFrame) {
+  scene.load([](Scene&) {});
+  Node& node = scene.createNode("Late");
+  node.addComponent<Recorder>(journal, "late");
+  EXPECT_THAT(journal, ElementsAre("late.Awake", "late.OnEnable"));
+  Node& copy = scene.instantiate(node);
+  EXPECT_THAT(journal, ElementsAre("late.Awake", "late.OnEnable", "late.Awake", "late.OnEnable"));
+  journal.clear();
+  scene.frame(0.1f);
+  EXPECT_THAT(journal, ElementsAre("late.Start", "late.Start", "late.Update", "late.Update"));
+  EXPECT_NE(copy.getComponent<Recorder>(), node.getComponent<Recorder>());
+}
+
+TEST_F(HooksTest, DisablingTheComponentItselfRunsOnDisableAndStopsUpdate) {
+  Recorder* r = nullptr;
+  scene.load([&](Scene& s) { r = &s.createNode("A").addComponent<Recorder>(journal, "a"); });
+  scene.frame(0.1f);
+  journal.clear();
+  r->setEnabled(false);
+  scene.frame(0.1f);
+  r->setEnabled(true);
+  EXPECT_THAT(journal, ElementsAre("a.OnDisable", "a.OnEnable"));
+}
+
+TEST_F(HooksTest, DestroyIsDeferredToTheEndOfTheFrameAndRunsOnDisableThenOnDestroy) {
+  Node* doomed = nullptr;
+  scene.load([&](Scene& s) {
+    doomed = &s.createNode("Doomed");
+    s.createNode("Child", doomed).addComponent<Recorder>(journal, "child");
+  });
+  scene.frame(0.1f);
+  journal.clear();
+  const NodeId id = doomed->id();
+  doomed->destroy();
+  EXPECT_EQ(scene.node(id), doomed) << "still there until the frame ends";
+  EXPECT_TRUE(journal.empty());
+  scene.frame(0.1f);
+  EXPECT_THAT(journal, ElementsAre("child.Update", "child.OnDisable", "child.OnDestroy"));
+  EXPECT_EQ(scene.node(id), nullptr);
+  EXPECT_EQ(scene.find("Child"), nullptr);
+}
+
+// A component that hides its own node from Update, and one that destroys it.
+class SelfHider : public Component {
+ public:
+  int updates = 0;
+  void Update(float) override {
+    ++updates;
+    node().setActive(false);
+  }
+};
+
+class SelfDestroyer : public Component {
+ public:
+  static inline int destroyed = 0;
+  void Update(float) override { node().destroy(); }
+  void OnDestroy() override { ++destroyed; }
+};
+
+TEST_F(HooksTest, AComponentMayHideOrDestroyItsOwnNodeFromAHook) {
+  SelfHider* hider = nullptr;
+  scene.load([&](Scene& s) {
+    hider = &s.createNode("Hider").addComponent<SelfHider>();
+    s.createNode("Destroyer").addComponent<SelfDestroyer>();
+  });
+  SelfDestroyer::destroyed = 0;
+  frames(3);
+  EXPECT_EQ(hider->updates, 1);
+  EXPECT_FALSE(hider->node().activeSelf());
+  EXPECT_EQ(scene.find("Destroyer"), nullptr);
+  EXPECT_EQ(SelfDestroyer::destroyed, 1);
+}
+
+TEST_F(HooksTest, ReparentingUnderAHiddenNodeHidesTheComponent) {
+  Node* hidden = nullptr;
+  Node* moving = nullptr;
+  scene.load([&](Scene& s) {
+    hidden = &s.createNode("Hidden");
+    hidden->setActive(false);
+    moving = &s.createNode("Moving");
+    moving->addComponent<Recorder>(journal, "m");
+  });
+  journal.clear();
+  moving->setParent(hidden);
+  moving->setParent(nullptr);
+  EXPECT_THAT(journal, ElementsAre("m.OnDisable", "m.OnEnable"));
+}
+
+TEST_F(HooksTest, DestroyingTheSceneRunsOnDisableAndOnDestroyForEveryComponent) {
+  {
+    Scene temporary(headless.services);
+    temporary.load([&](Scene& s) {
+      s.createNode("A").addComponent<Recorder>(journal, "a");
+      Node& hidden = s.createNode("Hidden");
+      hidden.setActive(false);
+      hidden.addComponent<Recorder>(journal, "h");
+    });
+    journal.clear();
+  }
+  EXPECT_THAT(journal, ::testing::UnorderedElementsAre("a.OnDisable", "a.OnDestroy", "h.OnDestroy"));
+}
+
+}  // namespace
+}  // namespace tt::testing

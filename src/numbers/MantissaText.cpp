@@ -7,16 +7,44 @@
 namespace tt::numbers {
 namespace {
 
-constexpr std::uint32_t kPow10[8] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+// Drops the last digits of n, rounding half away from zero.
+template <std::uint32_t kDivisor>
+std::uint32_t DropDigits(std::uint32_t n) noexcept {
+  const std::uint32_t remainder = n % kDivisor;
+  return n / kDivisor + (remainder >= kDivisor - remainder ? 1 : 0);
+}
 
-void AppendUnsigned(SmallText& out, std::uint32_t n) noexcept {
-  char digits[10];
-  int count = 0;
-  do {
-    digits[count++] = static_cast<char>('0' + n % 10);
+int DigitCount(std::uint32_t n) noexcept {
+  int count = 1;
+  while (n >= 10) {
     n /= 10;
-  } while (n != 0);
-  while (count > 0) out.Push(digits[--count]);
+    ++count;
+  }
+  return count;
+}
+
+// Digits are written back to front in place, two at a time.
+void AppendUnsigned(SmallText& out, std::uint32_t n) noexcept {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  const int count = n < 10 ? 1 : n < 100 ? 2 : n < 1000 ? 3 : DigitCount(n);
+  char* at = out.Extend(static_cast<std::size_t>(count));
+  if (at == nullptr) return;
+  char* p = at + count;
+  while (n >= 100) {
+    const std::uint32_t pair = n % 100;
+    n /= 100;
+    *--p = kPairs[2 * pair + 1];
+    *--p = kPairs[2 * pair];
+  }
+  if (n >= 10) {
+    *--p = kPairs[2 * n + 1];
+    *--p = kPairs[2 * n];
+  } else {
+    *--p = static_cast<char>('0' + n);
+  }
 }
 
 }  // namespace
@@ -32,17 +60,23 @@ void AppendMantissa(SmallText& out, float value) noexcept {
     for (int i = 0; i < -decimals; ++i) out.Push('0');
     return;
   }
-  std::uint32_t thousandths;  // the value in units of 0.001
-  if (decimals > 3) {
-    const int drop = decimals - 3;
-    if (drop > 7) return;  // below 0.0001 after the first rounding: rounds to zero
-    const std::uint32_t divisor = kPow10[drop];
-    const std::uint32_t remainder = d.digits % divisor;
-    thousandths = d.digits / divisor + (remainder >= divisor - remainder ? 1 : 0);
-    if (thousandths == 0) return;
-  } else {
-    thousandths = d.digits * kPow10[3 - decimals];
+  // The value in units of 0.001; constant divisors keep the second rounding
+  // to multiplications.
+  std::uint32_t thousandths;
+  switch (decimals) {
+    case 1: thousandths = d.digits * 100; break;
+    case 2: thousandths = d.digits * 10; break;
+    case 3: thousandths = d.digits; break;
+    case 4: thousandths = DropDigits<10>(d.digits); break;
+    case 5: thousandths = DropDigits<100>(d.digits); break;
+    case 6: thousandths = DropDigits<1000>(d.digits); break;
+    case 7: thousandths = DropDigits<10000>(d.digits); break;
+    case 8: thousandths = DropDigits<100000>(d.digits); break;
+    case 9: thousandths = DropDigits<1000000>(d.digits); break;
+    case 10: thousandths = DropDigits<10000000>(d.digits); break;
+    default: return;  // below 0.0001 after the first rounding: rounds to zero
   }
+  if (thousandths == 0) return;
   if (d.negative) out.Push('-');
   const std::uint32_t integer = thousandths / 1000;
   std::uint32_t fraction = thousandths % 1000;

@@ -86,9 +86,14 @@ float ParseCore(const char* first, const char* last) noexcept {
   return Saturate(value);
 }
 
+bool IsDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
+bool IsBlank(char c) { return c == ' ' || static_cast<unsigned char>(c - '\t') <= '\r' - '\t'; }
+
 }  // namespace
 
-PlainNumberPrefix ScanPlainNumber(std::string_view text) noexcept {
+// The full grammar, one state per character: for texts with blanks before
+// the number, a "+" or group separators.
+PlainNumberPrefix ScanPlainNumberFullGrammar(std::string_view text) noexcept {
   const std::size_t size = text.size();
   const char* data = text.data();
   State state = kLead;
@@ -125,6 +130,27 @@ PlainNumberPrefix ScanPlainNumber(std::string_view text) noexcept {
   for (std::size_t i = begin; i < end; ++i)
     if (data[i] != ',') out[n++] = data[i];
   return {accepted, ParseCore(out, out + n)};
+}
+
+// Most texts start with a digit, "." or "-" and carry no separators. For
+// them the core parser's own grammar is this one, so it finds the longest
+// number prefix in the same pass that reads its value; only blanks may still
+// follow it. Anything else goes through the full grammar.
+PlainNumberPrefix ScanPlainNumber(std::string_view text) noexcept {
+  const char* first = text.data();
+  const char* last = first + text.size();
+  if (text.empty()) return {};
+  const char lead = first[0];
+  const bool plainStart =
+      IsDigit(lead) || lead == '.' || (lead == '-' && text.size() > 1 && (IsDigit(first[1]) || first[1] == '.'));
+  if (!plainStart) return ScanPlainNumberFullGrammar(text);
+  float value = 0.0f;
+  const auto result = fast_float::from_chars(first, last, value);
+  if (result.ec != std::errc()) return {};
+  const char* p = result.ptr;
+  if (p != last && *p == ',') return ScanPlainNumberFullGrammar(text);
+  while (p != last && IsBlank(*p)) ++p;
+  return {static_cast<std::size_t>(p - first), Saturate(value)};
 }
 
 }  // namespace tt::numbers

@@ -22,4 +22,8 @@ struct PlainNumberPrefix {
 // that has group separators.
 PlainNumberPrefix ScanPlainNumber(std::string_view text) noexcept;
 
+// The same answer computed by the character-by-character grammar alone,
+// which ScanPlainNumber falls back to; the fuzzers check the two agree.
+PlainNumberPrefix ScanPlainNumberFullGrammar(std::string_view text) noexcept;
+
 }  // namespace tt::numbers

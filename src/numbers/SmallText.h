@@ -17,16 +17,40 @@ class SmallText {
   void Push(char c) noexcept {
     if (size_ < kCapacity) data_[size_++] = c;
   }
+  // Room for n more characters written in place; nullptr (and nothing
+  // reserved) when they would not fit.
+  char* Extend(std::size_t n) noexcept {
+    if (n > kCapacity - size_) return nullptr;
+    char* at = data_ + size_;
+    size_ += n;
+    return at;
+  }
   void Append(std::string_view text) noexcept {
     for (char c : text) Push(c);
   }
   bool Empty() const noexcept { return size_ == 0; }
   std::size_t Size() const noexcept { return size_; }
   std::string_view View() const noexcept { return {data_, size_}; }
-  std::string Str() const { return std::string(data_, size_); }
+  // Short texts are copied as a fixed-size block (a few moves instead of a
+  // memcpy call) that every library's inline string buffer holds, then cut
+  // to length.
+  std::string Str() const {
+    if (size_ <= 8) return Block<8>();
+    if (size_ <= 10) return Block<10>();
+    // Every library with a string of 24 bytes or more keeps 15 chars inline.
+    if (sizeof(std::string) >= 24 && size_ <= 15) return Block<15>();
+    return std::string(data_, size_);
+  }
 
  private:
-  char data_[kCapacity];
+  template <std::size_t kBlock>
+  std::string Block() const {
+    std::string text(data_, kBlock);
+    text.resize(size_);
+    return text;
+  }
+
+  char data_[kCapacity] = {};
   std::size_t size_ = 0;
 };
 

@@ -9,8 +9,11 @@
 #include <map>
 #include <string>
 
+#include <cinttypes>
+
 #include "naive_numbers.h"
 #include "numbers/ForConvertNumbers.h"
+#include "numbers_digest.h"
 #include "numbers_operands.h"
 
 namespace {
@@ -120,6 +123,8 @@ int main(int argc, char** argv) {
   VerifySame("ConvertNumbersDivision", sets.divide, FastDivide, NaiveDivide);
   std::printf("fast and naive agree on all %zu pairs\n",
               sets.add.size() + sets.compare.size() + sets.multiply.size() + sets.divide.size());
+  // The wasm benchmark prints the same digest when its texts are identical.
+  std::printf("result digest %016" PRIx64 "\n", bench_numbers::ResultDigest(sets));
 
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -1,0 +1,103 @@
+#include "app/sim/SimGame.h"
+
+#include <utility>
+
+#include "state/native/SqliteBackend.h"
+
+namespace tt::sim {
+
+std::filesystem::path defaultDataDir() { return std::filesystem::path(TUBER_SIM_SOURCE_DIR) / "data"; }
+
+SimGame::SimGame(SimOptions options) : options_(std::move(options)) {
+  if (options_.language != "en" && options_.language != "ru") {
+    throw SimError("unknown language '" + options_.language + "' (en or ru)");
+  }
+  openStore();
+  makeServices(nullptr);
+  boot();
+}
+
+SimGame::~SimGame() {
+  // The game goes before the services and the store it uses.
+  app_.reset();
+}
+
+void SimGame::openStore() {
+  std::unique_ptr<state::StoreBackend> backend;
+  if (options_.saveFile) {
+    backend = std::make_unique<state::SqliteBackend>(*options_.saveFile);
+  } else {
+    backend = std::make_unique<state::MemoryBackend>(medium_);
+  }
+  auto opened = state::Store::open(std::move(backend));
+  if (!opened) {
+    throw SimError("cannot open the store" +
+                   (options_.saveFile ? " " + options_.saveFile->string() : std::string()) + ": " + opened.error());
+  }
+  store_ = std::make_unique<state::Store>(std::move(*opened));
+}
+
+void SimGame::makeServices(const platform::HeadlessServices* previous) {
+  auto services = std::make_unique<platform::HeadlessServices>();
+  if (previous) {
+    // A reopened app sees the same wall clock and goes on with the same draws;
+    // real time since start begins again, as in a new process.
+    services->clock.setNow(previous->clock.now());
+    services->random = previous->random;
+  } else {
+    services->random.seed(options_.seed);
+  }
+  services->device.setSystemLanguage(options_.language == "ru" ? "Russian" : "English");
+  services->log.setEcho(options_.verbose);
+  services->localisation.setDirectory((options_.dataDir / "i18n").string());
+  services->localisation.setLog(&services->log);
+  services->services.store = store_.get();
+  services_ = std::move(services);
+}
+
+void SimGame::boot() {
+  paused_ = false;
+  app_ = std::make_unique<GameApp>(services_->services, options_.dataDir.string());
+  if (options_.fast) {
+    app_->startGame();
+  } else {
+    app_->start();
+  }
+}
+
+void SimGame::runFrames(std::int64_t count) {
+  for (std::int64_t i = 0; i < count; ++i) {
+    app_->frame(kFrameTime);
+    // Nothing draws the changes here; dropping them keeps the lists short.
+    if (platform::Scene* s = app_->scene(); s && (framesRun_ & 63) == 0) (void)s->drainChanges();
+    ++framesRun_;
+  }
+}
+
+void SimGame::advanceClock(double seconds) { services_->clock.advance(seconds); }
+
+void SimGame::pause() {
+  app_->pause();
+  paused_ = true;
+}
+
+void SimGame::resume() {
+  app_->resume();
+  paused_ = false;
+}
+
+void SimGame::quit() { app_->quit(); }
+
+void SimGame::restart() {
+  app_->quit();
+  app_.reset();
+  // The new process reads the store back from its medium.
+  store_.reset();
+  openStore();
+  auto previous = std::move(services_);
+  makeServices(previous.get());
+  previous.reset();
+  boot();
+}
+
+}  // namespace tt::sim

@@ -1,0 +1,55 @@
+// tuber-sim: the whole game headless, driven by a console script or a terminal.
+
+#include <CLI/CLI.hpp>
+#include <unistd.h>
+
+#include <exception>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "app/sim/Console.h"
+#include "app/sim/SimGame.h"
+
+int main(int argc, char** argv) {
+  tt::sim::SimOptions options;
+  std::string saveFile;
+  std::string script = "-";
+  std::string dataDir = options.dataDir.string();
+
+  CLI::App app{"Runs Tuber Tycoon headless: console commands one a line, from a script or stdin."};
+  app.add_option("--save", saveFile, "SQLite save file (created when missing); in memory without it");
+  app.add_option("--seed", options.seed, "seed of the game's random draws")->capture_default_str();
+  app.add_option("--lang", options.language, "system language of the device")
+      ->check(CLI::IsMember({"en", "ru"}))
+      ->capture_default_str();
+  app.add_option("--script", script, "script file, or - for the console on stdin")->capture_default_str();
+  app.add_option("--data", dataDir, "content folder")->capture_default_str();
+  app.add_flag("--fast", options.fast, "start in the game scene, skipping the loading scene");
+  app.add_flag("--verbose", options.verbose, "echo the game's log to stderr");
+  CLI11_PARSE(app, argc, argv);
+
+  if (!saveFile.empty()) options.saveFile = saveFile;
+  options.dataDir = dataDir;
+
+  std::ifstream file;
+  std::istream* in = &std::cin;
+  if (script != "-") {
+    file.open(script);
+    if (!file) {
+      std::cerr << "tuber-sim: cannot read the script " << script << '\n';
+      return 2;
+    }
+    in = &file;
+  }
+
+  try {
+    tt::sim::SimGame game(options);
+    tt::sim::Console console(game, std::cout);
+    const bool prompt = in == &std::cin && isatty(STDIN_FILENO);
+    return console.run(*in, prompt);
+  } catch (const std::exception& error) {
+    std::cerr << "tuber-sim: " << error.what() << '\n';
+    return 2;
+  }
+}

@@ -57,15 +57,27 @@ void SimGame::makeServices(const platform::HeadlessServices* previous) {
 
 void SimGame::boot() {
   paused_ = false;
-  app_ = std::make_unique<GameApp>(services_->services, options_.dataDir.string());
+  auto app = std::make_unique<GameApp>(services_->services, options_.dataDir.string());
   if (options_.fast) {
-    app_->startGame();
+    app->startGame();
   } else {
-    app_->start();
+    app->start();
   }
+  app_ = std::move(app);
+}
+
+state::Store& SimGame::store() {
+  if (!store_) throw SimError("the store is not open (the last restart failed)");
+  return *store_;
+}
+
+GameApp& SimGame::live() {
+  if (!app_) throw SimError("the game is not running (the last restart failed)");
+  return *app_;
 }
 
 void SimGame::runFrames(std::int64_t count) {
+  live();
   for (std::int64_t i = 0; i < count; ++i) {
     app_->frame(kFrameTime);
     // Nothing draws the changes here; dropping them keeps the lists short.
@@ -77,19 +89,21 @@ void SimGame::runFrames(std::int64_t count) {
 void SimGame::advanceClock(double seconds) { services_->clock.advance(seconds); }
 
 void SimGame::pause() {
-  app_->pause();
+  live().pause();
   paused_ = true;
 }
 
 void SimGame::resume() {
-  app_->resume();
+  live().resume();
   paused_ = false;
 }
 
-void SimGame::quit() { app_->quit(); }
+void SimGame::quit() {
+  if (app_) app_->quit();
+}
 
 void SimGame::restart() {
-  app_->quit();
+  quit();
   app_.reset();
   // The new process reads the store back from its medium.
   store_.reset();

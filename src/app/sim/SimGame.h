@@ -61,10 +61,12 @@ class SimGame {
   bool paused() const { return paused_; }
   std::uint64_t framesRun() const { return framesRun_; }
 
-  GameApp& app() { return *app_; }
-  platform::Scene* scene() { return app_->scene(); }
-  platform::Commands& commands() { return app_->scenes().commands(); }
-  state::Store& store() { return *store_; }
+  // False after a restart that could not boot; the calls below then throw SimError.
+  bool running() const { return app_ != nullptr; }
+  GameApp& app() { return live(); }
+  platform::Scene* scene() { return live().scene(); }
+  platform::Commands& commands() { return live().scenes().commands(); }
+  state::Store& store();
   platform::HeadlessServices& services() { return *services_; }
   const SimOptions& options() const { return options_; }
 
@@ -72,6 +74,7 @@ class SimGame {
   void openStore();
   void makeServices(const platform::HeadlessServices* previous);
   void boot();
+  GameApp& live();
 
   SimOptions options_;
   state::MemoryMedium medium_;  // the durable side of an in-memory run

@@ -1,0 +1,35 @@
+#pragma once
+// The lifetime counters behind the production achievements: units of
+// "Card_19" and "Card_31" and the potato of each biome. Each delivery or
+// purchase raises the matching counter and reports the achievement once the
+// counter reaches its threshold.
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace tt {
+class GamesManager;
+}
+namespace tt::state {
+class Store;
+}
+
+namespace tt::production {
+
+struct AchievementCounter {
+  std::string_view name;       // what a counter name must be ("Card_19", "potato_1")
+  std::string key;             // the saved counter
+  std::string_view threshold;  // suffix number
+  std::string GamesManager::*achievement;  // the manager's identifier field
+};
+
+// The table in match order; "potato_1" has two rows (two achievements).
+std::span<const AchievementCounter> AchievementCounters();
+
+// Raises the counters whose name matches by `plusMoney` and reports each
+// achievement whose threshold the counter reached (the manager reports once).
+void CountAchievement(GamesManager& manager, state::Store& store, std::string_view name,
+                      std::string_view plusMoney);
+
+}  // namespace tt::production

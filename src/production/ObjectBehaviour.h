@@ -1,0 +1,222 @@
+#pragma once
+// A producer of the table ("Card_1" … "Card_50"): owns a count of units and,
+// once per cycle, delivers units to the producer below it (or, for the first
+// producer of a biome, the biome's potato); earns OI as its count grows, is
+// bought in units and opens the next producer when its count is high enough.
+//
+// The operations are split by concern: ObjectBehaviourLifecycle.cpp (hooks
+// and links), ObjectBehaviourCycle.cpp (cycle, delivery, power and speed),
+// ObjectBehaviourOI.cpp (OI awards, badges, flying icons),
+// ObjectBehaviourPurchase.cpp (buy check and press), ObjectBehaviourUnlock.cpp
+// (opening the next producer), NumberPopups.cpp (the floating numbers),
+// ObjectBehaviourCommands.cpp (the registry entries).
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Commands.h"
+#include "platform/Component.h"
+#include "platform/Node.h"
+#include "platform/Sequence.h"
+#include "production/ProducerKeys.h"
+#include "production/PurchaseMath.h"
+#include "production/TimerText.h"
+
+namespace tt::content {
+struct ProducerConfig;
+}
+namespace tt::state {
+class Store;
+}
+
+namespace tt {
+
+class GamesManager;
+struct TabButton;
+
+class ObjectBehaviour : public Component {
+ public:
+  ObjectBehaviour() = default;
+  // A producer is never cloned: its links point into the one table.
+  ObjectBehaviour(const ObjectBehaviour&) = delete;
+  ObjectBehaviour& operator=(const ObjectBehaviour&) = delete;
+
+  // --- Production
+  std::string countPrevioslyForOne = "3";  // per-unit yield, after the power multiplier
+  float timeForNewObject = 0;              // cycle length, seconds
+  float tempTimeForNewObject = 0;          // time left in the running cycle
+  bool isAuto = false;                     // the cycle restarts by itself
+  bool isStart = false;                    // a cycle is running
+  int workTime = 0;                        // whole cycles missed while the game was closed
+  int minute = 0;
+  int sec = 0;
+  std::string textMin;
+  std::string textSec;
+
+  // --- View references
+  Label* countObj = nullptr;                 // this producer's count (the value itself)
+  Label* countObjInTime = nullptr;           // output per cycle
+  Label* all_previosly_obj = nullptr;        // the lower target: count below or the biome's potato
+  Label* previoslyCountObjInTime = nullptr;  // output label of the producer below
+  Label* all_potato = nullptr;               // the biome's potato
+  Label* all_comrades = nullptr;             // the comrades
+  Label* all_oi = nullptr;                   // total OI, looked up as "All_OI" when shown
+  Label* timerSec = nullptr;                 // time left in the cycle
+  Image* persentForNewObject = nullptr;      // cycle progress fill
+  Node* forAutoSprite = nullptr;             // marker shown for cycles of 0.25 s or less
+  Node* openPart = nullptr;                  // the open view; auto mode runs only while it is shown
+  Node* blueRound = nullptr;                 // the OI badge (first child of the panel)
+  Node* bonusCardImage = nullptr;            // card marker shown in auto mode
+  Image* img_object = nullptr;               // this producer's product picture
+  Node* numberMesh = nullptr;                // template of the number pop-up
+  Node* fly_oi = nullptr;                    // template of the flying OI icon
+  Node* tempNumberMesh = nullptr;            // the pop-up or icon spawned last
+  AudioSource* audio = nullptr;
+  std::string click = "click";
+  GamesManager* manager = nullptr;  // found at creation
+  ObjectBehaviour* prevObject = nullptr;
+
+  // View parts the producer writes that carry no field of their own.
+  Label* nameLabel = nullptr;         // the localised producer name
+  Image* nextProductImage = nullptr;  // picture of the next product
+  Label* coverUnlockLabel = nullptr;  // the locked cover's first label
+  Label* coverGetLabel = nullptr;     // the locked cover's second label
+
+  // --- OI awards
+  int plusIO = 0;  // thresholds passed in the current step; at creation the restored badge
+
+  // --- Modifier texts (read by the card screens, saved on pause)
+  std::string power = "x1";
+  std::string speed = "x1";
+  std::string discount = "x1";
+  std::string chance = "1%";
+  std::string bonus = "x1";
+
+  // --- Buying
+  std::string cell_potato = "0";
+  std::string cell_comrads = "0";
+  std::string cell_previosly = "0";  // "0": not paid for with units of the producer below
+  std::string discountPotato = "0";
+  std::string discountComrades = "0";
+  std::string discountPreviosly = "0";
+  std::string buyForOneTime = "1";
+  std::string maxPotato = "1";
+  std::string maxPreviosly = "1";
+  std::string maxComrades = "1";
+  bool isReadyBuy = true;
+  Node* button_buy = nullptr;
+  Image* button_buy_sprite = nullptr;  // found at creation
+  Label* button_buy_text = nullptr;    // found at creation
+  std::string new_button_buy = "Buy_on";
+  std::string buy_off = "Buy_off";
+  Node* cell_image = nullptr;  // price panel: rows lower units, potato, comrades
+  Node* promoteButton = nullptr;
+  int countCards = 0;
+  int forOpenNext = 0;
+  ObjectBehaviour* nextObject = nullptr;
+  std::string nextObjectName;  // configured; nextObject is found by it at creation
+
+  std::string_view typeName() const override { return "ObjectBehaviour"; }
+  void Awake() override;
+  void OnEnable() override;
+  void Start() override;
+  void Update(float dt) override;
+
+  // Takes the configured values: cycle length, yield, prices, unlock count.
+  void Configure(const content::ProducerConfig& config);
+
+  // Registers the user commands and the readable fields.
+  static void RegisterCommands(Commands& commands);
+
+  // --- Cycle and delivery
+  void MoreObj(std::string plusMoney);
+  void MorePrevioslyObj(std::string plusMoney);
+  bool BonusChanse();
+  void SetUpPower();
+  void SetUpSpeed();
+  void SetUpAllBonuses();
+  void SetUpDiscount() {}
+  void SetUpBonus() {}
+  void GetByHand();
+  void GetOI();
+  void IsCard();
+  void SetOIButtons(std::vector<TabButton>& tempList, int tempNumber);
+  void RedNumber(std::string number, bool previosly);
+  void OrangeNumber(std::string number, bool previosly);
+  void GreenNumber(std::string number, bool previosly);
+  Sequence CreateFlyOI(int count);
+
+  // --- Buying and unlocking
+  void BuyObject();
+  void CheckMoneyButton();
+  Sequence CheckButtons();
+  void LessPotato(std::string minusPotato);
+  void LessComrads(std::string minusComrads);
+  void LessObj(std::string minusObj);
+  void SetUpColor(Label& label, std::string_view all, std::string_view cell);
+  Sequence SetOffCellImage();
+  void SetUpSound();
+  void OpenNextObject(ObjectBehaviour* currentObject);
+
+  // --- Names and view parts
+  const std::string& producerName() const;
+  const std::string& groupName() const { return group_; }
+  int biome() const { return biome_; }
+  bool isFirstProducer() const { return isFirst_; }
+  const production::ProducerKeys& keys() const { return keys_; }
+  Node* lockedCover() const;      // first child
+  Node* panel() const;            // the count label's grandparent, a button
+  Image* oiFill() const;          // the OI progress fill beside the count
+  Label* badgeNumber() const;     // the OI badge's number
+  Node* priceRow(int row) const;  // 0 lower units, 1 potato, 2 comrades
+  std::string_view count() const;
+  std::string_view output() const;
+  std::string localisedName() const;
+
+ private:
+  void ReadNames();
+  void LinkToTable();
+  void RestoreBadge();
+  void AwardMissedThresholdsBelow();
+  void SetUpPictures();
+  void CreditMissedCycles();
+  void FinishCycle();
+  void CountAchievements(std::string_view counterName, std::string_view plusMoney);
+  void AwardThresholdBelow();
+  void IntroductionAfterDelivery();
+  void AwardOwnThresholds();
+  void RaiseTabBadges(int by);
+  void UnlockNext();
+  void IntroductionAfterPurchase();
+  void ShowPrices(const production::UnitPrices& prices);
+  std::string QuantityAtPress(const production::UnitPrices& prices);
+  void Popup(std::string text, Colour colour, bool previosly);
+  void SubtractFrom(Label* label, std::string_view amount);
+  const std::string& lowerTargetKey();
+  std::string localised(std::string_view key) const;
+  state::Store& store() const;
+  bool introductionRuns() const;
+  bool npcShown(int step) const;
+  void openNPC(int step);
+
+  std::string group_;  // "Cards_<biome>", the parent's name
+  int biome_ = 1;
+  bool isFirst_ = false;
+  production::ProducerKeys keys_;
+  std::string lowerTargetKey_;  // saved count key of the lower target, made on first use
+  const Label* lowerTargetKeyOf_ = nullptr;
+  float cycleFill_ = 0;                           // what the cycle fill shows
+  production::TimerReading lastTimer_{-1, -1};  // what the timer label shows
+  SequenceHandle cellImageSequence_;
+};
+
+// Free helpers on producer view parts, shared with the manager's restore steps.
+namespace production {
+// count ÷ threshold in the plain form, as the fill of an OI progress bar.
+float OIProgress(std::string_view count, std::string_view threshold);
+// A count that reads as zero: "0" or "0 ".
+bool ReadsZero(std::string_view count);
+}  // namespace production
+
+}  // namespace tt

@@ -1,0 +1,191 @@
+// The production cycle: the per-frame countdown, the delivery at its end with
+// the bonus draw, and the power and speed modifiers that shape it.
+//
+// The frame path does no text arithmetic: the timer text is formatted only
+// when the shown minutes or seconds change, and suffix numbers are touched
+// only when a cycle ends.
+
+#include <algorithm>
+#include <cmath>
+
+#include "lifecycle/GamesManager.h"
+#include "numbers/ForConvertNumbers.h"
+#include "numbers/GeneralFloat.h"
+#include "platform/Random.h"
+#include "platform/Services.h"
+#include "production/AchievementCounters.h"
+#include "production/CounterNames.h"
+#include "production/ObjectBehaviour.h"
+#include "state/Flags.h"
+#include "state/Keys.h"
+#include "state/Store.h"
+
+namespace tt {
+namespace {
+
+constexpr float kFastCycle = 0.25f;  // cycles this short show a marker and no pop-ups
+
+}  // namespace
+
+void ObjectBehaviour::Update(float dt) {
+  if (!isStart) {
+    if (!isAuto || openPart == nullptr || !openPart->shown()) return;
+    isStart = true;
+    tempTimeForNewObject = timeForNewObject;
+  }
+  tempTimeForNewObject -= dt;
+
+  bool fillChanged = true;
+  if (timeForNewObject <= kFastCycle && forAutoSprite != nullptr && !forAutoSprite->activeSelf()) {
+    forAutoSprite->setActive(true);
+    fillChanged = false;  // the fill keeps its value this frame
+  }
+  if (fillChanged) {
+    const float fill = timeForNewObject > 0 ? 1.0f - tempTimeForNewObject / timeForNewObject : 1.0f;
+    cycleFill_ = std::clamp(fill, 0.0f, 1.0f);
+    if (persentForNewObject != nullptr) persentForNewObject->setFill(cycleFill_);
+  }
+  if (cycleFill_ == 1.0f) {
+    FinishCycle();
+    return;
+  }
+
+  // The text the ending cycle would show is replaced by "0s" above, so it is
+  // only worked out for a cycle that goes on.
+  const production::TimerReading reading = production::ReadTimer(tempTimeForNewObject);
+  if (reading != lastTimer_) {
+    lastTimer_ = reading;
+    minute = reading.minute;
+    sec = reading.sec;
+    textMin = std::to_string(minute);
+    textSec = std::to_string(sec);
+    if (timerSec != nullptr) timerSec->setText(production::TimerText(reading));
+  }
+}
+
+void ObjectBehaviour::FinishCycle() {
+  if (timerSec != nullptr) timerSec->setText("0s");
+  lastTimer_ = {0, 0};
+  cycleFill_ = 0;
+  if (persentForNewObject != nullptr) persentForNewObject->setFill(0);
+  isStart = false;
+
+  const std::string delivered(output());
+  const bool popups = !isFirst_ && timeForNewObject > kFastCycle;
+  if (BonusChanse()) {
+    state::Store& s = store();
+    const std::string byGroup =
+        ForConvertNumbers::ConvertNumbersFactor(delivered, std::to_string(s.getInt(keys_.groupBonus)));
+    MorePrevioslyObj(byGroup);
+    const std::string byAll = ForConvertNumbers::ConvertNumbersFactor(
+        delivered, std::to_string(s.getInt(state::keys::kCardsAllBonus)));
+    MorePrevioslyObj(byAll);
+    if (popups) OrangeNumber(ForConvertNumbers::FormatMoney(byGroup, byAll), true);
+  } else {
+    MorePrevioslyObj(delivered);
+    if (popups) GreenNumber(delivered, true);
+  }
+
+  // The delivered units raise the output of the producer below, which pays
+  // for this one.
+  if (cell_previosly != "0" && prevObject != nullptr && previoslyCountObjInTime != nullptr) {
+    const std::string raise = ForConvertNumbers::ConvertNumbersFactor(delivered, prevObject->countPrevioslyForOne);
+    previoslyCountObjInTime->setText(ForConvertNumbers::FormatMoney(raise, previoslyCountObjInTime->text()));
+  }
+}
+
+bool ObjectBehaviour::BonusChanse() {
+  const float draw = services().random->range(0.0f, 100.0f);
+  state::Store& s = store();
+  return draw <= s.getFloat(keys_.groupChanse) + static_cast<float>(s.getInt(state::keys::kCardsChanseAll));
+}
+
+void ObjectBehaviour::MorePrevioslyObj(std::string plusMoney) {
+  if (all_previosly_obj == nullptr) return;
+  CountAchievements(production::CounterName(all_previosly_obj->node()), plusMoney);
+  all_previosly_obj->setText(ForConvertNumbers::FormatMoney(plusMoney, all_previosly_obj->text()));
+
+  state::Store& s = store();
+  const std::string& key = lowerTargetKey();
+  s.setString(key, ForConvertNumbers::FormatMoney(plusMoney, s.viewString(key, "0")));
+
+  if (prevObject != nullptr) {
+    if (Node* below = prevObject->panel(); below != nullptr && below->button() != nullptr)
+      below->button()->setInteractable(true);
+  }
+  if (!isFirst_ && s.getInt(state::keys::kLevelPlayer, 1) > 1) AwardThresholdBelow();
+  IntroductionAfterDelivery();
+}
+
+void ObjectBehaviour::IntroductionAfterDelivery() {
+  if (!introductionRuns() || all_previosly_obj == nullptr) return;
+  if (!npcShown(4) && all_previosly_obj->node().name() == "All_potato_1" &&
+      ForConvertNumbers::IsMoney(all_previosly_obj->text(), "10 "))
+    openNPC(4);
+  if (!npcShown(8) && production::CounterName(all_previosly_obj->node()) == "Card_2" &&
+      ForConvertNumbers::IsMoney(count(), "25 "))
+    openNPC(8);
+}
+
+void ObjectBehaviour::CountAchievements(std::string_view counterName, std::string_view plusMoney) {
+  if (manager == nullptr) return;
+  production::CountAchievement(*manager, store(), production::AchievementName(counterName), plusMoney);
+}
+
+void ObjectBehaviour::SetUpPower() {
+  state::Store& s = store();
+  const int exponent = s.getInt(state::keys::kCardsAllStrangeLevel) + s.getInt(keys_.cardPower) +
+                       s.getInt(keys_.groupPower) + s.getInt(state::keys::kPowerAds);
+  const std::string multiplier = numbers::FormatGeneralFloat(std::ldexp(1.0f, exponent));
+  power = "x" + multiplier;
+  countPrevioslyForOne = ForConvertNumbers::ConvertNumbersFactor(s.viewString(keys_.previosly), multiplier);
+  if (countObjInTime != nullptr)
+    countObjInTime->setText(ForConvertNumbers::ConvertNumbersFactor(countPrevioslyForOne, count()));
+}
+
+void ObjectBehaviour::SetUpSpeed() {
+  state::Store& s = store();
+  timeForNewObject = s.getFloat(keys_.time);
+  const int level = s.getInt(keys_.level);
+  for (int i = 0; i < level; ++i) {
+    timeForNewObject /= 2;
+    if (timeForNewObject >= kFastCycle) {
+      tempTimeForNewObject = timeForNewObject;
+    } else {
+      countPrevioslyForOne = ForConvertNumbers::ConvertNumbersFactor(countPrevioslyForOne, "2");
+    }
+  }
+  speed = "x" + numbers::FormatGeneralFloat(std::ldexp(1.0f, level));
+}
+
+void ObjectBehaviour::SetUpAllBonuses() {
+  SetUpPower();
+  SetUpSpeed();
+}
+
+void ObjectBehaviour::GetByHand() {
+  SetUpSound();
+  if (!isStart && !isAuto) {
+    isStart = true;
+    tempTimeForNewObject = timeForNewObject;
+  }
+}
+
+void ObjectBehaviour::SetUpSound() {
+  if (audio == nullptr) return;
+  audio->playOneShot(click, store().getFloat(state::keys::kSound));
+}
+
+void ObjectBehaviour::IsCard() {
+  if (state::isSet(store().viewString(keys_.isAuto)) && openPart != nullptr && openPart->shown()) {
+    isAuto = true;
+    if (bonusCardImage != nullptr) {
+      bonusCardImage->setActive(true);
+      if (Image* picture = bonusCardImage->image()) picture->setPicture(node().name());
+    }
+  } else if (bonusCardImage != nullptr) {
+    bonusCardImage->setActive(false);
+  }
+}
+
+}  // namespace tt

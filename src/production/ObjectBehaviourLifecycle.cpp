@@ -1,0 +1,268 @@
+// The producer's hooks: creation (names, links, restored badge), each time it
+// is shown (pictures, auto mode, buy check, bonuses of the whole table) and
+// before its first frame (missed production while the game was closed).
+
+#include <cmath>
+#include <optional>
+
+#include "content/Content.h"
+#include "lifecycle/GamesManager.h"
+#include "numbers/ForConvertNumbers.h"
+#include "platform/Localisation.h"
+#include "platform/Scene.h"
+#include "platform/Services.h"
+#include "production/CounterNames.h"
+#include "production/ObjectBehaviour.h"
+#include "state/Flags.h"
+#include "state/Keys.h"
+#include "state/Store.h"
+#include "state/TimeStamp.h"
+
+namespace tt {
+
+void ObjectBehaviour::Configure(const content::ProducerConfig& config) {
+  timeForNewObject = config.timeForNewObject;
+  countPrevioslyForOne = config.countPrevioslyForOne;
+  cell_potato = config.cell_potato;
+  cell_comrads = config.cell_comrads;
+  cell_previosly = config.cell_previosly;
+  forOpenNext = config.forOpenNext;
+  nextObjectName = config.nextObject;
+}
+
+void ObjectBehaviour::ReadNames() {
+  const std::string& name = node().name();
+  group_ = node().parent() != nullptr ? node().parent()->name() : std::string();
+  // The biome is the last character of the group's name ("Cards_3").
+  biome_ = !group_.empty() && group_.back() >= '1' && group_.back() <= '9' ? group_.back() - '0' : 1;
+  constexpr std::string_view kPrefix = "Card_";
+  int number = 0;
+  if (std::string_view(name).substr(0, kPrefix.size()) == kPrefix) {
+    for (char c : std::string_view(name).substr(kPrefix.size())) {
+      if (c < '0' || c > '9') break;
+      number = number * 10 + (c - '0');
+    }
+  }
+  isFirst_ = number % content::kProducersPerBiome == 1;
+  keys_ = production::ProducerKeys(name, group_);
+}
+
+// The producer below, the next one and the biome's labels come from the
+// manager's table, which the scene builder fills before creation runs.
+void ObjectBehaviour::LinkToTable() {
+  if (manager == nullptr) return;
+  const auto& table = manager->allObjects;
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    if (table[i] != this) continue;
+    if (prevObject == nullptr && !isFirst_ && i > 0) prevObject = table[i - 1];
+    break;
+  }
+  if (nextObject == nullptr && !nextObjectName.empty()) {
+    for (ObjectBehaviour* p : table) {
+      if (p != nullptr && p->node().name() == nextObjectName) nextObject = p;
+    }
+  }
+  if (all_potato == nullptr && biome_ >= 1 && static_cast<std::size_t>(biome_) <= manager->potato.size())
+    all_potato = manager->potato[biome_ - 1];
+  if (all_comrades == nullptr) all_comrades = manager->allComrades;
+  if (all_previosly_obj == nullptr) all_previosly_obj = isFirst_ ? all_potato : (prevObject ? prevObject->countObj : nullptr);
+  if (previoslyCountObjInTime == nullptr && prevObject != nullptr) previoslyCountObjInTime = prevObject->countObjInTime;
+  if (numberMesh == nullptr) numberMesh = manager->numberMesh;
+  if (fly_oi == nullptr) fly_oi = manager->fly_oi;
+}
+
+void ObjectBehaviour::Awake() {
+  ReadNames();
+  if (nameLabel != nullptr) nameLabel->setText(localisedName());
+
+  manager = GamesManager::Instance;
+  LinkToTable();
+  RestoreBadge();
+
+  state::Store& s = store();
+  if (s.getFloat(keys_.groupChanse) == 0) s.setFloat(keys_.groupChanse, 1);
+  tempTimeForNewObject = timeForNewObject;
+  if (timerSec != nullptr) timerSec->setText("0s");
+  lastTimer_ = {0, 0};
+  if (button_buy != nullptr) {
+    if (button_buy_sprite == nullptr) button_buy_sprite = button_buy->image();
+    if (button_buy_text == nullptr) {
+      for (const auto& child : button_buy->children()) {
+        if (child->label() != nullptr) {
+          button_buy_text = child->label();
+          break;
+        }
+      }
+    }
+  }
+  if (state::isUnsetText(s.viewString(keys_.forLevelOI))) s.setString(keys_.forLevelOI, "10");
+
+  AwardMissedThresholdsBelow();
+}
+
+void ObjectBehaviour::RestoreBadge() {
+  plusIO = store().getInt(keys_.savingOI);
+  if (plusIO > 0 && blueRound != nullptr) {
+    blueRound->setActive(true);
+    if (Label* number = badgeNumber()) number->setText(std::to_string(plusIO));
+  }
+  if (plusIO != 0) RaiseTabBadges(1);
+}
+
+// Thresholds the count below passed while nothing checked them (it grew by
+// production while the game was closed). "In auto mode" is read from the
+// stored grant: the field itself is only set when the producer is shown.
+void ObjectBehaviour::AwardMissedThresholdsBelow() {
+  state::Store& s = store();
+  if (isFirst_ || !state::isSet(s.viewString(keys_.isAuto))) return;
+  if (state::isUnsetText(s.viewString(state::keys::kCloseTime))) return;
+  ObjectBehaviour* below = prevObject;
+  if (below == nullptr || below->countObj == nullptr) return;
+  const std::string& thresholdKey = below->keys().forLevelOI;
+  std::string threshold = s.getString(thresholdKey);
+  if (state::isUnsetText(threshold)) threshold = "10";
+  if (!ForConvertNumbers::IsMoney(below->count(), threshold)) return;
+  int counter = 0;
+  while (ForConvertNumbers::IsMoney(below->count(), threshold)) {
+    ++counter;
+    threshold = ForConvertNumbers::ConvertNumbersFactor(threshold, "10");
+    s.setString(thresholdKey, threshold);
+  }
+  if (below->blueRound != nullptr) {
+    if (!below->blueRound->activeSelf()) RaiseTabBadges(1);
+    below->blueRound->setActive(true);
+  }
+  if (Label* number = below->badgeNumber()) {
+    const int shown = std::atoi(number->text().c_str());
+    number->setText(std::to_string(shown + biome_ * counter));
+  }
+  if (Image* fill = below->oiFill()) fill->setFill(production::OIProgress(below->count(), threshold));
+}
+
+void ObjectBehaviour::OnEnable() {
+  SetUpPictures();
+  IsCard();
+  if (Node* total = scene().find(state::keys::kAllOILabel); total != nullptr && total->label() != nullptr)
+    all_oi = total->label();
+  StartCoroutine(CheckButtons());
+  if (manager != nullptr) {
+    for (ObjectBehaviour* producer : manager->allObjects) {
+      if (producer == nullptr) continue;
+      producer->SetUpPower();
+      producer->SetUpSpeed();
+    }
+  } else {
+    SetUpPower();
+    SetUpSpeed();
+  }
+}
+
+void ObjectBehaviour::SetUpPictures() {
+  const std::string& name = node().name();
+  const int d = name.empty() ? 0 : name.back() - '0';
+  const std::string b = std::to_string(biome_);
+  std::string next;
+  std::string own;
+  if (d == 0) {
+    next = own = "Icon_11_" + b;
+  } else {
+    next = "Icon_" + std::to_string(d + 1) + "_" + b;
+    own = isFirst_ ? "Potato_" + b : "Icon_" + std::to_string(d) + "_" + b;
+  }
+  if (nextProductImage != nullptr) nextProductImage->setPicture(std::move(next));
+  if (img_object != nullptr) img_object->setPicture(std::move(own));
+}
+
+void ObjectBehaviour::Start() {
+  state::Store& s = store();
+  if (Label* number = badgeNumber()) s.setInt(keys_.oi, std::atoi(number->text().c_str()));
+  if (countObjInTime != nullptr)
+    countObjInTime->setText(ForConvertNumbers::ConvertNumbersFactor(countPrevioslyForOne, count()));
+
+  if (isAuto && !s.viewString(state::keys::kCloseTime).empty()) {
+    const std::optional<double> away =
+        state::secondsSince(s.viewString(state::keys::kCloseTime), services().clock->now());
+    if (away) {
+      const double cycles = timeForNewObject != 0 ? *away / timeForNewObject : *away;
+      // A clock set back gives no negative production.
+      workTime = cycles > 0 ? static_cast<int>(std::min(std::floor(cycles), 2147483647.0)) : 0;
+    }
+  }
+  if (state::isSet(s.viewString(keys_.isNowOpen))) CreditMissedCycles();
+}
+
+void ObjectBehaviour::CreditMissedCycles() {
+  if (workTime <= 0 || all_previosly_obj == nullptr) return;
+  const std::string missed = ForConvertNumbers::ConvertNumbersFactor(output(), std::to_string(workTime));
+  state::Store& s = store();
+  const std::string& key = lowerTargetKey();
+  std::string saved = s.getString(key, "0");
+  s.setString(key, ForConvertNumbers::FormatMoney(missed, saved));
+  all_previosly_obj->setText(ForConvertNumbers::FormatMoney(missed, all_previosly_obj->text()));
+}
+
+// --- Names and view parts
+
+const std::string& ObjectBehaviour::producerName() const { return node().name(); }
+
+std::string ObjectBehaviour::localised(std::string_view key) const {
+  Localisation* texts = services().localisation;
+  return texts != nullptr ? texts->text(key) : std::string(key);
+}
+
+std::string ObjectBehaviour::localisedName() const { return localised("Localization." + node().name()); }
+
+state::Store& ObjectBehaviour::store() const { return *services().store; }
+
+Node* ObjectBehaviour::lockedCover() const { return node().child(0); }
+
+Node* ObjectBehaviour::panel() const {
+  if (countObj == nullptr) return nullptr;
+  Node* parent = countObj->node().parent();
+  return parent != nullptr ? parent->parent() : nullptr;
+}
+
+Image* ObjectBehaviour::oiFill() const {
+  if (countObj == nullptr || countObj->node().parent() == nullptr) return nullptr;
+  Node* first = countObj->node().parent()->child(0);
+  return first != nullptr && first != &countObj->node() ? first->image() : nullptr;
+}
+
+Label* ObjectBehaviour::badgeNumber() const {
+  if (blueRound == nullptr) return nullptr;
+  if (blueRound->label() != nullptr) return blueRound->label();
+  for (const auto& child : blueRound->children()) {
+    if (child->label() != nullptr) return child->label();
+  }
+  return nullptr;
+}
+
+Node* ObjectBehaviour::priceRow(int row) const {
+  return cell_image != nullptr ? cell_image->child(static_cast<std::size_t>(row)) : nullptr;
+}
+
+std::string_view ObjectBehaviour::count() const {
+  return countObj != nullptr ? std::string_view(countObj->text()) : std::string_view("0");
+}
+
+std::string_view ObjectBehaviour::output() const {
+  return countObjInTime != nullptr ? std::string_view(countObjInTime->text()) : std::string_view("0");
+}
+
+const std::string& ObjectBehaviour::lowerTargetKey() {
+  if (lowerTargetKeyOf_ != all_previosly_obj) {
+    lowerTargetKeyOf_ = all_previosly_obj;
+    lowerTargetKey_ = all_previosly_obj != nullptr ? production::SavedCountKey(all_previosly_obj->node()) : std::string();
+  }
+  return lowerTargetKey_;
+}
+
+bool ObjectBehaviour::introductionRuns() const { return !state::isSet(store().viewString(state::keys::kLearnEnd)); }
+
+bool ObjectBehaviour::npcShown(int step) const { return state::isSet(store().viewString(state::keys::npc(step))); }
+
+void ObjectBehaviour::openNPC(int step) {
+  if (manager != nullptr) manager->OpenNPC(step, 0);
+}
+
+}  // namespace tt

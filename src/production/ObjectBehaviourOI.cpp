@@ -1,0 +1,162 @@
+// OI awards: a producer's count passing its OI threshold fills the badge on
+// its panel; collecting the badge adds to the total OI and flies the icons.
+// The tab of the biome carries a badge while any producer's badge is shown.
+
+#include <charconv>
+#include <cstdint>
+
+#include "lifecycle/GamesManager.h"
+#include "numbers/ForConvertNumbers.h"
+#include "numbers/PlainNumber.h"
+#include "platform/Random.h"
+#include "platform/Scene.h"
+#include "platform/Services.h"
+#include "platform/pool/GameObjectPool.h"
+#include "production/ObjectBehaviour.h"
+#include "state/Flags.h"
+#include "state/Keys.h"
+#include "state/Store.h"
+
+namespace tt {
+namespace production {
+
+float OIProgress(std::string_view count, std::string_view threshold) {
+  const std::string plain = ForConvertNumbers::ConvertNumbersDivision(count, threshold, false, true, false);
+  const numbers::PlainNumberPrefix read = numbers::ScanPlainNumber(plain);
+  return read.length == plain.size() ? read.value : 0.0f;
+}
+
+bool ReadsZero(std::string_view count) { return count == "0" || count == "0 "; }
+
+}  // namespace production
+
+namespace {
+
+int ReadInt(std::string_view text) {
+  int value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+std::int64_t ReadWhole(std::string_view text) {
+  std::int64_t value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+}  // namespace
+
+void ObjectBehaviour::MoreObj(std::string plusMoney) {
+  CountAchievements(node().name(), plusMoney);
+  GreenNumber(plusMoney, false);
+  plusIO = 0;
+
+  state::Store& s = store();
+  s.setString(keys_.allCount, ForConvertNumbers::FormatMoney(plusMoney, s.viewString(keys_.allCount, "0")));
+  if (countObj != nullptr) countObj->setText(ForConvertNumbers::FormatMoney(plusMoney, countObj->text()));
+  if (Node* own = panel(); own != nullptr && own->button() != nullptr) own->button()->setInteractable(true);
+  if (countObjInTime != nullptr)
+    countObjInTime->setText(ForConvertNumbers::ConvertNumbersFactor(count(), countPrevioslyForOne));
+  if (Image* fill = oiFill()) fill->setFill(production::OIProgress(count(), s.viewString(keys_.forLevelOI)));
+
+  if (s.getInt(state::keys::kLevelPlayer, 1) > 1 && ForConvertNumbers::IsMoney(count(), s.viewString(keys_.forLevelOI)))
+    AwardOwnThresholds();
+
+  UnlockNext();
+  IntroductionAfterPurchase();
+}
+
+void ObjectBehaviour::AwardOwnThresholds() {
+  state::Store& s = store();
+  std::string threshold = s.getString(keys_.forLevelOI);
+  while (ForConvertNumbers::IsMoney(count(), threshold)) {
+    ++plusIO;
+    threshold = ForConvertNumbers::ConvertNumbersFactor(threshold, "10");
+    s.setString(keys_.forLevelOI, threshold);
+  }
+  if (blueRound != nullptr && !blueRound->activeSelf()) {
+    RaiseTabBadges(1);
+    blueRound->setActive(true);
+  }
+  int badge = 0;
+  if (Label* number = badgeNumber()) {
+    badge = ReadInt(number->text()) + biome_ * plusIO;
+    number->setText(std::to_string(badge));
+  }
+  if (Image* fill = oiFill()) fill->setFill(production::OIProgress(count(), threshold));
+  s.setInt(keys_.oi, badge);
+}
+
+// One threshold of the producer below per delivery.
+void ObjectBehaviour::AwardThresholdBelow() {
+  ObjectBehaviour* below = prevObject;
+  if (below == nullptr) return;
+  state::Store& s = store();
+  Image* fill = below->oiFill();
+  const float progress = production::OIProgress(below->count(), s.viewString(below->keys().forLevelOI));
+  if (fill != nullptr) fill->setFill(progress);
+  if (progress < 1.0f) return;
+  if (below->blueRound != nullptr) {
+    if (!below->blueRound->activeSelf()) RaiseTabBadges(1);
+    below->blueRound->setActive(true);
+  }
+  if (Label* number = below->badgeNumber()) number->setText(std::to_string(ReadInt(number->text()) + biome_));
+  const std::string threshold = ForConvertNumbers::ConvertNumbersFactor(s.viewString(below->keys().forLevelOI), "10");
+  s.setString(below->keys().forLevelOI, threshold);
+  if (fill != nullptr) fill->setFill(production::OIProgress(below->count(), threshold));
+}
+
+void ObjectBehaviour::GetOI() {
+  SetUpSound();
+  const int n = badgeNumber() != nullptr ? ReadInt(badgeNumber()->text()) : 0;
+  std::string total = all_oi != nullptr ? all_oi->text() : std::string("0");
+  total = std::to_string(ReadWhole(total) + n);
+  if (all_oi != nullptr) all_oi->setText(total);
+  if (node().shown()) StartCoroutine(CreateFlyOI(n));
+
+  state::Store& s = store();
+  s.setInt(keys_.oi, 0);
+  s.setString(state::keys::kAllOI, total);
+  s.setString(state::keys::kAllOIAllCount,
+              ForConvertNumbers::FormatMoney(std::to_string(n), s.viewString(state::keys::kAllOIAllCount, "0")));
+
+  if (blueRound != nullptr) blueRound->setActive(false);
+  if (Label* number = badgeNumber()) number->setText("0");
+  RaiseTabBadges(-1);
+}
+
+void ObjectBehaviour::RaiseTabBadges(int by) {
+  if (manager == nullptr) return;
+  SetOIButtons(manager->ButtonTabs(biome_), by);
+}
+
+void ObjectBehaviour::SetOIButtons(std::vector<TabButton>& tempList, int tempNumber) {
+  if (tempList.empty()) return;
+  const int current = tempList.front().number != nullptr ? ReadInt(tempList.front().number->text()) : 0;
+  const std::string shown = std::to_string(current + tempNumber);
+  for (TabButton& tab : tempList) {
+    if (tab.number != nullptr) tab.number->setText(shown);
+    if (tab.badge != nullptr) tab.badge->setActive(shown != "0");
+  }
+}
+
+Sequence ObjectBehaviour::CreateFlyOI(int count) {
+  for (int i = 0; i < count; ++i) {
+    if (fly_oi != nullptr) {
+      Random& random = *services().random;
+      const Vec3 from = panel() != nullptr ? panel()->worldPosition() : node().worldPosition();
+      Node* icon = GameObjectPool::Spawn(*fly_oi, from, Vec3{0, 0, random.range(0.0f, 360.0f)});
+      if (icon != nullptr) {
+        tempNumberMesh = icon;
+        if (manager != nullptr && manager->canvas != nullptr) icon->setParent(manager->canvas, true);
+        icon->setScale({0.3f, 0.3f, 1});
+        Tweens& tweens = scene().tweens();
+        if (all_oi != nullptr) tweens.move(*icon, all_oi->node(), 1);
+        tweens.punchRotation(*icon, Vec3{0, 0, random.range(360.0f, 1440.0f)}, 1, 1, 1);
+      }
+    }
+    co_await wait(0.1f);
+  }
+}
+
+}  // namespace tt

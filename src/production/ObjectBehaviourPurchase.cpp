@@ -1,0 +1,221 @@
+// Buying units: the half-second check of what the player can afford, the
+// press of the buy button and the subtraction of what it costs.
+
+#include <charconv>
+#include <cmath>
+
+#include "lifecycle/GamesManager.h"
+#include "numbers/ForConvertNumbers.h"
+#include "numbers/GeneralFloat.h"
+#include "numbers/PlainNumber.h"
+#include "platform/Scene.h"
+#include "platform/Services.h"
+#include "production/ObjectBehaviour.h"
+#include "state/Flags.h"
+#include "state/Keys.h"
+#include "state/Store.h"
+
+namespace tt {
+namespace {
+
+std::string_view TextOf(const Label* label) {
+  return label != nullptr ? std::string_view(label->text()) : std::string_view("0");
+}
+
+long long ReadWhole(std::string_view text) {
+  long long value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+// A whole number with optional blanks around it, as an integer parse takes it.
+bool ReadsWholeNonZero(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
+  if (text.empty()) return false;
+  bool nonZero = false;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    nonZero = nonZero || c != '0';
+  }
+  return nonZero;
+}
+
+production::Holdings ObjectBehaviourHoldings(const ObjectBehaviour& p) {
+  return {TextOf(p.all_potato), TextOf(p.all_comrades), TextOf(p.all_previosly_obj)};
+}
+
+}  // namespace
+
+void ObjectBehaviour::CheckMoneyButton() {
+  state::Store& s = store();
+  countCards = s.getInt(keys_.cardCount);
+  if (promoteButton != nullptr && manager != nullptr) {
+    const int level = s.getInt(keys_.level);
+    const auto& copies = manager->copiesForLevelUp;
+    const auto& crystals = manager->crystalForLevelUp;
+    if (level >= 0 && static_cast<std::size_t>(level) < copies.size()) {
+      const long long oi = ReadWhole(TextOf(all_oi));
+      const bool crystalsEnough =
+          static_cast<std::size_t>(level) < crystals.size() && oi >= crystals[static_cast<std::size_t>(level)];
+      promoteButton->setActive(countCards >= copies[static_cast<std::size_t>(level)] && crystalsEnough);
+    } else {
+      promoteButton->setActive(false);
+    }
+  }
+
+  const production::UnitPrices prices = production::EffectivePrices(
+      cell_potato, cell_comrads, cell_previosly, s.getInt(keys_.groupDiscount), s.getInt(state::keys::kCardsAllDiscount));
+  discountPotato = prices.potato;
+  discountComrades = prices.comrades;
+  discountPreviosly = prices.previosly;
+
+  const production::Holdings have = ObjectBehaviourHoldings(*this);
+  if (production::CanAffordOne(have, prices)) {
+    production::Affordable units = production::AffordableUnits(have, prices);
+    maxComrades = std::move(units.maxComrades);
+    maxPotato = std::move(units.maxPotato);
+    if (prices.hasPreviosly()) maxPreviosly = std::move(units.maxPreviosly);
+    buyForOneTime = production::ApplyBuyMode(units.quantity, s.viewString(state::keys::kSpeedObject));
+    if (button_buy_text != nullptr)
+      button_buy_text->setText(localised("Localization.buy") + " x" + buyForOneTime + " " + localisedName());
+    if (!isReadyBuy) {
+      if (button_buy_sprite != nullptr) button_buy_sprite->setPicture(new_button_buy);
+      isReadyBuy = true;
+    }
+  } else if (isReadyBuy) {
+    if (button_buy_sprite != nullptr) button_buy_sprite->setPicture(buy_off);
+    if (button_buy_text != nullptr)
+      button_buy_text->setText(localised("Localization.buy") + " x1 " + localisedName());
+    isReadyBuy = false;
+  }
+}
+
+Sequence ObjectBehaviour::CheckButtons() {
+  while (true) {
+    CheckMoneyButton();
+    co_await wait(0.5f);
+  }
+}
+
+// The quantity shown on the button was worked out at the last check; the
+// resources may have been spent since (another producer bought, a price
+// grew). The press buys no more than the labels pay for now.
+std::string ObjectBehaviour::QuantityAtPress(const production::UnitPrices& prices) {
+  const production::Affordable now = production::AffordableUnits(ObjectBehaviourHoldings(*this), prices);
+  const std::string affordable = production::ApplyBuyMode(now.quantity, store().viewString(state::keys::kSpeedObject));
+  return production::SmallerQuantity(affordable, buyForOneTime);
+}
+
+void ObjectBehaviour::BuyObject() {
+  SetUpSound();
+  state::Store& s = store();
+  const production::UnitPrices prices = production::EffectivePrices(
+      cell_potato, cell_comrads, cell_previosly, s.getInt(keys_.groupDiscount), s.getInt(state::keys::kCardsAllDiscount));
+  ShowPrices(prices);
+
+  if (production::CanAffordOne(ObjectBehaviourHoldings(*this), prices)) {
+    const std::string quantity = QuantityAtPress(prices);
+    LessPotato(ForConvertNumbers::ConvertNumbersFactor(prices.potato, quantity));
+    LessComrads(ForConvertNumbers::ConvertNumbersFactor(prices.comrades, quantity));
+    if (prices.hasPreviosly()) LessObj(ForConvertNumbers::ConvertNumbersFactor(prices.previosly, quantity));
+    MoreObj(quantity);
+    if (ReadsWholeNonZero(prices.previosly) && prevObject != nullptr && prevObject->countObjInTime != nullptr) {
+      Label& below = *prevObject->countObjInTime;
+      const std::string spent = ForConvertNumbers::ConvertNumbersFactor(
+          prices.previosly, ForConvertNumbers::ConvertNumbersFactor(prevObject->countPrevioslyForOne, quantity));
+      below.setText(ForConvertNumbers::FormatMoney("-" + spent, below.text()));
+      below.setText(ForConvertNumbers::ConvertNumbersFactor(prevObject->count(), prevObject->countPrevioslyForOne));
+    }
+  } else if (cell_image != nullptr) {
+    cell_image->setActive(true);
+  }
+
+  if (cellImageSequence_) StopCoroutine(cellImageSequence_);
+  cellImageSequence_ = StartCoroutine(SetOffCellImage());
+
+  if (introductionRuns() && !npcShown(5) && manager != nullptr && manager->allObjects.size() > 1) {
+    ObjectBehaviour* first = manager->allObjects[0];
+    ObjectBehaviour* second = manager->allObjects[1];
+    if (first != nullptr && second != nullptr) {
+      second->node().setActive(true);
+      if (Node* cover = second->lockedCover()) cover->setActive(true);
+      if (second->openPart != nullptr) second->openPart->setActive(false);
+      const std::string nextName = first->nextObject != nullptr ? first->nextObject->localisedName() : std::string();
+      if (second->coverUnlockLabel != nullptr)
+        second->coverUnlockLabel->setText(localised("Localization.unlock") + " " + nextName);
+      if (second->coverGetLabel != nullptr)
+        second->coverGetLabel->setText(localised("Localization.get") + " " + std::to_string(first->forOpenNext) + " " +
+                                       first->localisedName());
+      s.setString(second->keys().isOpenFirst, state::kYes);
+      openNPC(5);
+    }
+  }
+}
+
+void ObjectBehaviour::ShowPrices(const production::UnitPrices& prices) {
+  const production::Holdings have = ObjectBehaviourHoldings(*this);
+  auto fill = [&](int row, std::string_view price, std::string_view held, const std::string* picture) {
+    Node* line = priceRow(row);
+    if (line == nullptr) return;
+    for (const auto& child : line->children()) {
+      if (Label* label = child->label()) {
+        label->setText(std::string(price));
+        SetUpColor(*label, held, price);
+      } else if (Image* image = child->image(); image != nullptr && picture != nullptr) {
+        image->setPicture(*picture);
+      }
+    }
+  };
+  if (Node* lower = priceRow(0)) {
+    lower->setActive(prices.hasPreviosly());
+    if (prices.hasPreviosly()) {
+      const std::string picture =
+          prevObject != nullptr && prevObject->img_object != nullptr ? prevObject->img_object->picture() : std::string();
+      fill(0, prices.previosly, have.previosly, &picture);
+    }
+  }
+  const std::string potatoPicture = "Potato_" + std::to_string(biome_);
+  fill(1, prices.potato, have.potato, &potatoPicture);
+  fill(2, prices.comrades, have.comrades, nullptr);
+}
+
+void ObjectBehaviour::SetUpColor(Label& label, std::string_view all, std::string_view cell) {
+  label.setColour(ForConvertNumbers::IsMoney(all, cell) ? Colour::green() : Colour::red());
+}
+
+Sequence ObjectBehaviour::SetOffCellImage() {
+  co_await wait(1);
+  if (cell_image != nullptr) cell_image->setActive(false);
+}
+
+void ObjectBehaviour::SubtractFrom(Label* label, std::string_view amount) {
+  if (label == nullptr) return;
+  std::string left = ForConvertNumbers::FormatMoney("-" + std::string(amount), label->text());
+  if (!left.empty() && left.front() == '-') {
+    left = "0";
+  } else {
+    const numbers::PlainNumberPrefix plain = numbers::ScanPlainNumber(left);
+    if (plain.length == left.size()) left = numbers::FormatGeneralFloat(std::nearbyint(plain.value));
+  }
+  label->setText(std::move(left));
+}
+
+void ObjectBehaviour::LessPotato(std::string minusPotato) { SubtractFrom(all_potato, minusPotato); }
+
+void ObjectBehaviour::LessComrads(std::string minusComrads) { SubtractFrom(all_comrades, minusComrads); }
+
+void ObjectBehaviour::LessObj(std::string minusObj) {
+  SubtractFrom(all_previosly_obj, minusObj);
+  RedNumber(minusObj, true);
+  if (prevObject == nullptr) return;
+  if (production::ReadsZero(TextOf(all_previosly_obj))) {
+    if (Node* below = prevObject->panel(); below != nullptr && below->button() != nullptr)
+      below->button()->setInteractable(false);
+  }
+  if (Image* fill = prevObject->oiFill())
+    fill->setFill(production::OIProgress(prevObject->count(), store().viewString(prevObject->keys().forLevelOI)));
+}
+
+}  // namespace tt

@@ -1,0 +1,26 @@
+#include "production/TimerText.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+namespace tt::production {
+
+TimerReading ReadTimer(float timeLeft) {
+  TimerReading r;
+  const float minutes = std::floor(timeLeft / 60.0f);
+  // nearbyint rounds halves to the even neighbour in the default mode.
+  const float seconds = std::nearbyint(timeLeft - 60.0f * minutes);
+  r.minute = static_cast<int>(minutes);
+  r.sec = static_cast<int>(seconds);
+  if (r.sec == 60) r.sec = 59;
+  if (r.minute == 60) r.minute = 59;
+  return r;
+}
+
+std::string TimerText(const TimerReading& reading) {
+  if (reading.minute <= 0) return fmt::format("{}s", reading.sec);
+  return fmt::format("{}m{:02}s", reading.minute, reading.sec);
+}
+
+}  // namespace tt::production

@@ -234,6 +234,12 @@ TweenHandle Tweens::scroll(Scroll& scroll, Vec2 to, float seconds) {
   return add(std::move(t));
 }
 
+TweenHandle Tweens::scroll(Node& node, Vec2 to, float seconds) {
+  auto t = make(Kind::Scroll, node, seconds);
+  t->to2 = to;
+  return add(std::move(t));
+}
+
 Tweens::Tween* Tweens::get(std::uint64_t id) const {
   for (const auto& t : tweens_) {
     if (t->id == id) return t->dead ? nullptr : t.get();

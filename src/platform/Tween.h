@@ -69,6 +69,8 @@ class Tweens {
   TweenHandle colour(Image& image, Colour to, float seconds);
   TweenHandle fill(Image& image, float to, float seconds);
   TweenHandle scroll(Scroll& scroll, Vec2 to, float seconds);
+  // The node's scroll part (a node without one: the tween ends at once, doing nothing).
+  TweenHandle scroll(Node& node, Vec2 to, float seconds);
 
   // Kills every tween of the node (not of its children).
   void kill(const Node& node);

@@ -41,13 +41,14 @@ await mkdir(path.join(distDir, 'wasm'), { recursive: true });
 for (const file of wasmFiles) await copyFile(path.join(wasmBuildDir, file), path.join(distDir, 'wasm', file));
 
 const files = (await listFiles(distDir)).filter((file) => file !== 'sw.js');
+const template = await readFile(path.join(webDir, 'sw/sw.template.js'), 'utf8');
 const hash = createHash('sha256');
+hash.update(template);
 for (const file of files) {
   hash.update(file);
   hash.update(await readFile(path.join(distDir, file)));
 }
 const cacheName = `tuber-${hash.digest('hex').slice(0, 16)}`;
-const template = await readFile(path.join(webDir, 'sw/sw.template.js'), 'utf8');
 const precache = ['./', ...files.map((file) => `./${file}`)];
 await writeFile(
   path.join(distDir, 'sw.js'),

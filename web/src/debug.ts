@@ -13,8 +13,14 @@ export interface TuberHooks {
   save(): void;
   pause(): void;
   resume(): void;
+  /** Runs one frame of `dt` seconds through bridge, change list and DOM (measurements). */
+  step(dt: number): void;
   achievements(): Record<string, number>;
   pendingReminders(): number;
+  /** Asks the bridge for a video as the game would ("load" or "show"). */
+  requestAd(op: 'load' | 'show'): boolean;
+  adsLoaded(): boolean;
+  clockNow(): string;
   bridge: TuberModule;
 }
 
@@ -24,7 +30,12 @@ declare global {
   }
 }
 
-export function exposeHooks(session: Session, bridge: TuberModule, achievements: Achievements, reminders: Reminders): void {
+export function exposeHooks(
+  session: Session,
+  bridge: TuberModule,
+  services: { achievements: Achievements; reminders: Reminders },
+): void {
+  const { achievements, reminders } = services;
   window.__tuber = {
     state: session.state,
     storeGet: (kind, key) => bridge.storeGet(kind, key),
@@ -32,8 +43,12 @@ export function exposeHooks(session: Session, bridge: TuberModule, achievements:
     save: () => session.saveNow(),
     pause: () => session.pause(),
     resume: () => session.resume(),
+    step: (dt) => session.step(dt),
     achievements: () => achievements.list(),
     pendingReminders: () => reminders.pending,
+    requestAd: (op) => bridge.requestAd(op),
+    adsLoaded: () => bridge.adsLoaded(),
+    clockNow: () => bridge.clockNow(),
     bridge,
   };
 }

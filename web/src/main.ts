@@ -57,12 +57,21 @@ async function boot(): Promise<void> {
   };
   const slots = new SnapshotSlots(pageStorage());
   const session = new Session(engine, renderer, services, slots);
-  exposeHooks(session, bridge, achievements, reminders);
+  exposeHooks(session, bridge, services);
   try {
     session.start(systemLanguage());
   } catch (error) {
     showFailure(stage, error);
+    return;
   }
+  const hold = loadingHoldSeconds();
+  if (hold > 0) bridge.holdLoading(hold);
+}
+
+// Tests of a slow start keep the loading scene up with ?loadingHold=SECONDS.
+function loadingHoldSeconds(): number {
+  const value = Number(new URLSearchParams(location.search).get('loadingHold') ?? 0);
+  return Number.isFinite(value) && value > 0 ? Math.min(value, 30) : 0;
 }
 
 // Storage can be switched off (some private modes throw on access): play on, unsaved.

@@ -107,6 +107,12 @@ export class Session {
     if (this.state.paused || this.state.quit) return;
     const dt = this.lastTime === 0 ? FIRST_FRAME_SECONDS : Math.min(MAX_FRAME_SECONDS, Math.max(0, (time - this.lastTime) / 1000));
     this.lastTime = time;
+    this.step(dt);
+    this.requestFrame();
+  };
+
+  /** One frame through the whole path: the game, the change list, the DOM. */
+  step(dt: number): void {
     const sceneChanges = this.state.sceneChanges;
     this.take(this.engine.frame(dt, localNow()));
     this.state.frames++;
@@ -114,8 +120,7 @@ export class Session {
       this.state.firstGameFrameMs = performance.now();
       performance.mark('tuber-first-game-frame');
     }
-    this.requestFrame();
-  };
+  }
 
   /** Applies one change list. */
   private take(json: string): void {

@@ -29,10 +29,11 @@ self.addEventListener('fetch', (event) => {
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
   event.respondWith(
     caches.open(CACHE).then(async (cache) => {
-      const hit = await cache.match(request, { ignoreSearch: request.mode === 'navigate' });
+      // ignoreVary: the server may vary on Origin, which module scripts send and the precache did not.
+      const hit = await cache.match(request, { ignoreVary: true, ignoreSearch: request.mode === 'navigate' });
       if (hit) return hit;
       if (request.mode === 'navigate') {
-        const index = await cache.match('./index.html');
+        const index = await cache.match('./index.html', { ignoreVary: true });
         if (index) return index;
       }
       return fetch(request);

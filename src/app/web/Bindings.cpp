@@ -55,6 +55,10 @@ std::string save() { return game().save(); }
 std::string storeGet(std::string kind, std::string key) { return game().storeGet(kind, key); }
 bool storeSet(std::string kind, std::string key, std::string value) { return game().storeSet(kind, key, value); }
 int benchLabels(int count) { return game().benchLabels(count); }
+void holdLoading(float seconds) { game().holdLoading(seconds); }
+std::string clockNow() { return game().clockNow(); }
+bool adsLoaded() { return game().adsLoaded(); }
+bool requestAd(std::string op) { return game().requestAd(op); }
 
 }  // namespace
 
@@ -72,4 +76,8 @@ EMSCRIPTEN_BINDINGS(tuber) {
   emscripten::function("storeGet", &storeGet);
   emscripten::function("storeSet", &storeSet);
   emscripten::function("benchLabels", &benchLabels);
+  emscripten::function("holdLoading", &holdLoading);
+  emscripten::function("clockNow", &clockNow);
+  emscripten::function("adsLoaded", &adsLoaded);
+  emscripten::function("requestAd", &requestAd);
 }

@@ -101,8 +101,24 @@ std::string WebGame::init(std::string language, float screenHeight, std::uint32_
 
 std::string WebGame::frame(float dt, const state::LocalDateTime& now, double realSeconds) {
   clock_.set(now, realSeconds);
-  if (scenes_) scenes_->frame(dt);
+  if (scenes_ && loadingHold_ > 0 && scenes_->currentIndex() == 0 && scenes_->current()) {
+    loadingHold_ -= dt;
+    scenes_->current()->frame(dt);
+  } else if (scenes_) {
+    scenes_->frame(dt);
+  }
   return drain();
+}
+
+bool WebGame::requestAd(std::string_view op) {
+  if (op == "load") ads_.load();
+  else if (op == "show") ads_.show();
+  else return false;
+  return true;
+}
+
+std::string WebGame::clockNow() const {
+  return state::formatTimeStamp(clock_.now());
 }
 
 std::string WebGame::drain() {

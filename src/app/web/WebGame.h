@@ -58,6 +58,17 @@ class WebGame {
   std::string storeGet(std::string_view kind, std::string_view key) const;
   bool storeSet(std::string_view kind, std::string_view key, std::string_view value);
 
+  // Keeps the loading scene up for `seconds` of frame time: its frames run but
+  // the background load waits, as on a slow phone (the browser tests use it).
+  void holdLoading(float seconds) { loadingHold_ = seconds; }
+  // The clock's local time as the game writes it, and whether a video is
+  // loaded: what the page handed in, read back for the browser tests.
+  std::string clockNow() const;
+  bool adsLoaded() const { return ads_.isLoaded(); }
+  // Asks for a video ("load") or shows the loaded one ("show") as the game
+  // would; the request reaches the page with the next change list.
+  bool requestAd(std::string_view op);
+
   // Adds `count` labels to the running scene whose texts change every frame
   // (the bridge benchmark); returns how many there are.
   int benchLabels(int count);
@@ -82,6 +93,7 @@ class WebGame {
   platform::Services services_;
   std::unique_ptr<platform::SceneManager> scenes_;
   std::uint64_t shownSerial_ = 0;
+  float loadingHold_ = 0;
   bool paused_ = false;
 };
 

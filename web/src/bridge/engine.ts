@@ -37,7 +37,15 @@ export interface TuberModule {
   adEvent(name: string, argsJson: string): boolean;
   storeGet(kind: string, key: string): string;
   storeSet(kind: string, key: string, value: string): boolean;
+  /** Adds labels whose texts change every frame (the bridge benchmark). */
   benchLabels(count: number): number;
+  /** Keeps the loading scene up for this many seconds of frames (tests of a slow load). */
+  holdLoading(seconds: number): void;
+  /** The game clock's local time as the game writes time stamps. */
+  clockNow(): string;
+  adsLoaded(): boolean;
+  /** "load" or "show", as the game would ask; carried out after the next frame. */
+  requestAd(op: string): boolean;
 }
 
 export class Engine {

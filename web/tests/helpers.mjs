@@ -1,0 +1,49 @@
+// Shared set-up for the browser tests: Debian's chromium at a phone viewport,
+// against the build served by scripts/run-tests.mjs (TUBER_URL).
+import { launchChromium, phone } from '../scripts/lib/chromium.mjs';
+
+// Service-worker fetches show up among the context's requests too.
+process.env.PW_EXPERIMENTAL_SERVICE_WORKER_NETWORK_EVENTS = '1';
+
+export const baseUrl = process.env.TUBER_URL ?? 'http://127.0.0.1:8080/';
+export const origin = new URL(baseUrl).origin;
+
+// Scene names the tests look for.
+export const LOADING_SCENE = 'Loading';
+export const LOADING_FILL = 'ProgressBar';
+
+export async function startBrowser() {
+  return launchChromium();
+}
+
+/** A fresh phone context that records every request and console message. */
+export async function phoneContext(browser) {
+  const context = await browser.newContext(phone);
+  const log = { requests: [], errors: [], warnings: [] };
+  context.on('request', (request) => log.requests.push(request.url()));
+  context.on('console', (message) => {
+    if (message.type() === 'error') log.errors.push(message.text());
+    if (message.type() === 'warning') log.warnings.push(message.text());
+  });
+  context.on('weberror', (error) => log.errors.push(String(error.error())));
+  return { context, log };
+}
+
+/** Waits until the page runs the scene that follows the loading scene. */
+export async function waitForGameScene(page, timeout = 30_000) {
+  await page.waitForFunction(
+    (loading) => {
+      const state = window.__tuber?.state;
+      return Boolean(state && state.scene && state.scene !== loading && state.firstGameFrameMs !== null);
+    },
+    LOADING_SCENE,
+    { timeout },
+  );
+}
+
+export function foreignRequests(urls) {
+  return urls.filter((url) => {
+    if (url.startsWith('data:') || url.startsWith('blob:')) return false;
+    return new URL(url).origin !== origin;
+  });
+}

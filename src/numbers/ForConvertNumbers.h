@@ -5,9 +5,11 @@
 // Subtracting b from a is FormatMoney("-" + b, a).
 //
 // All operations are reentrant (no shared working state) and never fail.
-// Lettered results are the mantissa's display form followed by the suffix;
-// results at the blank suffix end with a blank, except the zero of
-// FormatMoney and ConvertNumbersDivision, which is "0".
+// Lettered results are the mantissa's display form (7 significant digits,
+// then at most 3 decimals, both rounded half away from zero: "1.235K", ".5K")
+// followed by the suffix; at the blank suffix they end with a blank ("500 ").
+// A zero sum or quotient, and any lettered result whose mantissa rounds to
+// zero, is "0" rather than a bare suffix or blank.
 //
 // Operands outside the notation read as follows:
 // - a text no split makes a plain number of ("", " ", "K", "abc", "-") reads
@@ -19,12 +21,11 @@
 //
 // Results that would need a suffix past "ZZZZZZZZZZ" stop there at the
 // largest shown value, "999.999ZZZZZZZZZZ" ("-999.999ZZZZZZZZZZ" for a
-// negative product). A lettered result whose mantissa rounds to zero is "0"
-// rather than a bare suffix. ConvertNumbersDivision answers "0" whenever
-// either operand reads as zero (not only for "0", "0 ", " " and ""), so it
-// never divides by zero; when the divisor's suffix ranks above the
-// dividend's, the lettered quotient is scaled down to the blank suffix and
-// then follows the blank-suffix rules.
+// negative product). ConvertNumbersDivision answers "0" whenever either
+// operand reads as zero (not only for "0", "0 ", " " and ""), so it never
+// divides by zero; when the divisor's suffix ranks above the dividend's, the
+// lettered quotient is scaled down to the blank suffix and then follows the
+// blank-suffix rules.
 
 #include <array>
 #include <string>

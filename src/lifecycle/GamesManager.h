@@ -263,6 +263,15 @@ class GamesManager : public Component {
   void SetUpShopCards();
   void RestoreSpecialOffer();
   void ResumeIntroduction();
+  // Shared by the cold start and the claim.
+  void OpenSuperItem();
+  bool IntroductionRuns() const;
+  // Resume: the advertised boost's timer.
+  void RestoreCommercialTimer();
+  // Offline production of every auto producer for workTime seconds.
+  void CreditOfflineProduction();
+
+  bool comeBackClaimable_ = false;  // an amount was offered and not yet claimed
 
   // Effect pool spawn placed under the canvas.
   Node* SpawnEffect(Node& prefab, Vec3 position);

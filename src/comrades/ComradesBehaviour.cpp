@@ -1,0 +1,75 @@
+#include "comrades/ComradesBehaviour.h"
+
+#include "comrades/ComradesRate.h"
+#include "lifecycle/GamesManager.h"
+#include "numbers/ForConvertNumbers.h"
+#include "platform/Scene.h"
+#include "state/Flags.h"
+#include "state/Keys.h"
+
+namespace tt {
+
+namespace keys = state::keys;
+
+void ComradesBehaviour::Awake() {
+  tempTime = timeForNewObject;
+  if (!manager) manager = GamesManager::Instance;
+  state::Store& store = *services().store;
+  const std::string_view saved = store.viewString(keys::kCurrentComrades);
+  if (allComrades && !state::isUnsetText(saved)) allComrades->setText(std::string(saved));
+}
+
+void ComradesBehaviour::remapReferences(const NodeMap& map) {
+  if (allComrades) {
+    if (Node* copy = map(&allComrades->node())) allComrades = copy->label();
+  }
+  if (progress) {
+    if (Node* copy = map(&progress->node())) progress = copy->image();
+  }
+}
+
+void ComradesBehaviour::Update(float dt) {
+  if (!isStart) {
+    isStart = true;
+    timeForNewObject = tempTime;
+    StartCoroutine(Tick());
+  }
+  timeForNewObject -= dt;
+  if (progress && tempTime > 0) progress->setFill(1 - timeForNewObject / tempTime);
+}
+
+Sequence ComradesBehaviour::Tick() {
+  co_await wait(tempTime);
+  isStart = false;
+  const comrades::RateSums sums = comrades::ComputeRate(*services().store);
+  comr_1 = sums.comr_1;
+  comr_2 = sums.comr_2;
+  comr_3 = sums.comr_3;
+  comr_4 = sums.comr_4;
+  comr_5 = sums.comr_5;
+  MoreObj(sums.rate);
+}
+
+void ComradesBehaviour::MoreObj(std::string plusMoney) {
+  state::Store& store = *services().store;
+  if (allComrades) {
+    allComrades->setText(ForConvertNumbers::FormatMoney(plusMoney, allComrades->text()));
+    store.setString(keys::kCurrentComrades, allComrades->text());
+  }
+  const std::string lifetime =
+      ForConvertNumbers::FormatMoney(store.getString(keys::kAchivComrades, "0"), plusMoney);
+  store.setString(keys::kAchivComrades, lifetime);
+  GamesManager* games = manager ? manager : GamesManager::Instance;
+  if (games && ForConvertNumbers::IsMoney(lifetime, kAchievementThreshold)) {
+    games->SetAchivement(games->achive_green_resources, 100);
+  }
+}
+
+void ComradesBehaviour::RegisterCommands(Commands& commands) {
+  commands.addField<ComradesBehaviour>("ComradesBehaviour.allComrades",
+                                       [](ComradesBehaviour& c) -> Node* {
+                                         return c.allComrades ? &c.allComrades->node() : nullptr;
+                                       });
+}
+
+}  // namespace tt

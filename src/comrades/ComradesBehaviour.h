@@ -1,0 +1,44 @@
+#pragma once
+// The comrade ticker: once per period it adds the comrade rate to the
+// player's comrades, keeps the saved total and the lifetime counter, and
+// shows how far the period has run.
+
+#include <string>
+#include <string_view>
+
+#include "platform/Commands.h"
+#include "platform/Component.h"
+#include "platform/Node.h"
+
+namespace tt {
+
+class GamesManager;
+
+class ComradesBehaviour : public Component {
+ public:
+  float timeForNewObject = 1.0f;  // seconds left in the period (the configured period at first)
+  float tempTime = 1.0f;          // the period, copied at creation
+  bool isStart = false;           // a period is running
+  Label* allComrades = nullptr;   // the comrade total
+  Image* progress = nullptr;      // how far the period has run
+  std::string comr_1, comr_2, comr_3, comr_4, comr_5;  // partial sums of the last rate
+  GamesManager* manager = nullptr;
+
+  // Lifetime comrades that complete the green-resources achievement.
+  static constexpr std::string_view kAchievementThreshold = "10QQ";
+
+  std::string_view typeName() const override { return "ComradesBehaviour"; }
+  void Awake() override;
+  void Update(float dt) override;
+  void remapReferences(const NodeMap& map) override;
+
+  // Adds a suffix number to the comrade total and the lifetime counter.
+  void MoreObj(std::string plusMoney);
+
+  static void RegisterCommands(Commands& commands);
+
+ private:
+  Sequence Tick();
+};
+
+}  // namespace tt

@@ -1,0 +1,61 @@
+// The manager's comrade operations: the comrades window, the shop shortcut
+// from it, and the rate refresh after a card bonus changes.
+
+#include "comrades/ComradesRate.h"
+#include "lifecycle/GamesManager.h"
+#include "platform/Scene.h"
+#include "state/Flags.h"
+#include "state/Keys.h"
+
+namespace tt {
+
+namespace keys = state::keys;
+
+void GamesManager::OpenComradesUpdate() {
+  CloseAllTabs();
+  for (std::size_t i = 0; i < all_marks.size(); ++i) {
+    Node* mark = all_marks[i];
+    if (!mark) continue;
+    mark->setActive(false);
+    // A mark is shown again where its card is shown and so is the card's indicator.
+    Node* card = i < for_open_marks.size() ? for_open_marks[i] : nullptr;
+    Node* indicator = card ? card->child(0) : nullptr;
+    if (card && card->shown() && indicator && indicator->shown()) mark->setActive(true);
+  }
+  OpenWindow(updateComrades);
+  if (!state::isSet(services().store->viewString(keys::kLearnEnd))) {
+    for (Node* n : botton_bot_comrades) {
+      if (n) n->setActive(true);
+    }
+    OpenNPC(21, 0.5f);
+  }
+}
+
+void GamesManager::CloseComradesUpdate() { CloseWindow(updateComrades); }
+
+void GamesManager::ShowAllComradesInTime(int biomComrades) {
+  if (biomComrades < 0 || biomComrades > 4) return;
+  const state::Store& store = *services().store;
+  const Localisation* localisation = services().localisation;
+  const int biome = biomComrades + 1;
+  if (static_cast<std::size_t>(biomComrades) < allComradesSec.size() && allComradesSec[biomComrades]) {
+    allComradesSec[biomComrades]->setText(
+        comrades::PerSecondText(std::to_string(comrades::GainPerUpgradeWhole(store, biome)), localisation));
+  }
+  if (realAllComradesSec) {
+    realAllComradesSec->setText(comrades::PerSecondText(std::to_string(comrades::RateWhole(store)), localisation));
+    services().store->setString(keys::kAllComradesSave, realAllComradesSec->text());
+  }
+}
+
+void GamesManager::OpenShopFromComrades() {
+  CloseAllTabs();
+  OpenWindow(shop);
+  if (shop_list && shop_list->scroll()) {
+    Scroll& list = *shop_list->scroll();
+    list.setAnchoredPosition({list.anchoredPosition().x, 0});
+    list.setAnchoredPosition({list.anchoredPosition().x, list.contentHeight() - 300});
+  }
+}
+
+}  // namespace tt

@@ -1,0 +1,191 @@
+#include "comrades/ComradesUpdate.h"
+
+#include <charconv>
+
+#include "comrades/ComradesRate.h"
+#include "lifecycle/GamesManager.h"
+#include "numbers/ForConvertNumbers.h"
+#include "numbers/PlainNumber.h"
+#include "numbers/SuffixTable.h"
+#include "platform/Scene.h"
+#include "state/Flags.h"
+#include "state/Keys.h"
+
+namespace tt {
+
+namespace keys = state::keys;
+using F = ForConvertNumbers;
+
+namespace {
+
+bool readInt(std::string_view text, int& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+template <class P, P* (Node::*Get)() const>
+void remapPart(P*& part, const NodeMap& map) {
+  if (!part) return;
+  if (Node* copy = map(&part->node())) part = (copy->*Get)();
+}
+
+void showMark(Label& badge, bool shown) {
+  if (Node* mark = badge.node().parent()) mark->setActive(shown);
+}
+
+}  // namespace
+
+std::string ComradesUpdate::cost() const {
+  return services().store->getString(keys::comradesCell(biom_comrades), kFirstCost);
+}
+
+void ComradesUpdate::Awake() {
+  if (!manager) manager = GamesManager::Instance;
+  state::Store& store = *services().store;
+  if (state::isUnsetText(store.viewString(keys::comradesCell(biom_comrades)))) {
+    store.setString(keys::comradesCell(biom_comrades), kFirstCost);
+  }
+  if (comradesUpdateCell) comradesUpdateCell->setText(cost());
+  SetUpComrades();
+}
+
+void ComradesUpdate::Start() { StartCoroutine(AffordabilityCount()); }
+
+void ComradesUpdate::remapReferences(const NodeMap& map) {
+  remapPart<Image, &Node::image>(percentLevel, map);
+  remapPart<Label, &Node::label>(currentBiom, map);
+  remapPart<Label, &Node::label>(allComradesSec, map);
+  remapPart<Label, &Node::label>(realAllComradesSec, map);
+  remapPart<Label, &Node::label>(comradesUpdateCell, map);
+  for (Label*& badge : allComradesAlarm) remapPart<Label, &Node::label>(badge, map);
+}
+
+void ComradesUpdate::SetUpComrades() {
+  const state::Store& store = *services().store;
+  const Localisation* localisation = services().localisation;
+  comr_6 = comrades::GainPerUpgrade(store, biom_comrades);
+  if (allComradesSec) allComradesSec->setText(comrades::PerSecondText(comr_6, localisation));
+  const comrades::RateSums sums = comrades::ComputeRate(store);
+  comr_1 = sums.comr_1;
+  comr_2 = sums.comr_2;
+  comr_3 = sums.comr_3;
+  comr_4 = sums.comr_4;
+  comr_5 = sums.comr_5;
+  if (realAllComradesSec) realAllComradesSec->setText(comrades::PerSecondText(sums.rate, localisation));
+}
+
+Sequence ComradesUpdate::AffordabilityCount() {
+  while (true) {
+    CountAffordable();
+    co_await wait(kCountPeriod);
+  }
+}
+
+bool ComradesUpdate::CountAffordable() {
+  if (!currentBiom) return false;
+  state::Store& store = *services().store;
+  const std::string price = cost();
+  if (percentLevel) {
+    const std::string ratio = F::ConvertNumbersDivision(currentBiom->text(), price, true, true, false);
+    percentLevel->setFill(numbers::ScanPlainNumber(ratio).value);
+  }
+
+  plusAlarm = 0;
+  std::string nextCost = price;
+  std::string resource = currentBiom->text();
+  store.setString(keys::comradesCellTemp(biom_comrades), nextCost);
+  store.setString(keys::currentBiom(biom_comrades), resource);
+  // Each next upgrade costs a thousand times more; the cap ends the count
+  // even for a cost that reads as zero.
+  for (int step = 0; step <= numbers::kSuffixCount; ++step) {
+    const std::string rest = F::FormatMoney("-" + nextCost, resource);
+    if (rest.starts_with('-')) break;
+    ++plusAlarm;
+    resource = rest;
+    nextCost = F::ConvertNumbersFactor(nextCost, kCostFactor);
+  }
+
+  std::vector<int> numbers;
+  numbers.reserve(allComradesAlarm.size());
+  for (Label* badge : allComradesAlarm) {
+    int number = 0;
+    if (!badge || !readInt(badge->text(), number)) return false;
+    numbers.push_back(number - plusAlarmTemp + plusAlarm);
+  }
+  for (std::size_t i = 0; i < allComradesAlarm.size(); ++i) {
+    Label& badge = *allComradesAlarm[i];
+    badge.setText(std::to_string(numbers[i]));
+    showMark(badge, badge.text() != "0");
+  }
+  plusAlarmTemp = plusAlarm;
+  return true;
+}
+
+void ComradesUpdate::LevelUpComrades() {
+  if (!currentBiom) return;
+  state::Store& store = *services().store;
+  const std::string price = cost();
+  if (!F::IsMoney(currentBiom->text(), price)) return;
+
+  --plusAlarmTemp;
+  const std::string countKey = keys::comradesAllCount(biom_comrades);
+  const std::string_view bought = store.viewString(countKey);
+  int upgrades = 0;
+  if (state::isUnsetText(bought) || !readInt(bought, upgrades)) upgrades = 0;
+  store.setString(countKey, std::to_string(upgrades + 1));
+
+  currentBiom->setText(F::FormatMoney("-" + price, currentBiom->text()));
+  store.setInt(keys::comrades(biom_comrades), store.getInt(keys::comrades(biom_comrades)) + biom_comrades);
+  store.setString(keys::comradesCell(biom_comrades), F::ConvertNumbersFactor(price, kCostFactor));
+
+  SetUpComrades();
+  if (realAllComradesSec) store.setString(keys::kAllComradesSave, realAllComradesSec->text());
+
+  for (Label* badge : allComradesAlarm) {
+    int number = 0;
+    if (!badge || !readInt(badge->text(), number)) continue;
+    badge->setText(std::to_string(number - 1));
+    if (badge->text() == "0") showMark(*badge, false);
+  }
+
+  GamesManager* games = manager ? manager : GamesManager::Instance;
+  if (games && !state::isSet(store.viewString(keys::kLearnEnd)) && !state::isSet(store.viewString(keys::npc(22))) &&
+      state::isSet(store.viewString(keys::npc(21)))) {
+    games->OpenNPC(22, 0);
+    store.setString(keys::kLearnEnd, state::kYes);
+    for (Node* n : games->botton_bot_all_cards) n->setActive(true);
+    for (Node* n : games->botton_bot_shop) n->setActive(true);
+  }
+
+  if (comradesUpdateCell) comradesUpdateCell->setText(cost());
+
+  if (games && games->fly_comrades && realAllComradesSec) {
+    const long long gain = comrades::GainPerUpgradeWhole(store, biom_comrades);
+    games->StartCoroutine(
+        games->CreateFlyObject(games->fly_comrades, &node(), &realAllComradesSec->node(), std::to_string(gain)));
+  }
+}
+
+void ComradesUpdate::ResetAfterLevel() {
+  services().store->setString(keys::comradesCell(biom_comrades), kFirstCost);
+  if (comradesUpdateCell) comradesUpdateCell->setText(cost());
+  SetUpComrades();
+  for (Label* badge : allComradesAlarm) {
+    if (badge) showMark(*badge, false);
+  }
+}
+
+void ComradesUpdate::RegisterCommands(Commands& commands) {
+  commands.add("ComradesUpdate.LevelUpComrades", &ComradesUpdate::LevelUpComrades);
+  commands.add("ComradesUpdate.SetUpComrades", &ComradesUpdate::SetUpComrades);
+  commands.addField<ComradesUpdate>("ComradesUpdate.comradesUpdateCell", [](ComradesUpdate& c) -> Node* {
+    return c.comradesUpdateCell ? &c.comradesUpdateCell->node() : nullptr;
+  });
+  commands.addField<ComradesUpdate>("ComradesUpdate.allComradesSec", [](ComradesUpdate& c) -> Node* {
+    return c.allComradesSec ? &c.allComradesSec->node() : nullptr;
+  });
+  commands.addField<ComradesUpdate>("ComradesUpdate.plusAlarm", [](ComradesUpdate& c) { return c.plusAlarm; });
+}
+
+}  // namespace tt

@@ -1,0 +1,55 @@
+#pragma once
+// One comrade upgrade panel (one per biome): shows the gain of an upgrade and
+// its cost, buys upgrades with the biome's resource, and counts how many
+// successive upgrades the resource pays for on the shared upgrade badges.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Commands.h"
+#include "platform/Component.h"
+#include "platform/Node.h"
+
+namespace tt {
+
+class GamesManager;
+
+class ComradesUpdate : public Component {
+ public:
+  Image* percentLevel = nullptr;        // resource ÷ cost
+  int biom_comrades = 1;                // the biome N, 1 … 5
+  Label* currentBiom = nullptr;         // the biome's resource, which pays for upgrades
+  Label* allComradesSec = nullptr;      // the gain of one upgrade
+  Label* realAllComradesSec = nullptr;  // the comrade rate label (the manager's)
+  std::vector<Label*> allComradesAlarm;  // upgrade badges; each badge's parent is its mark
+  Label* comradesUpdateCell = nullptr;  // the upgrade cost
+  GamesManager* manager = nullptr;
+  std::string comr_1, comr_2, comr_3, comr_4, comr_5, comr_6;
+  int plusAlarm = 0;       // upgrades affordable at the last count
+  int plusAlarmTemp = 0;   // this panel's share of the badge numbers
+
+  static constexpr std::string_view kFirstCost = "5K";
+  static constexpr std::string_view kCostFactor = "1K";
+  static constexpr float kCountPeriod = 0.5f;
+
+  std::string_view typeName() const override { return "ComradesUpdate"; }
+  void Awake() override;
+  void Start() override;
+  void remapReferences(const NodeMap& map) override;
+
+  void SetUpComrades();
+  void LevelUpComrades();
+  void ResetAfterLevel();
+  // One affordability count; false when a badge's number cannot be read (the
+  // pass ends there and this panel's share stays as it was).
+  bool CountAffordable();
+
+  static void RegisterCommands(Commands& commands);
+
+ private:
+  Sequence AffordabilityCount();
+  std::string cost() const;
+};
+
+}  // namespace tt

@@ -1,0 +1,82 @@
+#include "lifecycle/GameApp.h"
+
+#include <utility>
+
+#include "comrades/ComradesBehaviour.h"
+#include "comrades/ComradesUpdate.h"
+#include "content/LoadContent.h"
+#include "lifecycle/GameScene.h"
+#include "lifecycle/GamesManager.h"
+#include "lifecycle/NullScene.h"
+#include "lifecycle/SceneRegistry.h"
+#include "production/ObjectBehaviour.h"
+
+namespace tt {
+
+namespace {
+
+// The game's texts: the tables of the data folder, in the device's language
+// (the manager writes localised texts before any label translates itself).
+void PrepareLocalisation(platform::Services& services, const std::string& dataDir) {
+  Localisation* localisation = services.localisation;
+  if (!localisation) return;
+  if (!localisation->hasTable("English") && !dataDir.empty()) {
+    localisation->setDirectory(dataDir + "/i18n");
+    localisation->readTables();
+  }
+  const bool russian = services.device && services.device->systemLanguage() == "Russian";
+  localisation->setLanguage(russian ? "Russian" : "English");
+}
+
+}  // namespace
+
+GameApp::GameApp(platform::Services& services, std::string dataDir)
+    : GameApp(services, content::LoadContent(dataDir)) {
+  PrepareLocalisation(services_, dataDir);
+}
+
+GameApp::GameApp(platform::Services& services, content::Content content)
+    : services_(services), content_(std::move(content)), scenes_(std::make_unique<platform::SceneManager>(services)) {
+  PrepareLocalisation(services_, "");
+  registerScenes();
+}
+
+GameApp::~GameApp() {
+  // The scene goes while the content it points at is still here.
+  scenes_.reset();
+}
+
+void GameApp::registerScenes() {
+  Commands& commands = scenes_->commands();
+  GamesManager::RegisterCommands(commands);
+  ObjectBehaviour::RegisterCommands(commands);
+  ComradesBehaviour::RegisterCommands(commands);
+  ComradesUpdate::RegisterCommands(commands);
+  tt::registerScenes(*scenes_, [this](Scene& scene) { BuildGameScene(scene, content_); });
+}
+
+void GameApp::start() { scenes_->loadScene(0); }
+
+void GameApp::startGame() { scenes_->loadScene(NullScene::kGameScene); }
+
+void GameApp::frame(float dt) { scenes_->frame(dt); }
+
+GamesManager* GameApp::manager() {
+  GamesManager* running = GamesManager::Instance;
+  Scene* current = scene();
+  return running && current && &running->scene() == current ? running : nullptr;
+}
+
+void GameApp::pause() {
+  if (GamesManager* m = manager()) m->OnApplicationPause(true);
+}
+
+void GameApp::resume() {
+  if (GamesManager* m = manager()) m->OnApplicationPause(false);
+}
+
+void GameApp::quit() {
+  if (GamesManager* m = manager()) m->OnApplicationQuit();
+}
+
+}  // namespace tt

@@ -1,0 +1,203 @@
+#include "lifecycle/GameScene.h"
+
+#include <string>
+
+#include "comrades/ComradesBehaviour.h"
+#include "content/Content.h"
+#include "lifecycle/GamesManager.h"
+#include "lifecycle/SceneBuilding.h"
+#include "platform/pool/FlyObjects.h"
+#include "platform/pool/GameObjectPool.h"
+#include "production/ObjectBehaviour.h"
+#include "production/ProducerView.h"
+#include "progression/BiomeButton.h"
+
+namespace tt {
+
+using namespace scenebuild;
+
+void BuildGameScene(Scene& scene, const content::Content& content) {
+  Node& camera = Make(scene, scene.root(), "Main Camera", "camera");
+  camera.setTag("MainCamera");
+  camera.addAudio().setClip("click");
+  GamesManager& manager = camera.addComponent<GamesManager>();
+  manager.content = &content;
+
+  Node& canvas = Make(scene, scene.root(), "Canvas", "canvas");
+  manager.cam = &camera;
+  manager.canvas = &canvas;
+
+  gamescene::BuildTopBar(scene, canvas, manager, content);
+  gamescene::BuildTable(scene, canvas, manager, content);
+  gamescene::BuildBars(scene, canvas, manager);
+  gamescene::BuildWindows(scene, canvas, manager);
+  gamescene::BuildTemplates(scene, camera, manager);
+
+  // The configured achievement identifiers of the game services.
+  manager.achive_1_biom = "achievement_potato_1";
+  manager.achive_2_biom = "achievement_potato_2";
+  manager.achive_3_biom = "achievement_potato_3";
+  manager.achive_4_biom = "achievement_potato_4";
+  manager.achive_5_biom = "achievement_potato_5";
+  manager.achive_1_biom_part_2 = "achievement_potato_1_part_2";
+  manager.achive_green_resources = "achievement_comrades";
+  manager.achive_process_19 = "achievement_card_19";
+  manager.achive_process_31 = "achievement_card_31";
+  manager.achive_level_100 = "achievement_level_100";
+}
+
+namespace gamescene {
+
+void BuildTopBar(Scene& scene, Node& canvas, GamesManager& manager, const content::Content& content) {
+  Node& bar = Make(scene, canvas, "Top_bar", "top-bar");
+
+  Node& level = MakeButton(scene, bar, "Level", "level", "Star");
+  level.button()->bind(*manager.cam, "GamesManager.OpenMainMenu");
+  manager.levelPlayer_1 = &MakeLabel(scene, level, "Level_number", "level-number", "1");
+  manager.levelPlayer_2 = &MakeLabel(scene, level, "Level_rank", "level-rank", "");
+
+  Node& oi = Make(scene, bar, "OI_counter", "counter counter-oi");
+  oi.addImage().setPicture("main_resource_blue");
+  manager.all_oi = &MakeLabel(scene, oi, "All_OI", "counter-value", "0");
+
+  Node& gold = Make(scene, bar, "Gold_counter", "counter counter-gold");
+  gold.addImage().setPicture("main_resource_yellow");
+  manager.all_gold = &MakeLabel(scene, gold, "All_gold", "counter-value", "0");
+
+  Node& comrades = Make(scene, bar, "Comrades_counter", "counter counter-comrades");
+  comrades.addImage().setPicture("Comrades");
+  Label& total = MakeLabel(scene, comrades, "All_comrades", "counter-value", "0");
+  manager.allComrades = &total;
+  manager.realAllComradesSec = &MakeLabel(scene, comrades, "All_comrades_sec", "counter-rate", "+1/sec");
+  Image& progress = MakePicture(scene, comrades, "Comrades_progress", "counter-progress", "Bar_fill");
+  progress.setFill(0);
+  ComradesBehaviour& ticker = comrades.addComponent<ComradesBehaviour>();
+  ticker.timeForNewObject = content.comrades.tickerPeriod;
+  ticker.allComrades = &total;
+  ticker.progress = &progress;
+
+  // The rewarded-video offer is bound by the advertising subsystem; until
+  // then the button only shows whether a video is ready.
+  Node& ads = MakeButton(scene, bar, "Button_ads", "button-ads", "Video");
+  ads.setTag("Ads_buttons");
+  ads.addAudio().setClip("reward");
+}
+
+namespace {
+
+// The buy button of biome k (2 … 5): price label, the affordable part that
+// buys, and the two parts shown while the resource does not cover the price.
+Node& BuildBiomButton(Scene& scene, Node& page, GamesManager& manager, const content::BiomeConfig& biome) {
+  const std::string k = std::to_string(biome.biome);
+  Node& button = Make(scene, page, "Buy_biom_" + k, "biom-buy");
+  MakePicture(scene, button, "Biom_picture", "biom-picture", "Potato_" + k);
+  Label& price = MakeLabel(scene, button, std::string(BiomeButton::kPrice), "biom-price", biome.price);
+  Node& affordable = MakeButton(scene, button, std::string(BiomeButton::kAffordable), "biom-affordable", "Buy_on");
+  affordable.button()->bind(*manager.cam, "GamesManager.BuyNewBiom", {&price.node()});
+  MakeTranslated(scene, affordable, "Biom_buy_text", "biom-buy-text", "Localization.buy");
+  MakePicture(scene, button, std::string(BiomeButton::kCover), "biom-cover", "Buy_off").node().setActive(false);
+  MakePicture(scene, button, std::string(BiomeButton::kMark), "biom-mark", "Lock").node().setActive(false);
+  return button;
+}
+
+}  // namespace
+
+void BuildTable(Scene& scene, Node& canvas, GamesManager& manager, const content::Content& content) {
+  Node& table = Make(scene, canvas, "Table", "table");
+  manager.potato.assign(content::kBiomeCount, nullptr);
+  for (int k = 1; k <= content::kBiomeCount; ++k) {
+    const std::string n = std::to_string(k);
+    Node& page = Make(scene, table, "Tab_" + n, "tab-page");
+    if (k != 1) page.setScale({0, 0, 0});
+    manager.allTabs.push_back(&page);
+
+    Node& resource = Make(scene, page, "Potato_" + n, "potato-counter");
+    resource.addImage().setPicture("Potato_" + n);
+    manager.potato[static_cast<std::size_t>(k - 1)] = &MakeLabel(scene, resource, "All_potato_" + n, "potato-value", "0");
+
+    Make(scene, page, "Cards_" + n, "cards");
+    if (k >= 2) manager.buttonNewBiom.push_back(&BuildBiomButton(scene, page, manager, content.Biome(k)));
+  }
+
+  // The producers in table order, so list position 10 (k - 1) is biome k's first.
+  for (const content::ProducerConfig& config : content.producers) {
+    Node* group = table.find(config.Group());
+    ObjectBehaviour& producer = BuildProducerView(scene, *group, config, config.number - 1);
+    if (config.IsFirstOfBiome()) {
+      // A biome's first card appears open when its biome is bought.
+      producer.lockedCover()->setActive(false);
+      producer.openPart->setActive(true);
+    }
+    manager.allObjects.push_back(&producer);
+  }
+}
+
+void BuildBars(Scene& scene, Node& canvas, GamesManager& manager) {
+  Node& speed = MakeButton(scene, canvas, "Speed_button", "speed-button", "Button_round");
+  Label& mode = MakeLabel(scene, speed, "Speed_text", "speed-text", "x1");
+  speed.button()->bind(*manager.cam, "GamesManager.SetUpSpeed", {&mode.node()});
+  manager.speedLabel = &mode;
+
+  Node& tabs = Make(scene, canvas, "Tabs_bar", "tabs-bar");
+  for (int k = 1; k <= 5; ++k) {
+    const std::string n = std::to_string(k);
+    Node& button = MakeButton(scene, tabs, "Button_tab_" + n, "tab-button", "Potato_" + n);
+    button.button()->bind(*manager.cam, "GamesManager.SelectTab", {k});
+    Node& badge = MakePicture(scene, button, "Tab_badge_" + n, "badge", "OI").node();
+    badge.setActive(false);
+    Label& number = MakeLabel(scene, badge, "Tab_badge_number_" + n, "badge-number", "0");
+    manager.ButtonTabs(k).push_back({&button, &badge, &number});
+  }
+
+  Node& bottom = Make(scene, canvas, "Bottom_bar", "bottom-bar");
+  Node& comrades = MakeButton(scene, bottom, "Button_comrades", "bottom-button", "Comrades");
+  comrades.button()->bind(*manager.cam, "GamesManager.OpenComradesUpdate");
+  Node& alarm = MakePicture(scene, comrades, "Comrades_alarm", "badge", "Mark_on").node();
+  alarm.setActive(false);
+  MakeLabel(scene, alarm, "Comrades_alarm_number", "badge-number", "0");
+  // The collection and the shop open as empty windows until their
+  // subsystems fill them.
+  Node& cards = MakeButton(scene, bottom, "Button_all_cards", "bottom-button", "Button_cards");
+  Node& shop = MakeButton(scene, bottom, "Button_shop", "bottom-button", "Gift");
+  manager.botton_bot_comrades = {&comrades};
+  manager.botton_bot_all_cards = {&cards};
+  manager.botton_bot_shop = {&shop};
+}
+
+void BuildTemplates(Scene& scene, Node& camera, GamesManager& manager) {
+  Node& templates = Make(scene, scene.root(), "Templates", "templates");
+  templates.setActive(false);
+
+  Node& number = Make(scene, templates, "NumberMesh", "number-mesh");
+  number.addLabel();
+  number.addComponent<FlyObjects>();
+  manager.numberMesh = &number;
+
+  auto icon = [&](std::string name, std::string picture) -> Node* {
+    Node& n = MakePicture(scene, templates, std::move(name), "fly-icon", std::move(picture)).node();
+    n.addComponent<FlyObjects>().timeDestroy = 1;  // a burst icon goes back after its flight
+    return &n;
+  };
+  manager.fly_oi = icon("Fly_oi", "OI");
+  manager.fly_crystal = icon("Fly_crystal", "Crystal");
+  manager.fly_comrades = icon("Fly_comrades", "Comrades");
+  manager.fly_potato = icon("Fly_potato", "Potato_1");
+
+  GameObjectPool& pool = camera.addComponent<GameObjectPool>();
+  auto cache = [&pool](Node* prefab, int size) {
+    ObjectCache c;
+    c.prefab = prefab;
+    c.cacheSize = size;
+    pool.caches.push_back(c);
+  };
+  // Fifty producers pop numbers at once; icons fly five at a time.
+  cache(manager.numberMesh, 40);
+  cache(manager.fly_oi, 20);
+  cache(manager.fly_crystal, 10);
+  cache(manager.fly_comrades, 10);
+  cache(manager.fly_potato, 10);
+}
+
+}  // namespace gamescene
+
+}  // namespace tt

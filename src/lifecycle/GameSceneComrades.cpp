@@ -1,0 +1,55 @@
+// The comrade upgrade window: one upgrade panel per biome, the shop shortcut
+// and the close button.
+
+#include <string>
+
+#include "comrades/ComradesUpdate.h"
+#include "lifecycle/GameScene.h"
+#include "lifecycle/GamesManager.h"
+#include "lifecycle/SceneBuilding.h"
+
+namespace tt::gamescene {
+
+using namespace scenebuild;
+
+void BuildComradesWindow(Scene& scene, Node& windows, GamesManager& manager) {
+  Node& window = Make(scene, windows, "UpdateComrades", "window window-sliding");
+  Node& panel = Make(scene, window, "UpdateComrades_panel", "window-panel");
+  panel.addImage().setPicture("Window");
+  MakePicture(scene, panel, "UpdateComrades_icon", "icon", "Comrades");
+
+  Node* alarmNode = scene.find("Comrades_alarm_number");
+  Label* alarm = alarmNode ? alarmNode->label() : nullptr;
+  manager.allComradesSec.assign(5, nullptr);
+  manager.currentBiom.assign(5, nullptr);
+  for (int k = 1; k <= 5; ++k) {
+    const std::string n = std::to_string(k);
+    Node& row = Make(scene, panel, "Comrades_update_" + n, "comrades-update");
+    MakePicture(scene, row, "Comrades_biom_" + n, "comrades-biom", "Potato_" + n);
+    Label& gain = MakeLabel(scene, row, "Comrades_gain_" + n, "comrades-gain", "");
+    Label& cost = MakeLabel(scene, row, "Comrades_cost_" + n, "comrades-cost", "");
+    Image& percent = MakePicture(scene, row, "Comrades_percent_" + n, "comrades-percent", "Bar_fill_green");
+    percent.setFill(0);
+    Node& upgrade = MakeButton(scene, row, "Button_upgrade_" + n, "comrades-upgrade", "Buy_on");
+
+    ComradesUpdate& update = row.addComponent<ComradesUpdate>();
+    upgrade.button()->bind(row, "ComradesUpdate.LevelUpComrades");
+    update.biom_comrades = k;
+    update.currentBiom = manager.potato[static_cast<std::size_t>(k - 1)];
+    update.allComradesSec = &gain;
+    update.realAllComradesSec = manager.realAllComradesSec;
+    update.comradesUpdateCell = &cost;
+    update.percentLevel = &percent;
+    if (alarm) update.allComradesAlarm.push_back(alarm);
+    manager.comradesUpdates.push_back(&update);
+    manager.allComradesSec[static_cast<std::size_t>(k - 1)] = &gain;
+    manager.currentBiom[static_cast<std::size_t>(k - 1)] = update.currentBiom;
+  }
+
+  Node& shop = MakeButton(scene, panel, "Button_comrades_shop", "comrades-shop", "Gift");
+  shop.button()->bind(*manager.cam, "GamesManager.OpenShopFromComrades");
+  Node& close = MakeButton(scene, panel, "UpdateComrades_close", "close-button", "Close");
+  close.button()->bind(*manager.cam, "GamesManager.CloseComradesUpdate");
+}
+
+}  // namespace tt::gamescene

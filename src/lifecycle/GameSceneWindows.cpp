@@ -1,0 +1,161 @@
+// The windows of the game scene: the come-back window, the main menu, the
+// settings, the shop and the windows whose subsystems fill them later (as
+// named placeholders, so the manager's look-ups find them).
+
+#include <string>
+
+#include "lifecycle/GameScene.h"
+#include "lifecycle/GamesManager.h"
+#include "lifecycle/SceneBuilding.h"
+
+namespace tt::gamescene {
+
+using namespace scenebuild;
+
+namespace {
+
+constexpr int kStepMarks = 20;
+
+// A sliding window: the window (scaled to nothing while closed) and its one
+// content panel, which rests two screen heights below while closed.
+Node& SlidingWindow(Scene& scene, Node& windows, const std::string& name, Node*& panel) {
+  Node& window = Make(scene, windows, name, "window window-sliding");
+  panel = &Make(scene, window, name + "_panel", "window-panel");
+  panel->addImage().setPicture("Window");
+  return window;
+}
+
+Node& CloseButton(Scene& scene, Node& parent, const std::string& name, GamesManager& manager,
+                  std::string command, std::vector<CommandArg> args = {}) {
+  Node& close = MakeButton(scene, parent, name, "close-button", "Close");
+  close.button()->bind(*manager.cam, std::move(command), std::move(args));
+  return close;
+}
+
+// A window whose content comes with a later subsystem: its name, a panel and
+// a close button, so it opens and closes like any other.
+Node& Placeholder(Scene& scene, Node& windows, const std::string& name, GamesManager& manager, bool sliding) {
+  Node* panel = nullptr;
+  Node* window = nullptr;
+  if (sliding) {
+    window = &SlidingWindow(scene, windows, name, panel);
+  } else {
+    window = &Make(scene, windows, name, "window window-plain");
+    panel = &Make(scene, *window, name + "_panel", "window-panel");
+    panel->addImage().setPicture("Window");
+  }
+  CloseButton(scene, *panel, name + "_close", manager, "GamesManager.CloseWindow", {window});
+  return *window;
+}
+
+void BuildComeBack(Scene& scene, Node& windows, GamesManager& manager) {
+  Node& window = Make(scene, windows, "ComeBack", "window window-plain window-comeback");
+  window.setTag("Sound");
+  window.addAudio().setClip("reward");
+  window.addAnimator().setBool("isOpen", false);
+  Node& panel = Make(scene, window, "ComeBack_panel", "window-panel");
+  panel.addImage().setPicture("Window");
+  MakeTranslated(scene, panel, "ComeBack_title", "title", "Localization.comeback");
+  MakePicture(scene, panel, "ComeBack_icon", "icon", "Comrades");
+  MakeLabel(scene, panel, "ComeBack_money", "comeback-money", "0");
+  MakeLabel(scene, panel, "ComeBack_time", "comeback-time", "");
+  Node& claim = MakeButton(scene, panel, "ComeBack_claim", "comeback-claim", "Buy_on");
+  claim.button()->bind(*manager.cam, "GamesManager.CloseComeBack");
+  MakeTranslated(scene, claim, "ComeBack_claim_text", "comeback-claim-text", "Localization.claim");
+  MakePicture(scene, claim, "ComeBack_claimed", "comeback-claimed", "Mark_on").node().setActive(false);
+  manager.button_claim = &claim;
+  Node& close = CloseButton(scene, panel, "ComeBack_close", manager, "GamesManager.CloseWindow", {&window});
+  close.setActive(false);
+  manager.closeComeBackButton = &close;
+}
+
+void BuildMainMenu(Scene& scene, Node& windows, GamesManager& manager) {
+  Node* panel = nullptr;
+  SlidingWindow(scene, windows, "MainMenu", panel);
+  MakeTranslated(scene, *panel, "MainMenu_rank", "title", "Localization.rank");
+  Node& steps = Make(scene, *panel, "Level_steps", "level-steps");
+  for (int i = 1; i <= kStepMarks; ++i) {
+    Image& mark = MakePicture(scene, steps, "Step_" + std::to_string(i), "step-mark", "Mark_off");
+    MakePicture(scene, mark.node(), "Step_tick_" + std::to_string(i), "step-tick", "Mark_on").node().setActive(false);
+    manager.subLevel.push_back(&mark.node());
+  }
+  Node& settings = MakeButton(scene, *panel, "Button_settings", "menu-button", "Settings");
+  settings.button()->bind(*manager.cam, "GamesManager.OpenSettings");
+  CloseButton(scene, *panel, "MainMenu_close", manager, "GamesManager.CloseMainMenu");
+}
+
+void BuildSettings(Scene& scene, Node& windows, GamesManager& manager) {
+  Node* panel = nullptr;
+  SlidingWindow(scene, windows, "Settings", panel);
+  auto option = [&](const std::string& name, const std::string& picture) {
+    Node& button = MakeButton(scene, *panel, name, "settings-option", picture);
+    MakePicture(scene, button, name + "_mark", "settings-mark", "Mark_on");
+    return &button;
+  };
+  option("Notif_on", "Mark_on");
+  option("Notif_off", "Mark_off");
+  option("Vibro_on", "Mark_on");
+  option("Vibro_off", "Mark_off");
+  for (std::string name : {"Music_slider", "Sound_slider"}) {
+    Node& slider = Make(scene, *panel, name, "settings-slider");
+    slider.addSlider().setValue(1);
+  }
+  CloseButton(scene, *panel, "Settings_close", manager, "GamesManager.CloseSettings");
+}
+
+void BuildShop(Scene& scene, Node& windows, GamesManager& manager) {
+  Node* panel = nullptr;
+  Node& shop = SlidingWindow(scene, windows, "Shop", panel);
+  Node& list = Make(scene, *panel, "Shop_list", "shop-list");
+  list.addScroll().setContentHeight(1500);
+  manager.shop_list = &list;
+  CloseButton(scene, *panel, "Shop_close", manager, "GamesManager.CloseWindow", {&shop});
+}
+
+}  // namespace
+
+void BuildWindows(Scene& scene, Node& canvas, GamesManager& manager) {
+  Node& windows = Make(scene, canvas, "Windows", "windows");
+
+  BuildComradesWindow(scene, windows, manager);
+  BuildSettings(scene, windows, manager);
+  Placeholder(scene, windows, "CardInfo", manager, true);
+  BuildMainMenu(scene, windows, manager);
+  Placeholder(scene, windows, "WatchAd", manager, true);
+  Node& commercial = Placeholder(scene, windows, "Commercial", manager, true);
+  commercial.addAudio().setClip("music");
+  Node& watchInactive = Make(scene, *commercial.child(0), "Commercial_watch_inactive", "commercial-watch");
+  watchInactive.addImage().setPicture("Video");
+  Placeholder(scene, windows, "CardInfoEpic", manager, true);
+  Placeholder(scene, windows, "CardInfoShop", manager, true);
+  Placeholder(scene, windows, "AllCards", manager, true);
+  BuildShop(scene, windows, manager);
+
+  BuildComeBack(scene, windows, manager);
+  Node& lootBox = Placeholder(scene, windows, "LootBox", manager, false);
+  lootBox.addAnimator().setBool("isClose", false);
+  lootBox.find("LootBox_close")->setActive(false);
+  Placeholder(scene, windows, "Reward_window", manager, false);
+  Placeholder(scene, windows, "NewRank", manager, false);
+  Placeholder(scene, windows, "WindowNPC", manager, false);
+  Node& superItem = Placeholder(scene, windows, "SuperItem", manager, false);
+  Make(scene, *superItem.child(0), "InfoBack", "super-info");
+  Make(scene, *superItem.child(0), "InfoBackWeekly", "super-info");
+  Placeholder(scene, windows, "Promote_card", manager, false);
+  Placeholder(scene, windows, "CardReward", manager, false);
+
+  // The bottom bar's collection and shop buttons open their windows.
+  for (auto [button, window] : {std::pair{"Button_all_cards", "AllCards"}, std::pair{"Button_shop", "Shop"}}) {
+    Node* from = scene.find(button);
+    Node* to = scene.find(window);
+    if (!from || !to || !from->button()) continue;
+    from->button()->bind(*manager.cam, "GamesManager.CloseAllTabs");
+    from->button()->bind(*manager.cam, "GamesManager.OpenWindow", {to});
+  }
+
+  // The front cover turns away at start.
+  Node& cover = Make(scene, canvas, "Cover_Front", "cover-front");
+  cover.addImage().setPicture("LoadingBackground");
+}
+
+}  // namespace tt::gamescene

@@ -1,0 +1,430 @@
+// The manager's creation steps and first-frame steps, in start-up order, and
+// the periodic ad-button check it runs itself.
+
+#include <string>
+
+#include "lifecycle/GamesManager.h"
+#include "numbers/ForConvertNumbers.h"
+#include "numbers/PlainNumber.h"
+#include "platform/Scene.h"
+#include "production/ObjectBehaviour.h"
+#include "state/Flags.h"
+#include "state/Keys.h"
+#include "state/TimeStamp.h"
+
+namespace tt {
+
+namespace keys = state::keys;
+using F = ForConvertNumbers;
+
+GamesManager* GamesManager::Instance = nullptr;
+
+namespace {
+
+// Play-day markers: the ranges of days since the first start, each above its
+// lower and at most its upper bound.
+struct PlayDayRange {
+  std::string_view key;
+  double above;
+  double upTo;
+};
+constexpr PlayDayRange kPlayDays[] = {
+    {keys::kPlayDays1To3, 0, 3},   {keys::kPlayDays3To5, 3, 5},    {keys::kPlayDays5To7, 5, 7},
+    {keys::kPlayDays7To14, 7, 14}, {keys::kPlayDays14To30, 14, 30},
+};
+
+constexpr int kSubMissionFlags = 25;
+
+}  // namespace
+
+void GamesManager::Awake() {
+  // Numbers and dates are in the en-US form throughout: the number and
+  // time-stamp code of the game knows no other.
+  if (services().device) services().device->setTargetFrameRate(60);
+  WriteStartTimes();
+  SetPlayDayMarkers();
+  if (services().device) services().device->setKeepAwake(true);
+  CollectSoundsAndAdButtons();
+  WriteFirstRunCardFactors();
+  Instance = this;
+  if (services().notifications) services().notifications->cancelAll();
+  StartCoroutine(CreateNotificationChannel());
+  StartAdvertising();
+  ClearSubMissionFlags();
+  state::Store& store = *services().store;
+  if (store.getInt(keys::kLevelPlayer) == 0) store.setInt(keys::kLevelPlayer, 1);
+  SetUpLevelSteps();
+  OpenFirstProducerOnFirstGame();
+  store.setString(keys::kSpeedObject, "x1");
+  RestorePotato();
+  HideMissionSlotDetails();
+  RestoreProducers();
+  LookUpViews();
+  SetInitialViewState();
+  RestoreCurrencies();
+  HideOpenBiomeButtons();
+  ShowLevel();
+  for (int n = 1; n <= 5; ++n) store.setInt(keys::startComrades(n), n);
+}
+
+void GamesManager::Start() {
+  SetUpClose();
+  RestoreFreeChestOffer();
+  SetLevelAvatar();
+  SetUpCardsOnTable();
+  ComeBackAfterColdStart();
+  StartCoroutine(CheckButtonsBiom());
+  StartCoroutine(CheckButtonCoroutine());
+  SetUpShopCards();
+  RestoreSpecialOffer();
+  ResumeIntroduction();
+}
+
+void GamesManager::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+// ---- creation steps ----
+
+void GamesManager::WriteStartTimes() {
+  state::Store& store = *services().store;
+  const std::string now = state::formatTimeStamp(services().clock->now());
+  store.setString(keys::kStartTime, now);
+  if (state::isUnsetText(store.viewString(keys::kFirstGameStart))) store.setString(keys::kFirstGameStart, now);
+  const int count = store.getInt(keys::kStartTimeCount) + 1;
+  store.setInt(keys::kStartTimeCount, count);
+  store.setString(keys::startTime(count), now);
+}
+
+void GamesManager::SetPlayDayMarkers() {
+  state::Store& store = *services().store;
+  const auto seconds = state::secondsSince(store.viewString(keys::kFirstGameStart), services().clock->now());
+  if (!seconds) return;
+  const double days = *seconds / 86400;
+  for (const PlayDayRange& range : kPlayDays) {
+    if (days > range.above && days <= range.upTo && store.getInt(range.key) != 1) store.setInt(range.key, 1);
+  }
+}
+
+void GamesManager::CollectSoundsAndAdButtons() {
+  soundSources.clear();
+  allButtonsAds.clear();
+  tempAllButtonsAds.clear();
+  for (std::string_view tag : {"Sound", "Ads_buttons"}) {
+    for (Node* n : scene().findWithTag(tag)) {
+      if (n->audio()) soundSources.push_back(n->audio());
+    }
+  }
+  if (cam && cam->audio()) soundSources.push_back(cam->audio());
+  for (Node* n : scene().findWithTag("Ads_buttons")) {
+    if (!n->image()) continue;
+    allButtonsAds.push_back(n->image());
+    tempAllButtonsAds.push_back(n->image()->picture());
+  }
+}
+
+void GamesManager::WriteFirstRunCardFactors() {
+  state::Store& store = *services().store;
+  if (store.getInt(keys::groupComrades("Cards_1")) != 0) return;
+  store.setInt(keys::kCardsAllComrades, 1);
+  store.setInt(keys::kCardsAllBonus, 1);
+  store.setInt(keys::kCardsAllDiscount, 1);
+  store.setInt(keys::kCardsAllStrange, 1);
+  for (int n = 1; n <= 5; ++n) {
+    const std::string group = "Cards_" + std::to_string(n);
+    store.setInt(keys::groupDiscount(group), 1);
+    store.setInt(keys::groupBonus(group), 2);
+    store.setInt(keys::groupComrades(group), 1);
+  }
+}
+
+void GamesManager::StartAdvertising() {
+  Ads* ads = services().ads;
+  if (!ads) return;
+  ads->start(adsAppId);
+  // What a video grants and what follows its events belong to the
+  // advertising subsystem, which binds them when it lands; until then the
+  // ad-button check is the only reader of the service.
+  ads->load();
+}
+
+void GamesManager::ClearSubMissionFlags() {
+  state::Store& store = *services().store;
+  for (int k = 0; k < kSubMissionFlags; ++k) {
+    const std::string key = keys::submission(k);
+    if (state::isSet(store.viewString(key))) store.setString(key, "");
+  }
+}
+
+void GamesManager::SetUpLevelSteps() {
+  // The level and the steps done so far; the steps a level needs and the
+  // level bar come with the player-level subsystem.
+  const state::Store& store = *services().store;
+  levelPlayer = store.getInt(keys::kLevelPlayer, 1);
+  curStepLevel = store.getInt(keys::kCurStep);
+}
+
+void GamesManager::OpenFirstProducerOnFirstGame() {
+  state::Store& store = *services().store;
+  if (state::isSet(store.viewString(keys::kFirstGame))) return;
+  if (!allObjects.empty() && allObjects.front()) {
+    store.setString(keys::isOpen(allObjects.front()->producerName()), state::kYes);
+  }
+  store.setString(keys::kFirstGame, state::kYes);
+}
+
+void GamesManager::RestorePotato() {
+  const state::Store& store = *services().store;
+  for (Label* label : potato) {
+    if (!label) continue;
+    const std::string_view saved = store.viewString(keys::currentPotato(label->node().name()));
+    if (!state::isUnsetText(saved)) label->setText(std::string(saved));
+  }
+}
+
+void GamesManager::HideMissionSlotDetails() {
+  // Each mission slot hides its fourth child; the mission slots come with the
+  // missions subsystem.
+}
+
+void GamesManager::RestoreProducers() {
+  state::Store& store = *services().store;
+  for (ObjectBehaviour* producer : allObjects) {
+    if (!producer) continue;
+    const std::string& name = producer->producerName();
+    const std::string yieldKey = keys::previosly(name);
+    const std::string timeKey = keys::time(name);
+    if (state::isUnsetText(store.viewString(yieldKey))) {
+      store.setString(yieldKey, producer->countPrevioslyForOne);
+      store.setFloat(timeKey, producer->timeForNewObject);
+    }
+    producer->countPrevioslyForOne = store.getString(yieldKey);
+    producer->timeForNewObject = store.getFloat(timeKey);
+    if (producer->countObjInTime) producer->countObjInTime->setText(producer->countPrevioslyForOne);
+    producer->discount = store.getString(keys::discountText(name), "x1");
+    producer->chance = store.getString(keys::chanceText(name), "1%");
+    producer->bonus = store.getString(keys::bonusText(name), "x1");
+
+    if (state::isSet(store.viewString(keys::isOpen(name)))) {
+      if (Node* cover = producer->lockedCover()) cover->setActive(false);
+      if (producer->openPart) producer->openPart->setActive(true);
+      producer->node().setActive(true);
+      const std::string_view count = store.viewString(keys::allCount(name));
+      if (!state::isUnsetText(count) && producer->countObj) {
+        producer->countObj->setText(std::string(count));
+        if (producer->countObjInTime) {
+          producer->countObjInTime->setText(F::ConvertNumbersFactor(count, producer->countPrevioslyForOne));
+        }
+        if (Image* fill = producer->oiFill()) {
+          const std::string ratio =
+              F::ConvertNumbersDivision(count, store.viewString(keys::forLevelOI(name)), true, true, false);
+          fill->setFill(numbers::ScanPlainNumber(ratio).value);
+        }
+      }
+    } else if (producer->countObj) {
+      producer->countObj->setText("1");
+    }
+  }
+}
+
+void GamesManager::LookUpViews() {
+  Scene& s = scene();
+  auto label = [&s](std::string_view name) -> Label* {
+    Node* n = s.find(name);
+    return n ? n->label() : nullptr;
+  };
+  commercial_watch = s.find("Commercial_watch_inactive");
+  if (commercial_watch) commercial_watch->setActive(false);
+  piggyMoney = label("ComeBack_money");
+  piggyMoneyTime = label("ComeBack_time");
+  mainMenu = s.find("MainMenu");
+  comeBack = s.find("ComeBack");
+  polaroidInfo = s.find("CardInfo");
+  allComrades = label("All_comrades");
+  updateComrades = s.find("UpdateComrades");
+  settings = s.find("Settings");
+  reward = s.find("Reward_window");
+  lootBox = s.find("LootBox");
+  watchAd = s.find("WatchAd");
+  all_oi = label("All_OI");
+  all_gold = label("All_gold");
+  commercial = s.find("Commercial");
+  cardInfoEpic = s.find("CardInfoEpic");
+  cardInfoShop = s.find("CardInfoShop");
+  cover_front = s.find("Cover_Front");
+  promote_card = s.find("Promote_card");
+  allCardsParent = s.find("AllCards");
+  superItem = s.find("SuperItem");
+  superInfo = s.find("InfoBack");
+  superInfoWeekly = s.find("InfoBackWeekly");
+  shop = s.find("Shop");
+  cardReward = s.find("CardReward");
+  newRank_window = s.find("NewRank");
+  npc_window = s.find("WindowNPC");
+}
+
+void GamesManager::SetInitialViewState() {
+  if (cover_front) scene().tweens().rotate(*cover_front, {0, 180, 0}, 3);
+  for (Node* window : {newRank_window, npc_window, superItem, promote_card, lootBox, comeBack, reward, cardReward}) {
+    if (window) window->setScale({0, 0, 0});
+  }
+  for (Node* panel : {superInfo, superInfoWeekly}) {
+    if (panel) panel->setActive(false);
+  }
+  for (Node* window : {updateComrades, settings, polaroidInfo, mainMenu, watchAd, commercial, cardInfoEpic,
+                       cardInfoShop, allCardsParent, shop}) {
+    CloseWindowStart(window);
+  }
+}
+
+void GamesManager::RestoreCurrencies() {
+  state::Store& store = *services().store;
+  if (all_oi) all_oi->setText(store.getString(keys::kAllOI, "0"));
+  if (all_gold) all_gold->setText(store.getString(keys::kAllGold, "0"));
+  if (store.viewString(keys::kSpeedObject).empty()) store.setString(keys::kSpeedObject, "x1");
+  store.setInt(keys::kCurrentTab, 1);
+}
+
+void GamesManager::HideOpenBiomeButtons() {
+  const state::Store& store = *services().store;
+  for (int n = 2; n <= 5; ++n) {
+    const std::size_t index = static_cast<std::size_t>(n - 2);
+    if (index < buttonNewBiom.size() && buttonNewBiom[index] && state::isSet(store.viewString(keys::openBiom(n)))) {
+      buttonNewBiom[index]->setActive(false);
+    }
+  }
+}
+
+void GamesManager::ShowLevel() {
+  const int level = services().store->getInt(keys::kLevelPlayer, 1);
+  if (levelPlayer_1) levelPlayer_1->setText(std::to_string(level));
+  if (levelPlayer_2) {
+    const std::string rank = services().localisation ? services().localisation->text("Localization.rank") : "Rank";
+    levelPlayer_2->setText(rank + " " + std::to_string(level));
+  }
+}
+
+// ---- first-frame steps ----
+
+void GamesManager::SetUpClose() {
+  const state::Store& store = *services().store;
+  for (std::size_t i = 1; i < allObjects.size(); ++i) {
+    ObjectBehaviour* producer = allObjects[i];
+    if (!producer) continue;
+    const std::string& name = producer->producerName();
+    if (!state::isSet(store.viewString(keys::isOpenFirst(name))) || state::isSet(store.viewString(keys::isOpen(name)))) {
+      continue;
+    }
+    Node* cover = producer->lockedCover();
+    if (producer->isFirstProducer()) {
+      if (cover) cover->setActive(true);
+      continue;
+    }
+    const ObjectBehaviour* previous = allObjects[i - 1];
+    if (cover) cover->setActive(true);
+    const Localisation* localisation = services().localisation;
+    auto text = [localisation](std::string_view key) {
+      return localisation ? localisation->text(key) : std::string(key);
+    };
+    if (producer->coverUnlockLabel) {
+      producer->coverUnlockLabel->setText(text("Localization.unlock") + " " + producer->localisedName());
+    }
+    if (producer->coverGetLabel && previous) {
+      producer->coverGetLabel->setText(text("Localization.get") + " " + std::to_string(previous->forOpenNext) + " " +
+                                       previous->localisedName());
+    }
+    if (producer->openPart) producer->openPart->setActive(false);
+    producer->node().setActive(true);
+  }
+  for (int n = 2; n <= 5; ++n) {
+    const std::size_t first = static_cast<std::size_t>(10 * (n - 1));
+    if (first < allObjects.size() && allObjects[first] && state::isSet(store.viewString(keys::openBiom(n)))) {
+      allObjects[first]->node().setActive(true);
+    }
+  }
+}
+
+void GamesManager::RestoreFreeChestOffer() {
+  // The free chest offer ("Chest_free_Time", the free-chest name, timer and
+  // shop button) waits for the chest shop.
+}
+
+void GamesManager::SetLevelAvatar() {
+  // The avatar of the current level waits for the player-level subsystem.
+}
+
+void GamesManager::SetUpCardsOnTable() {
+  // Rank labels, pictures and rarity frames of the cards on the table wait
+  // for the card collection.
+}
+
+void GamesManager::ComeBackAfterColdStart() {
+  const state::Store& store = *services().store;
+  const std::string_view closeTime = store.viewString(keys::kCloseTime);
+  if (closeTime.empty()) return;
+  const auto seconds = state::secondsSince(closeTime, services().clock->now());
+  if (!seconds) {
+    OpenSuperItem();
+    isOpenSuper = true;
+    return;
+  }
+  if (SetComeBackAmount(*seconds) && !IntroductionRuns()) StartCoroutine(ComeBackOpen());
+}
+
+void GamesManager::SetUpShopCards() {
+  // The shop cards wait for the chest shop.
+}
+
+void GamesManager::RestoreSpecialOffer() {
+  // The weekly special ("Special_free_Time") waits for the specials and
+  // super items.
+}
+
+void GamesManager::ResumeIntroduction() {
+  // Hiding the mission slots and the bottom bar and resuming the guide at
+  // step "NPC" wait for the introduction.
+}
+
+void GamesManager::OpenSuperItem() {
+  // The super-item window has no content until the super items land; opening
+  // the empty window would only cover the table.
+}
+
+bool GamesManager::IntroductionRuns() const {
+  // No introduction exists yet, so nothing can end it: the game counts it as
+  // over. With the introduction this becomes: "LearnEnd" is not "yes".
+  return false;
+}
+
+// ---- the ad-button check ----
+
+Sequence GamesManager::CheckButtonCoroutine() {
+  while (true) {
+    CheckMoneyButton();
+    co_await wait(0.5f);
+  }
+}
+
+void GamesManager::CheckMoneyButton() {
+  const Ads* ads = services().ads;
+  const bool loaded = ads && ads->isLoaded();
+  for (std::size_t i = 0; i < allButtonsAds.size(); ++i) {
+    Image* button = allButtonsAds[i];
+    if (!button) continue;
+    const std::string& remembered = tempAllButtonsAds[i];
+    if (loaded && button->picture() != remembered) {
+      button->setPicture(remembered);
+      button->setAcceptsTaps(true);
+    } else if (!loaded && button->picture() != "Buy_off") {
+      button->setPicture("Buy_off");
+      button->setAcceptsTaps(false);
+    }
+  }
+}
+
+Sequence GamesManager::delayTime(Node* obj) {
+  co_await wait(1);
+  if (obj) obj->setActive(true);
+}
+
+}  // namespace tt

@@ -1,0 +1,194 @@
+// Pause, resume and quit: saving the table, offline production while the
+// game was away, and the come-back reward of comrades.
+
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <string>
+
+#include "lifecycle/GamesManager.h"
+#include "lifecycle/TranslateToTime.h"
+#include "numbers/ForConvertNumbers.h"
+#include "numbers/GeneralFloat.h"
+#include "platform/Scene.h"
+#include "production/ObjectBehaviour.h"
+#include "state/Flags.h"
+#include "state/Keys.h"
+#include "state/TimeStamp.h"
+
+namespace tt {
+
+namespace keys = state::keys;
+using F = ForConvertNumbers;
+
+namespace {
+
+// The rate label ends in a four-character unit; characters are code points,
+// so a Russian unit ("/сек") is cut as four letters, not four bytes.
+std::string dropLastCodePoints(std::string_view text, int count) {
+  std::size_t end = text.size();
+  while (count > 0 && end > 0) {
+    --end;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    --count;
+  }
+  return std::string(text.substr(0, end));
+}
+
+int readBadge(const Label* number) {
+  if (!number) return 0;
+  int value = 0;
+  const std::string& text = number->text();
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+// Time away shorter than this earns nothing (and is not worth a window).
+constexpr double kMinSecondsAway = 60;
+
+}  // namespace
+
+void GamesManager::OnApplicationPause(bool pause) {
+  if (pause) {
+    SaveGame(false);
+    ScheduleReturnReminders();
+  } else {
+    ResumeGame();
+  }
+}
+
+void GamesManager::OnApplicationQuit() { SaveGame(true); }
+
+void GamesManager::SaveGame(bool quitting) {
+  state::Store& store = *services().store;
+  store.setString(keys::kCloseTime, state::formatTimeStamp(services().clock->now()));
+  for (Label* label : potato) {
+    if (label) store.setString(keys::currentPotato(label->node().name()), label->text());
+  }
+  for (ObjectBehaviour* producer : allObjects) {
+    if (!producer) continue;
+    const std::string& name = producer->producerName();
+    store.setInt(keys::savingOI(name), 0);
+    if (producer->node().shown()) {
+      if (producer->countObj) store.setString(keys::allCount(name), producer->countObj->text());
+      store.setString(keys::isNowOpen(name), state::kYes);
+      if (producer->blueRound && producer->blueRound->shown()) {
+        store.setInt(keys::savingOI(name), readBadge(producer->badgeNumber()));
+      }
+      if (quitting) store.setString(keys::isOpen(name), state::kYes);
+    } else {
+      store.setString(keys::allCount(name), "0");
+      store.setString(keys::isNowOpen(name), "");
+    }
+    store.setString(keys::discountText(name), producer->discount);
+    store.setString(keys::chanceText(name), producer->chance);
+    store.setString(keys::bonusText(name), producer->bonus);
+  }
+  if (auto saved = store.save(); !saved && services().log) {
+    services().log->error("The game could not be saved: " + saved.error());
+  }
+}
+
+void GamesManager::ResumeGame() {
+  const state::Store& store = *services().store;
+  const std::string_view closeTime = store.viewString(keys::kCloseTime);
+  if (!closeTime.empty()) {
+    const auto seconds = state::secondsSince(closeTime, services().clock->now());
+    if (seconds && SetComeBackAmount(*seconds)) {
+      CreditOfflineProduction();
+      if (!IntroductionRuns()) StartCoroutine(ComeBackOpen());
+    }
+  }
+  RestoreCommercialTimer();
+  if (services().notifications) services().notifications->cancelAll();
+}
+
+bool GamesManager::SetComeBackAmount(double seconds) {
+  // A clock set back gives a negative time away, which earns nothing, like
+  // any time away of a minute or less.
+  if (!(seconds > kMinSecondsAway)) return false;
+  workTime = seconds >= static_cast<double>(INT_MAX) ? INT_MAX : static_cast<int>(std::floor(seconds));
+  const std::string rate = realAllComradesSec ? dropLastCodePoints(realAllComradesSec->text(), 4) : "0";
+  const std::string amount = F::ConvertNumbersFactor(rate, std::to_string(workTime));
+  if (piggyMoney) piggyMoney->setText(amount);
+  if (piggyMoneyTime) piggyMoneyTime->setText(TranslateToTime(static_cast<float>(workTime)));
+  if (button_claim) {
+    if (Image* image = button_claim->image()) image->setAcceptsTaps(true);
+    if (Node* mark = button_claim->child(1)) mark->setActive(false);
+  }
+  if (closeComeBackButton) closeComeBackButton->setActive(false);
+  comeBackClaimable_ = true;
+  return true;
+}
+
+void GamesManager::CreditOfflineProduction() {
+  state::Store& store = *services().store;
+  for (std::size_t i = 0; i < allObjects.size(); ++i) {
+    ObjectBehaviour* producer = allObjects[i];
+    if (!producer) continue;
+    const std::string& name = producer->producerName();
+    if (!state::isSet(store.viewString(keys::isAuto(name))) || !producer->node().shown() || !producer->openPart ||
+        !producer->openPart->shown() || !producer->countObjInTime) {
+      continue;
+    }
+    const std::string cycles = F::ConvertNumbersDivision(
+        std::to_string(workTime), numbers::FormatGeneralFloat(producer->timeForNewObject), false, false, false);
+    workCount = F::ConvertNumbersFactor(cycles, producer->countObjInTime->text());
+    const bool wasOpen = state::isSet(store.viewString(keys::isNowOpen(name)));
+    Label* lower = producer->all_previosly_obj;
+    if (wasOpen && lower) lower->setText(F::FormatMoney(workCount, lower->text()));
+    std::string counterKey;
+    if (producer->isFirstProducer()) {
+      if (lower) counterKey = keys::allCount(lower->node().name());
+    } else if (wasOpen && i > 0 && allObjects[i - 1]) {
+      counterKey = keys::allCount(allObjects[i - 1]->producerName());
+    }
+    if (!counterKey.empty()) store.setString(counterKey, F::FormatMoney(workCount, store.getString(counterKey, "0")));
+  }
+}
+
+void GamesManager::RestoreCommercialTimer() {
+  // The advertised boost's timer ("Commercial_Time", "CommercialTimer")
+  // waits for the advertising subsystem.
+}
+
+void GamesManager::OpenComeBack() { StartCoroutine(ComeBackOpen()); }
+
+Sequence GamesManager::ComeBackOpen() {
+  co_await wait(1);
+  OpenWindow(comeBack);
+  if (comeBack) comeBack->addAnimator().setBool("isOpen", true);
+  StartCoroutine(SetUpComeBack());
+}
+
+Sequence GamesManager::SetUpComeBack() {
+  co_await wait(0.3f);
+  if (comeBack && comeBack->audio()) {
+    comeBack->audio()->setVolume(services().store->getFloat(keys::kSound));
+    comeBack->audio()->play();
+  }
+}
+
+void GamesManager::CloseComeBack() {
+  // Guarded as well as the button, so a command from the console cannot pay twice.
+  if (!comeBackClaimable_) return;
+  comeBackClaimable_ = false;
+  if (button_claim) {
+    if (Image* image = button_claim->image()) image->setAcceptsTaps(false);
+    if (Node* mark = button_claim->child(1)) mark->setActive(true);
+  }
+  const std::string amount = piggyMoney ? piggyMoney->text() : "0";
+  if (allComrades) allComrades->setText(F::FormatMoney(allComrades->text(), amount));
+  if (closeComeBackButton) closeComeBackButton->setActive(true);
+  if (fly_comrades && allComrades) StartCoroutine(CreateFlyObject(fly_comrades, &node(), &allComrades->node(), amount));
+  if (comeBack) comeBack->addAnimator().setBool("isOpen", false);
+  if (!isOpenSuper) OpenSuperItem();
+}
+
+std::string GamesManager::TranslateToTime(float workTime) {
+  static const Localisation none;
+  const Localisation* localisation = Instance ? Instance->services().localisation : nullptr;
+  return tt::TranslateToTime(workTime, localisation ? *localisation : none);
+}
+
+}  // namespace tt

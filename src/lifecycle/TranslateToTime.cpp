@@ -1,0 +1,32 @@
+#include "lifecycle/TranslateToTime.h"
+
+#include <cmath>
+
+#include "platform/Localisation.h"
+
+namespace tt {
+
+std::string TranslateToTime(double t, const platform::Localisation& localisation) {
+  const double days = std::floor(t / 86400);
+  const double hours = std::floor((t - 86400 * days) / 3600);
+  double minutes = std::floor((t - 86400 * days - 3600 * hours) / 60);
+  // Halves go to the even neighbour, as everywhere in the game.
+  double seconds = std::nearbyint(t - 60 * minutes - 3600 * hours - 86400 * days);
+  if (seconds >= 60) seconds = 59;
+  if (minutes >= 60) minutes = 59;
+
+  auto part = [&](double value, const char* key) {
+    return std::to_string(static_cast<long long>(value)) + localisation.text(key) + " ";
+  };
+  const std::string d = part(days, "Localization.day");
+  const std::string h = part(hours, "Localization.hour");
+  const std::string m = part(minutes, "Localization.min");
+  const std::string s = part(seconds, "Localization.sec_2");
+  if (days != 0) return d + h + m + s;
+  std::string text;
+  if (hours != 0) text += h;
+  if (minutes != 0) text += m;
+  return text + s;
+}
+
+}  // namespace tt

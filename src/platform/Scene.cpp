@@ -16,11 +16,28 @@ Scene::Scene(Services& services, Commands* commands)
 }
 
 Scene::~Scene() {
-  // Every component hears OnDisable and OnDestroy while the scene is still whole.
+  // Every component hears OnDisable, then OnDestroy, while the whole tree still
+  // exists: a hook may look at other nodes. Nothing is freed before the end.
   flushing_ = true;
-  while (!root_->children_.empty()) removeNode(*root_->children_.back());
+  std::vector<Component*> all;
+  collectComponents(*root_, all);
+  for (Component* c : all) c->dying_ = true;
+  for (Component* c : all) {
+    if (!c->destroyed_ && c->enableNotified_) {
+      c->enableNotified_ = false;
+      c->OnDisable();
+    }
+  }
+  for (Component* c : all) {
+    if (c->destroyed_) continue;
+    if (c->awakened_) c->OnDestroy();
+    c->destroyed_ = true;
+  }
   sequences_.stopEverything();
   tweens_.killAll();
+  pendingStart_.clear();
+  root_->components_.clear();
+  root_->children_.clear();
 }
 
 void Scene::load(const SceneBuilder& build) {
@@ -185,7 +202,7 @@ void Scene::syncEnabled(Node& subtreeTop) {
 // Brings one component's hook state in line with whether it is shown now; a
 // hook that changes the tree again runs its own sync, so a stale list is safe.
 void Scene::syncEnabled(Component& c) {
-  if (!c.awakened_ || c.destroyed_) return;
+  if (!c.awakened_ || c.destroyed_ || c.dying_) return;
   const bool shown = c.node_->shown();
   const bool want = shown && c.enabled_;
   if (want && !c.enableNotified_) {
@@ -363,6 +380,7 @@ void Scene::flushDestroyed() {
 void Scene::removeNode(Node& node) {
   std::vector<Component*> components;
   collectComponents(node, components);
+  for (Component* c : components) c->dying_ = true;
   for (Component* c : components) {
     if (c->destroyed_) continue;
     if (c->enableNotified_) {

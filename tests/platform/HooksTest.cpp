@@ -152,6 +152,29 @@ TEST_F(HooksTest, AComponentMayHideOrDestroyItsOwnNodeFromAHook) {
   EXPECT_EQ(SelfDestroyer::destroyed, 1);
 }
 
+// Toggles its own node while being removed, which must not show it again.
+class Toggler : public Recorder {
+ public:
+  using Recorder::Recorder;
+  void OnDisable() override {
+    Recorder::OnDisable();
+    node().setActive(false);
+    node().setActive(true);
+  }
+};
+
+TEST_F(HooksTest, AComponentBeingRemovedIsNotShownAgainByItsOwnHooks) {
+  Node* node = nullptr;
+  scene.load([&](Scene& s) {
+    node = &s.createNode("N");
+    node->addComponent<Toggler>(journal, "t");
+  });
+  journal.clear();
+  node->destroy();
+  scene.frame(0.1f);
+  EXPECT_THAT(journal, ElementsAre("t.Start", "t.Update", "t.OnDisable", "t.OnDestroy"));
+}
+
 TEST_F(HooksTest, ReparentingUnderAHiddenNodeHidesTheComponent) {
   Node* hidden = nullptr;
   Node* moving = nullptr;

@@ -59,7 +59,7 @@ async function frameCosts(browser, url) {
     const now = new Date();
     const args = [now.getFullYear(), now.getMonth() + 1, now.getDate(), now.getHours(), now.getMinutes(), now.getSeconds(), 0];
     const time = (fn) => {
-      for (let i = 0; i < 50; i++) fn(); // warm up
+      for (let i = 0; i < 300; i++) fn(); // warm up the JIT first
       const start = performance.now();
       for (let i = 0; i < frames; i++) fn();
       return ((performance.now() - start) * 1000) / frames; // µs per frame

@@ -25,7 +25,10 @@ function showFailure(stage: HTMLElement, error: unknown): void {
   const message = document.createElement('p');
   message.className = 'boot-failure';
   message.textContent = 'The game could not start. Reload the page to try again.';
-  stage.replaceChildren(message);
+  const detail = document.createElement('p');
+  detail.className = 'boot-failure-detail';
+  detail.textContent = error instanceof Error ? error.message : String(error);
+  stage.replaceChildren(message, detail);
 }
 
 async function boot(): Promise<void> {

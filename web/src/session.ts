@@ -52,7 +52,9 @@ export class Session {
     if (restore.restoreFailed) this.slots.quarantine(snapshots);
     this.slots.restoredFrom(restore.restored);
     const screenHeight = document.getElementById('stage')?.clientHeight || window.innerHeight;
-    this.showScene(JSON.parse(this.engine.init(language, screenHeight, localNow())) as InitialTree);
+    const tree = JSON.parse(this.engine.init(language, screenHeight, localNow())) as InitialTree;
+    if (tree.error) throw new Error(tree.error);
+    this.showScene(tree);
     document.addEventListener('visibilitychange', () => {
       if (document.visibilityState === 'hidden') this.pause();
       else this.resume();

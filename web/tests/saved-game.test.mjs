@@ -43,6 +43,18 @@ test('values written before a reload are there after it (saved on pagehide)', as
   await context.close();
 });
 
+test('the game counts its starts across reloads', async () => {
+  const { context, log } = await phoneContext(browser);
+  const page = await open(context);
+  const first = Number(await storeGet(page, 'int', 'Start_time_count'));
+  assert.ok(first >= 1, `a start was counted: ${first}`);
+  await page.reload();
+  await waitForGameScene(page);
+  assert.equal(Number(await storeGet(page, 'int', 'Start_time_count')), first + 1);
+  assert.deepEqual(log.errors, []);
+  await context.close();
+});
+
 test('each save goes to the other slot, so the previous snapshot stays as a backup', async () => {
   const { context } = await phoneContext(browser);
   const page = await open(context);

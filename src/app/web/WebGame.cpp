@@ -11,7 +11,7 @@
 #include "app/web/BenchLabels.h"
 #include "app/web/JsonWriter.h"
 #include "app/web/SceneJson.h"
-#include "lifecycle/SceneRegistry.h"
+#include "content/ContentError.h"
 #include "state/Snapshot.h"
 
 namespace tt::web {
@@ -80,20 +80,28 @@ std::string WebGame::init(std::string language, float screenHeight, std::uint32_
   device_.setScreenHeight(screenHeight);
   random_.seed(seed);
   clock_.set(now, realSeconds);
-  localisation_.readTables();
-  scenes_ = std::make_unique<SceneManager>(services_);
-  registerScenes(*scenes_);
-  scenes_->loadScene(0);
-  shownSerial_ = scenes_->sceneSerial();
-  Scene* scene = scenes_->current();
-  // The page builds the whole tree from this record; changes made while building are in it.
-  if (scene) (void)scene->drainChanges();
   std::string out;
   JsonWriter json(out);
   json.beginObject();
-  json.key("scene").value(scenes_->currentName());
+  try {
+    // The content travels inside the module, under /data.
+    app_ = std::make_unique<GameApp>(services_, "data");
+  } catch (const content::ContentError& error) {
+    json.key("scene").value("");
+    json.key("nodes").raw("[]");
+    json.key("error").value(error.what());
+    json.endObject();
+    return out;
+  }
+  app_->start();
+  SceneManager& scenes = app_->scenes();
+  shownSerial_ = scenes.sceneSerial();
+  Scene* running = scenes.current();
+  // The page builds the whole tree from this record; changes made while building are in it.
+  if (running) (void)running->drainChanges();
+  json.key("scene").value(scenes.currentName());
   json.key("nodes");
-  if (scene) writeTree(json, *scene);
+  if (running) writeTree(json, *running);
   else json.raw("[]");
   json.endObject();
   return out;
@@ -101,11 +109,12 @@ std::string WebGame::init(std::string language, float screenHeight, std::uint32_
 
 std::string WebGame::frame(float dt, const state::LocalDateTime& now, double realSeconds) {
   clock_.set(now, realSeconds);
-  if (scenes_ && loadingHold_ > 0 && scenes_->currentIndex() == 0 && scenes_->current()) {
+  if (!app_) return std::string(kIdle);
+  if (loadingHold_ > 0 && app_->scenes().currentIndex() == 0 && scene()) {
     loadingHold_ -= dt;
-    scenes_->current()->frame(dt);
-  } else if (scenes_) {
-    scenes_->frame(dt);
+    scene()->frame(dt);
+  } else {
+    app_->frame(dt);
   }
   return drain();
 }
@@ -122,8 +131,9 @@ std::string WebGame::clockNow() const {
 }
 
 std::string WebGame::drain() {
-  Scene* scene = scenes_ ? scenes_->current() : nullptr;
-  const bool newScene = scenes_ && scenes_->sceneSerial() != shownSerial_;
+  SceneManager* scenes = this->scenes();
+  Scene* scene = this->scene();
+  const bool newScene = scenes && scenes->sceneSerial() != shownSerial_;
   ChangeList changes;
   if (scene) changes = scene->drainChanges();
   if (!newScene && changes.empty() && outbox_.empty()) return std::string(kIdle);
@@ -134,10 +144,10 @@ std::string WebGame::drain() {
   json.beginObject();
   if (newScene) {
     // The old scene is gone: the page drops its elements and builds the new tree.
-    shownSerial_ = scenes_->sceneSerial();
+    shownSerial_ = scenes->sceneSerial();
     json.key("scene");
     json.beginObject();
-    json.key("scene").value(scenes_->currentName());
+    json.key("scene").value(scenes->currentName());
     json.key("nodes");
     if (scene) writeTree(json, *scene);
     else json.raw("[]");
@@ -184,14 +194,14 @@ std::string WebGame::drain() {
 }
 
 bool WebGame::tap(std::uint32_t id) {
-  Scene* scene = scenes_ ? scenes_->current() : nullptr;
+  Scene* scene = this->scene();
   Node* node = scene ? scene->node(id) : nullptr;
   if (!node) return false;
   return scene->tap(*node).ok;
 }
 
 bool WebGame::setSlider(std::uint32_t id, float value) {
-  Scene* scene = scenes_ ? scenes_->current() : nullptr;
+  Scene* scene = this->scene();
   Node* node = scene ? scene->node(id) : nullptr;
   if (!node) return false;
   return scene->setSlider(*node, value).ok;
@@ -213,20 +223,27 @@ void WebGame::saveStore() {
   if (state::Status status = store_.save(); !status) log_.warning(fmt::format("The game could not be saved: {}", status.error()));
 }
 
+// The game's own steps save the store; the bridge saves once more so writes
+// made outside the game scene (the loading scene, the tests' hooks) are kept too.
 std::string WebGame::pause() {
   if (!paused_) {
     paused_ = true;
+    if (app_) app_->pause();
     saveStore();
   }
   return drain();
 }
 
 std::string WebGame::resume() {
-  paused_ = false;
+  if (paused_) {
+    paused_ = false;
+    if (app_) app_->resume();
+  }
   return drain();
 }
 
 std::string WebGame::quit() {
+  if (app_) app_->quit();
   saveStore();
   return drain();
 }
@@ -268,7 +285,7 @@ bool WebGame::storeSet(std::string_view kind, std::string_view key, std::string_
 }
 
 int WebGame::benchLabels(int count) {
-  Scene* scene = scenes_ ? scenes_->current() : nullptr;
+  Scene* scene = this->scene();
   if (!scene || count <= 0) return 0;
   Node* holder = scene->find("BenchLabels");
   if (!holder) {

@@ -13,6 +13,7 @@
 #include "app/web/WebServices.h"
 #include "platform/Localisation.h"
 #include "platform/Random.h"
+#include "lifecycle/GameApp.h"
 #include "platform/SceneManager.h"
 #include "platform/Services.h"
 #include "state/SnapshotBackend.h"
@@ -33,7 +34,9 @@ class WebGame {
   // {"restored": slot or -1, "restoreFailed": bool, "problems": [...]}.
   std::string openStore(std::vector<std::string> snapshots, state::SnapshotBackend::Writer write);
 
-  // Loads the loading scene; returns {"scene": name, "nodes": [...]}.
+  // Loads the content from the embedded data folder and starts the loading
+  // scene; returns {"scene": name, "nodes": [...]}. Broken content stops the
+  // start: {"scene": "", "nodes": [], "error": "file: entry: field: problem"}.
   std::string init(std::string language, float screenHeight, std::uint32_t seed, const state::LocalDateTime& now,
                    double realSeconds);
 
@@ -73,9 +76,11 @@ class WebGame {
   // (the bridge benchmark); returns how many there are.
   int benchLabels(int count);
 
-  platform::SceneManager& scenes() { return *scenes_; }
+  // Null before init and when the content was broken.
+  platform::SceneManager* scenes() { return app_ ? &app_->scenes() : nullptr; }
 
  private:
+  platform::Scene* scene() { return app_ ? app_->scene() : nullptr; }
   std::string drain();
   void saveStore();
 
@@ -91,7 +96,7 @@ class WebGame {
   platform::Localisation localisation_{"data/i18n", &log_};
   state::Store store_;
   platform::Services services_;
-  std::unique_ptr<platform::SceneManager> scenes_;
+  std::unique_ptr<GameApp> app_;
   std::uint64_t shownSerial_ = 0;
   float loadingHold_ = 0;
   bool paused_ = false;

@@ -95,6 +95,8 @@ export interface InitialTree {
   /** The scene's name, e.g. the loading scene's or the game scene's. */
   scene?: string;
   nodes: NodeRecord[];
+  /** Set when the game could not start (broken content): file, entry, field and problem. */
+  error?: string;
 }
 
 /** How the store read the saved game. */

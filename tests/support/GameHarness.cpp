@@ -1,0 +1,87 @@
+#include "support/GameHarness.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace tt::testing {
+
+namespace {
+constexpr const char* kDataDir = TUBER_SOURCE_DIR "/data";
+}
+
+GameHarness::GameHarness(Options options) {
+  services_.clock.setNow(options.now);
+  services_.random.seed(7);
+  openStore();
+  if (options.start) start();
+}
+
+GameHarness::~GameHarness() { app_.reset(); }
+
+void GameHarness::openStore() {
+  auto opened = state::Store::open(std::make_unique<state::MemoryBackend>(medium_));
+  if (!opened) throw std::runtime_error("the test store cannot be opened: " + opened.error());
+  store_ = std::make_unique<state::Store>(std::move(*opened));
+  services_.services.store = store_.get();
+}
+
+void GameHarness::start() {
+  if (app_) return;
+  app_ = std::make_unique<GameApp>(services_.services, kDataDir);
+  app_->startGame();
+}
+
+Scene& GameHarness::scene() {
+  Scene* running = app_ ? app_->scene() : nullptr;
+  if (!running) throw std::runtime_error("no scene is running");
+  return *running;
+}
+
+GamesManager& GameHarness::manager() {
+  GamesManager* running = app_ ? app_->manager() : nullptr;
+  if (!running) throw std::runtime_error("the game scene is not running");
+  return *running;
+}
+
+void GameHarness::frames(int count, float dt) {
+  for (int i = 0; i < count; ++i) {
+    app_->frame(dt);
+    // Nothing draws the changes; dropping them keeps the lists short.
+    if (Scene* s = app_->scene(); s && (i & 63) == 63) (void)s->drainChanges();
+  }
+}
+
+void GameHarness::seconds(double seconds) { frames(static_cast<int>(std::ceil(seconds / kFrame - 1e-6))); }
+
+Node& GameHarness::node(std::string_view path) {
+  Node* found = scene().findPath(path);
+  if (!found) throw std::runtime_error("no node at " + std::string(path));
+  return *found;
+}
+
+Label& GameHarness::label(std::string_view path) {
+  Label* found = node(path).label();
+  if (!found) throw std::runtime_error(std::string(path) + " has no label");
+  return *found;
+}
+
+std::string GameHarness::text(std::string_view path) { return label(path).text(); }
+
+bool GameHarness::shown(std::string_view path) { return node(path).shown(); }
+
+CommandResult GameHarness::tap(std::string_view path) { return scene().tap(node(path)); }
+
+void GameHarness::away(double seconds) {
+  app_->pause();
+  services_.clock.advance(seconds);
+  app_->resume();
+}
+
+void GameHarness::restart() {
+  app_->quit();
+  app_.reset();
+  openStore();
+  start();
+}
+
+}  // namespace tt::testing

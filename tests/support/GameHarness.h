@@ -1,0 +1,71 @@
+#pragma once
+// The whole game, headless, for scenario tests: test services (virtual clock,
+// seeded random draws, scripted rewarded videos, recorded reminders and
+// sounds), a store on a memory medium that outlives restarts, and a GameApp
+// started straight in the game scene. Helpers step frames, tap buttons and
+// read labels by scene path ("Tab_3/Buy_biom_3").
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "lifecycle/GameApp.h"
+#include "lifecycle/GamesManager.h"
+#include "platform/Scene.h"
+#include "platform/headless/HeadlessServices.h"
+#include "state/MemoryBackend.h"
+#include "state/Store.h"
+
+namespace tt::testing {
+
+class GameHarness {
+ public:
+  static constexpr float kFrame = 1.0f / 60.0f;
+
+  struct Options {
+    state::LocalDateTime now{2024, 1, 1, 12, 0, 0, 0};
+    bool start = true;  // false: set up the store first, then start()
+  };
+
+  GameHarness() : GameHarness(Options{}) {}
+  explicit GameHarness(Options options);
+  ~GameHarness();
+
+  // Boots the game scene (when the options said not to yet).
+  void start();
+  bool started() const { return app_ != nullptr; }
+
+  platform::HeadlessServices& services() { return services_; }
+  state::Store& store() { return *store_; }
+  state::MemoryMedium& medium() { return medium_; }
+  GameApp& app() { return *app_; }
+  Scene& scene();
+  GamesManager& manager();
+
+  void frames(int count, float dt = kFrame);
+  // Frames of 1/60 s covering `seconds`.
+  void seconds(double seconds);
+
+  // The node at the path; throws when there is none.
+  Node& node(std::string_view path);
+  Label& label(std::string_view path);
+  std::string text(std::string_view path);
+  bool shown(std::string_view path);
+  CommandResult tap(std::string_view path);
+
+  // Pause, time away without frames, resume.
+  void away(double seconds);
+  // Quit, then a new game over the saved store (what was not saved is lost),
+  // as closing and reopening the app does. The clock goes on.
+  void restart();
+
+ private:
+  void openStore();
+
+  platform::HeadlessServices services_;
+  state::MemoryMedium medium_;
+  std::unique_ptr<state::Store> store_;
+  std::unique_ptr<GameApp> app_;
+};
+
+}  // namespace tt::testing

@@ -16,6 +16,7 @@ import { Session } from './session';
 import { SnapshotSlots } from './storage/snapshots';
 import './styles/base.css';
 import './styles/scenes.css';
+import './styles/game.css';
 import './styles/overlays.css';
 
 const resources = resourcesJson as unknown as ResourceMap & { sounds: Record<string, SoundRecipe> };

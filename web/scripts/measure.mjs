@@ -64,11 +64,17 @@ async function frameCosts(browser, url) {
       for (let i = 0; i < frames; i++) fn();
       return ((performance.now() - start) * 1000) / frames; // µs per frame
     };
+    // Idle: a frame in which nothing changes (no time passes, so no bar moves).
     let idleText = '';
     const idle = time(() => {
-      idleText = bridge.frame(1 / 60, performance.now() / 1000, ...args);
+      idleText = bridge.frame(0, performance.now() / 1000, ...args);
     });
-    const idleFull = time(() => t.step(1 / 60));
+    const idleFull = time(() => t.step(0));
+    // The running game at rest: its timers and bars move a little every frame.
+    let quietText = '';
+    const quiet = time(() => {
+      quietText = bridge.frame(1 / 60, performance.now() / 1000, ...args);
+    });
     bridge.benchLabels(100);
     t.step(1 / 60); // creates the labels
     let busyText = '';
@@ -81,6 +87,9 @@ async function frameCosts(browser, url) {
       idle,
       idleFull,
       idleText,
+      quiet,
+      quietBytes: quietText.length,
+      quietChanges: JSON.parse(quietText).changes?.length ?? 0,
       busy,
       busyParse,
       busyFull,
@@ -104,8 +113,9 @@ try {
   const cost = await frameCosts(browser, server.url);
   console.log('\nBridge cost per frame (mean of 2000 frames):');
   console.log(`  idle frame: bridge ${cost.idle.toFixed(2)} µs (returns ${JSON.stringify(cost.idleText)}); whole path ${cost.idleFull.toFixed(2)} µs`);
+  console.log(`  game at rest (dt 1/60): bridge ${cost.quiet.toFixed(2)} µs (${cost.quietChanges} changes, ${cost.quietBytes} bytes)`);
   console.log(
-    `  ${cost.busyChanges} labels changed: bridge ${cost.busy.toFixed(1)} µs (${cost.busyBytes} bytes of JSON); ` +
+    `  100 labels changed (${cost.busyChanges} changes in all): bridge ${cost.busy.toFixed(1)} µs (${cost.busyBytes} bytes of JSON); ` +
       `bridge + JSON.parse ${cost.busyParse.toFixed(1)} µs; whole path with DOM ${cost.busyFull.toFixed(1)} µs`,
   );
 } finally {

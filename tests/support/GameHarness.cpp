@@ -77,11 +77,23 @@ void GameHarness::away(double seconds) {
   app_->resume();
 }
 
-void GameHarness::restart() {
+void GameHarness::restart() { restartAfter(0); }
+
+void GameHarness::restartAfter(double seconds) {
   app_->quit();
   app_.reset();
+  services_.clock.advance(seconds);
   openStore();
   start();
+}
+
+void GameHarness::toWholeSecond() {
+  state::LocalDateTime now = services_.clock.now();
+  if (now.millisecond == 0) return;
+  services_.clock.advance((1000 - now.millisecond) / 1000.0);
+  now = services_.clock.now();
+  now.millisecond = 0;  // the advance may leave a rounding rest
+  services_.clock.setNow(now);
 }
 
 }  // namespace tt::testing

@@ -58,6 +58,11 @@ class GameHarness {
   // Quit, then a new game over the saved store (what was not saved is lost),
   // as closing and reopening the app does. The clock goes on.
   void restart();
+  // Quit, `seconds` pass with the app closed, then reopen.
+  void restartAfter(double seconds);
+  // Moves the clock on to the next whole second: saved time stamps have
+  // whole seconds, so exact times away need a pause on one.
+  void toWholeSecond();
 
  private:
   void openStore();

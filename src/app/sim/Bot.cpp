@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "app/sim/SimGame.h"
+#include "numbers/ForConvertNumbers.h"
 #include "platform/Scene.h"
+#include "production/ObjectBehaviour.h"
 
 namespace tt::sim {
 
@@ -19,44 +21,106 @@ constexpr std::int64_t kStepFrames = 30;
 // How often it looks for new buttons, in steps (nodes come and go with effects).
 constexpr int kRescanSteps = 20;
 
-// What the bot presses, by the command a button runs. `firstOnly`: only the
-// first such button in the tree (the first producer is tapped by hand; the
-// others run in auto mode or not at all).
+constexpr std::string_view kBuy = "ObjectBehaviour.BuyObject";
+
+ObjectBehaviour* producerOf(const platform::Scene& scene, const platform::Binding& binding) {
+  platform::Node* card = scene.node(binding.target);
+  return card ? card->getComponent<ObjectBehaviour>() : nullptr;
+}
+
+bool always(const platform::Scene&, const platform::Binding&) { return true; }
+// A cycle by hand only when none runs and the producer does not run by itself.
+bool idle(const platform::Scene& scene, const platform::Binding& binding) {
+  const ObjectBehaviour* producer = producerOf(scene, binding);
+  return producer && !producer->isStart && !producer->isAuto;
+}
+
+// What the bot presses besides buy buttons, by the command a button runs,
+// and when. `firstOnly`: only the first such button in the tree (the first
+// producer is tapped by hand). Biome buttons and the come-back claim take
+// taps only while they can be used, which the tap itself checks.
 struct Rule {
   std::string_view command;
   bool firstOnly;
+  bool (*when)(const platform::Scene&, const platform::Binding&);
 };
 constexpr std::array kRules = {
-    Rule{"ObjectBehaviour.GetByHand", true},
-    Rule{"ObjectBehaviour.GetOI", false},
-    Rule{"ObjectBehaviour.BuyObject", false},
-    Rule{"GamesManager.BuyNewBiom", false},
+    Rule{"ObjectBehaviour.GetByHand", true, idle},
+    Rule{"ObjectBehaviour.GetOI", false, always},
+    Rule{"GamesManager.BuyNewBiom", false, always},
+    Rule{"GamesManager.CloseComeBack", false, always},
 };
+constexpr std::size_t kBuyRule = kRules.size();  // the index buys are counted under
 
 struct Target {
   platform::NodeId button;
   std::size_t rule;
+  std::size_t binding;  // which of the button's bindings the rule matched
 };
 
-void collect(const platform::Node& node, std::vector<Target>& out, std::vector<bool>& taken) {
+struct Buttons {
+  std::vector<Target> rules;
+  std::vector<platform::NodeId> buys;  // buy buttons in table order
+};
+
+void collect(const platform::Node& node, Buttons& out, std::vector<bool>& taken) {
   if (const platform::Button* button = node.button()) {
-    for (const platform::Binding& binding : button->bindings()) {
+    const auto& bindings = button->bindings();
+    for (std::size_t b = 0; b < bindings.size(); ++b) {
+      if (bindings[b].command == kBuy) out.buys.push_back(node.id());
       for (std::size_t r = 0; r < kRules.size(); ++r) {
-        if (binding.command != kRules[r].command) continue;
+        if (bindings[b].command != kRules[r].command) continue;
         if (kRules[r].firstOnly && taken[r]) continue;
         taken[r] = true;
-        out.push_back({node.id(), r});
+        out.rules.push_back({node.id(), r, b});
       }
     }
   }
   for (const auto& child : node.children()) collect(*child, out, taken);
 }
 
-std::vector<Target> scan(platform::Scene& scene) {
-  std::vector<Target> targets;
+Buttons scan(platform::Scene& scene) {
+  Buttons buttons;
   std::vector<bool> taken(kRules.size(), false);
-  collect(scene.root(), targets, taken);
-  return targets;
+  collect(scene.root(), buttons, taken);
+  return buttons;
+}
+
+// The producer behind a shown buy button.
+ObjectBehaviour* buyable(platform::Scene& scene, platform::NodeId id, platform::Node*& button) {
+  button = scene.node(id);
+  if (!button || !button->shown() || !button->button()) return nullptr;
+  for (const platform::Binding& binding : button->button()->bindings()) {
+    if (binding.command == kBuy) return producerOf(scene, binding);
+  }
+  return nullptr;
+}
+
+// Buys like a saving player: the highest open producer whenever it is
+// affordable; a lower one only with the comrades left over after the highest
+// one's price, since comrades come slowly and every producer wants them.
+void buyStep(platform::Scene& scene, const std::vector<platform::NodeId>& buys, std::int64_t& taps) {
+  struct Open {
+    platform::Node* button;
+    ObjectBehaviour* producer;
+  };
+  std::vector<Open> open;
+  for (platform::NodeId id : buys) {
+    platform::Node* button = nullptr;
+    if (ObjectBehaviour* producer = buyable(scene, id, button)) open.push_back({button, producer});
+  }
+  if (open.empty()) return;
+  const ObjectBehaviour& goal = *open.back().producer;
+  for (auto it = open.rbegin(); it != open.rend(); ++it) {
+    ObjectBehaviour& producer = *it->producer;
+    if (!producer.isReadyBuy) continue;
+    if (&producer != &goal && producer.all_comrades && !goal.isReadyBuy) {
+      const std::string left =
+          ForConvertNumbers::FormatMoney("-" + producer.discountComrades, producer.all_comrades->text());
+      if (left.starts_with('-') || !ForConvertNumbers::IsMoney(left, goal.discountComrades)) continue;
+    }
+    if (scene.tap(*it->button)) ++taps;
+  }
 }
 
 }  // namespace
@@ -64,9 +128,9 @@ std::vector<Target> scan(platform::Scene& scene) {
 BotReport runBot(SimGame& game, std::int64_t frames) {
   BotReport report;
   platform::Scene* scanned = nullptr;
-  std::vector<Target> targets;
+  Buttons buttons;
   int sinceScan = 0;
-  std::vector<std::int64_t> taps(kRules.size(), 0);
+  std::vector<std::int64_t> taps(kRules.size() + 1, 0);
 
   for (std::int64_t done = 0; done < frames;) {
     const std::int64_t chunk = std::min(kStepFrames, frames - done);
@@ -76,20 +140,23 @@ BotReport runBot(SimGame& game, std::int64_t frames) {
     platform::Scene* scene = game.scene();
     if (!scene) continue;
     if (scene != scanned || ++sinceScan >= kRescanSteps) {
-      targets = scan(*scene);
+      buttons = scan(*scene);
       scanned = scene;
       sinceScan = 0;
     }
-    for (const Target& target : targets) {
+    for (const Target& target : buttons.rules) {
       platform::Node* node = scene->node(target.button);
-      if (!node || !node->shown()) continue;
-      // Ignored taps (hidden, not interactable, closed window) cost nothing.
+      if (!node || !node->shown() || !node->button()) continue;
+      const auto& bindings = node->button()->bindings();
+      if (target.binding >= bindings.size() || !kRules[target.rule].when(*scene, bindings[target.binding])) continue;
+      // Ignored taps (not interactable, a closed window) count for nothing.
       if (scene->tap(*node)) ++taps[target.rule];
     }
+    buyStep(*scene, buttons.buys, taps[kBuyRule]);
   }
   report.frames = frames;
-  for (std::size_t r = 0; r < kRules.size(); ++r) {
-    if (taps[r]) report.taps[std::string(kRules[r].command)] = taps[r];
+  for (std::size_t r = 0; r <= kRules.size(); ++r) {
+    if (taps[r]) report.taps[std::string(r == kBuyRule ? kBuy : kRules[r].command)] = taps[r];
   }
   return report;
 }

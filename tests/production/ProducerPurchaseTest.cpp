@@ -1,0 +1,297 @@
+// Buying units: the half-second check and its button, the press with its
+// price panel, the subtraction of the costs, a press after the resources were
+// spent elsewhere, and opening the next producer.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "ProductionFixture.h"
+
+namespace tt::testing {
+namespace {
+
+using state::keys::allCount;
+using state::keys::isOpen;
+using state::keys::isOpenFirst;
+
+class ProducerPurchaseTest : public ProductionTest {
+ protected:
+  // Card_1 (no lower-unit price) costing 30 potato and 2 comrades a unit.
+  ObjectBehaviour& card1(std::string_view potatoHeld, std::string_view mode = "MAX") {
+    openAtLoad("Card_1", "1");
+    load();
+    ObjectBehaviour& p = producer(1);
+    p.cell_potato = "30";
+    p.cell_comrads = "2";
+    potato(1).setText(std::string(potatoHeld));
+    comrades().setText("1M");
+    store().setString(state::keys::kSpeedObject, mode);
+    p.CheckMoneyButton();
+    return p;
+  }
+  Label& priceLabel(ObjectBehaviour& p, int row) { return *p.priceRow(row)->find("Price")->label(); }
+};
+
+struct ModeCase {
+  const char* mode;
+  const char* quantity;
+  const char* label;
+  const char* count;       // after the press, from one unit
+  const char* potatoLeft;  // of 1.5K at 30 a unit
+};
+std::ostream& operator<<(std::ostream& out, const ModeCase& c) { return out << c.mode; }
+
+
+class BuyModeTest : public ProducerPurchaseTest, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(BuyModeTest, TheCheckShowsTheQuantityOfTheModeAndThePressBuysIt) {
+  ObjectBehaviour& p = card1("1.5K", GetParam().mode);
+  EXPECT_EQ(p.buyForOneTime, GetParam().quantity);
+  EXPECT_EQ(p.button_buy_text->text(), GetParam().label);
+  EXPECT_TRUE(p.isReadyBuy);
+  EXPECT_EQ(p.button_buy_sprite->picture(), "Buy_on");
+
+  ASSERT_TRUE(tap(*p.button_buy));
+  EXPECT_EQ(p.countObj->text(), GetParam().count);
+  EXPECT_EQ(store().getString(allCount("Card_1")), GetParam().count);
+  EXPECT_EQ(potato(1).text(), GetParam().potatoLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BuyModeTest,
+                         ::testing::Values(ModeCase{"MAX", "50 ", "Buy x50  Seed Potato", "51 ", "0"},
+                                           ModeCase{"10%", "5 ", "Buy x5  Seed Potato", "6 ", "1.35K"},
+                                           ModeCase{"50%", "25 ", "Buy x25  Seed Potato", "26 ", "750"},
+                                           ModeCase{"x1", "1", "Buy x1 Seed Potato", "2 ", "1.47K"}));
+
+TEST_F(ProducerPurchaseTest, FiveAffordableAtTenPercentIsOneUnit) {
+  ObjectBehaviour& p = card1("150", "10%");
+  EXPECT_EQ(p.buyForOneTime, "1 ");
+  ASSERT_TRUE(tap(*p.button_buy));
+  EXPECT_EQ(p.countObj->text(), "2 ");
+  EXPECT_EQ(potato(1).text(), "120");
+}
+
+TEST_F(ProducerPurchaseTest, TheButtonSwitchesOnlyWhenAffordabilityChanges) {
+  ObjectBehaviour& p = card1("10");
+  EXPECT_FALSE(p.isReadyBuy);
+  EXPECT_EQ(p.button_buy_sprite->picture(), "Buy_off");
+  EXPECT_EQ(p.button_buy_text->text(), "Buy x1 Seed Potato");
+  potato(1).setText("90");
+  seconds(0.55);  // the check runs every half second
+  EXPECT_TRUE(p.isReadyBuy);
+  EXPECT_EQ(p.button_buy_sprite->picture(), "Buy_on");
+  EXPECT_EQ(p.button_buy_text->text(), "Buy x3  Seed Potato");
+}
+
+TEST_F(ProducerPurchaseTest, DiscountsDivideThePrices) {
+  store().setInt(state::keys::groupComrades("Cards_1"), 1);
+  store().setInt(state::keys::groupDiscount("Cards_1"), 3);
+  store().setInt(state::keys::kCardsAllDiscount, 2);
+  ObjectBehaviour& p = card1("1.5K");
+  EXPECT_EQ(p.discountPotato, "5 ");
+  EXPECT_EQ(p.buyForOneTime, "300 ");
+}
+
+TEST_F(ProducerPurchaseTest, SpendingMoreThanTheLabelHoldsLeavesZero) {
+  ObjectBehaviour& p = card1("1.5K");
+  p.LessPotato("2K");
+  EXPECT_EQ(potato(1).text(), "0");
+  comrades().setText("5");
+  p.LessComrads("5.5");
+  EXPECT_EQ(comrades().text(), "0");
+}
+
+TEST_F(ProducerPurchaseTest, ASubtractionLeavingABlankSuffixShowsAWholeNumber) {
+  ObjectBehaviour& p = card1("1.5K");
+  p.LessPotato("1K");
+  EXPECT_EQ(potato(1).text(), "500");
+  p.LessPotato("0.5");
+  EXPECT_EQ(potato(1).text(), "500");  // 499.5 rounds half to even
+  p.LessPotato("1.5");
+  EXPECT_EQ(potato(1).text(), "498");
+  potato(1).setText("2.5M");
+  p.LessPotato("1M");
+  EXPECT_EQ(potato(1).text(), "1.5M");
+}
+
+TEST_F(ProducerPurchaseTest, ThePricePanelHidesTheLowerRowWithoutALowerPrice) {
+  openAtLoad("Card_2", "1");
+  ObjectBehaviour& first = card1("0");
+  ASSERT_TRUE(tap(*first.button_buy));
+  EXPECT_TRUE(first.cell_image->activeSelf());
+  EXPECT_FALSE(first.priceRow(0)->activeSelf());
+  EXPECT_EQ(priceLabel(first, 1).text(), "30 ");
+  EXPECT_EQ(priceLabel(first, 1).colour(), Colour::red());
+  EXPECT_EQ(priceLabel(first, 2).text(), "2 ");
+  EXPECT_EQ(priceLabel(first, 2).colour(), Colour::green());
+  EXPECT_EQ(first.priceRow(1)->find("Picture")->image()->picture(), "Potato_1");
+
+  ObjectBehaviour& second = producer(2);
+  ASSERT_TRUE(tap(*second.button_buy));
+  EXPECT_TRUE(second.priceRow(0)->activeSelf());
+  EXPECT_EQ(priceLabel(second, 0).text(), "10 ");
+  EXPECT_EQ(priceLabel(second, 0).colour(), Colour::red());  // one unit of Card_1 held
+  EXPECT_EQ(second.priceRow(0)->find("Picture")->image()->picture(), "Potato_1");  // Card_1's product
+}
+
+TEST_F(ProducerPurchaseTest, AFailedPressShowsThePanelUntilASecondAfterTheLastPress) {
+  ObjectBehaviour& p = card1("0");
+  ASSERT_TRUE(tap(*p.button_buy));
+  EXPECT_TRUE(p.cell_image->activeSelf());
+  EXPECT_EQ(p.countObj->text(), "1");
+  seconds(0.6);
+  ASSERT_TRUE(tap(*p.button_buy));
+  seconds(0.6);
+  EXPECT_TRUE(p.cell_image->activeSelf());  // 1.2 s after the first press
+  seconds(0.5);
+  EXPECT_FALSE(p.cell_image->activeSelf());
+}
+
+TEST_F(ProducerPurchaseTest, BuyingWithLowerUnitsSpendsThemAndResetsTheOutputBelow) {
+  openAtLoad("Card_2", "1");
+  openAtLoad("Card_1", "25");
+  load();
+  potato(1).setText("1K");
+  comrades().setText("1K");
+  store().setString(state::keys::kSpeedObject, "MAX");
+  ObjectBehaviour& card2 = producer(2);
+  card2.CheckMoneyButton();
+  EXPECT_EQ(card2.buyForOneTime, "2 ");  // 25 of Card_1 at 10 a unit; 1K potato pays for 3
+  ASSERT_TRUE(tap(*card2.button_buy));
+  EXPECT_EQ(card2.countObj->text(), "3 ");
+  EXPECT_EQ(producer(1).countObj->text(), "5");
+  EXPECT_EQ(potato(1).text(), "400");
+  EXPECT_EQ(comrades().text(), "994");
+  EXPECT_EQ(producer(1).countObjInTime->text(), "5 ");  // 5 units × yield 1
+  ASSERT_NE(card2.tempNumberMesh, nullptr);
+}
+
+TEST_F(ProducerPurchaseTest, SpendingTheLastLowerUnitsMakesThePanelBelowInactive) {
+  openAtLoad("Card_2", "1");
+  openAtLoad("Card_1", "10");
+  load();
+  potato(1).setText("1K");
+  comrades().setText("1K");
+  ASSERT_TRUE(tap(*producer(2).button_buy));
+  EXPECT_EQ(producer(1).countObj->text(), "0");
+  EXPECT_FALSE(producer(1).panel()->button()->interactable());
+}
+
+// The button's quantity was worked out at the last check; a press after the
+// resources were spent elsewhere buys only what the labels pay for now.
+struct OverdrawCase {
+  const char* potatoAtPress;
+  const char* count;  // after the press, from one unit
+  const char* potatoLeft;
+  const char* comradesLeft;
+};
+std::ostream& operator<<(std::ostream& out, const OverdrawCase& c) { return out << "potato " << c.potatoAtPress; }
+
+
+class OverdrawTest : public ProducerPurchaseTest, public ::testing::WithParamInterface<OverdrawCase> {};
+
+TEST_P(OverdrawTest, APressNeverBuysUnitsThatWereNotPaidFor) {
+  ObjectBehaviour& p = card1("1.5K");
+  ASSERT_EQ(p.buyForOneTime, "50 ");
+  potato(1).setText(GetParam().potatoAtPress);  // spent since the check
+  ASSERT_TRUE(tap(*p.button_buy));
+  EXPECT_EQ(p.countObj->text(), GetParam().count);
+  EXPECT_EQ(potato(1).text(), GetParam().potatoLeft);
+  EXPECT_EQ(comrades().text(), GetParam().comradesLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OverdrawTest,
+                         ::testing::Values(OverdrawCase{"300", "11 ", "0", "999.98K"},
+                                           OverdrawCase{"310", "11 ", "10", "999.98K"},
+                                           OverdrawCase{"30", "2 ", "0", "999.998K"},
+                                           OverdrawCase{"3K", "51 ", "1.5K", "999.9K"}));  // no more than shown
+
+TEST_F(ProducerPurchaseTest, APressWithoutOneAffordableUnitBuysNothing) {
+  ObjectBehaviour& p = card1("1.5K");
+  potato(1).setText("29");
+  ASSERT_TRUE(tap(*p.button_buy));
+  EXPECT_EQ(p.countObj->text(), "1");
+  EXPECT_EQ(potato(1).text(), "29");
+  EXPECT_TRUE(p.cell_image->activeSelf());
+}
+
+// --- Unlocking
+
+TEST_F(ProducerPurchaseTest, ReachingTheUnlockCountOpensTheNextProducerWithOneUnit) {
+  openAtLoad("Card_1", "24");
+  load();
+  ObjectBehaviour& card2 = producer(2);
+  ASSERT_FALSE(card2.node().activeSelf());
+  producer(1).MoreObj("0.5");
+  EXPECT_FALSE(card2.node().activeSelf());  // 24.5 of 25
+
+  producer(1).MoreObj("0.5");
+  EXPECT_TRUE(card2.node().activeSelf());
+  EXPECT_FALSE(card2.lockedCover()->activeSelf());
+  EXPECT_TRUE(card2.openPart->activeSelf());
+  EXPECT_EQ(card2.countObj->text(), "1");
+  EXPECT_EQ(card2.countObjInTime->text(), "1 ");
+  EXPECT_EQ(store().getString(allCount("Card_2")), "1");
+  EXPECT_EQ(store().getString(isOpen("Card_2")), "yes");
+  EXPECT_EQ(store().getString(isOpenFirst("Card_2")), "yes");
+  EXPECT_FLOAT_EQ(card2.oiFill()->fill(), 0.1f);
+  EXPECT_FALSE(producer(3).node().activeSelf());
+
+  // Buying more leaves the opened producer as it is.
+  card2.countObj->setText("7");
+  producer(1).MoreObj("1");
+  EXPECT_EQ(card2.countObj->text(), "7");
+}
+
+TEST_F(ProducerPurchaseTest, ReopeningAfterAResetShowsTheLockedCoverOfTheOneAfter) {
+  // Card_2 and Card_3 were opened in an earlier rank; now neither is open.
+  openAtLoad("Card_1", "29");
+  store().setString(isOpenFirst("Card_2"), "yes");
+  store().setString(isOpenFirst("Card_3"), "yes");
+  store().setString(allCount("Card_2"), "0");
+  load();
+  frames(1);  // the manager shows the covers of producers locked again
+  ObjectBehaviour& card2 = producer(2);
+  ObjectBehaviour& card3 = producer(3);
+  ASSERT_TRUE(card2.node().activeSelf());
+  ASSERT_TRUE(card2.lockedCover()->activeSelf());
+  card2.countObj->setText("0");
+  card3.node().setActive(false);
+  card3.coverGetLabel->setText("");
+
+  producer(1).MoreObj("1");
+  EXPECT_FALSE(card2.lockedCover()->activeSelf());
+  EXPECT_TRUE(card2.openPart->activeSelf());
+  EXPECT_EQ(card2.countObj->text(), "1");
+  EXPECT_TRUE(card3.node().activeSelf());
+  EXPECT_TRUE(card3.lockedCover()->activeSelf());
+  EXPECT_FALSE(card3.openPart->activeSelf());
+  EXPECT_EQ(card3.coverUnlockLabel->text(), "Unlock Garden Bed");
+  EXPECT_EQ(card3.coverGetLabel->text(), "Get 30 Sprout");
+}
+
+TEST_F(ProducerPurchaseTest, TheLastProducerOfABiomeOpensNothing) {
+  openAtLoad("Card_10", "1");
+  load();
+  producer(10).MoreObj("1M");
+  EXPECT_FALSE(producer(11).node().activeSelf());
+}
+
+TEST_F(ProducerPurchaseTest, UserCommandsAndLabelsAreInTheRegistry) {
+  openAtLoad("Card_1", "3");
+  load();
+  Node& card = producer(1).node();
+  CommandResult count = scene->commands().fieldText(card, "countObj");
+  ASSERT_TRUE(count) << count.error;
+  EXPECT_EQ(std::get<std::string>(count.value), "3");
+  EXPECT_TRUE(scene->commands().fieldText(card, "ObjectBehaviour.timerSec"));
+  EXPECT_TRUE(scene->commands().fieldText(card, "ObjectBehaviour.countObjInTime"));
+  for (const char* command : {"ObjectBehaviour.GetByHand", "ObjectBehaviour.GetOI", "ObjectBehaviour.BuyObject"})
+    EXPECT_TRUE(scene->commands().has(command)) << command;
+  ASSERT_TRUE(scene->invoke(card, "ObjectBehaviour.MoreObj", std::vector<CommandArg>{std::string("2")}));
+  EXPECT_EQ(producer(1).countObj->text(), "5 ");
+}
+
+}  // namespace
+}  // namespace tt::testing

@@ -70,6 +70,8 @@ class SimConsoleTest : public ::testing::Test {
     both.addComponent<Tally>();
     both.addComponent<Other>();
 
+    scene.createNode("Shut").setScale({0, 0, 0});  // a window closed the game's way
+
     Node& closed = scene.createNode("Closed");
     closed.setActive(false);
     scene.createNode("Inner", &closed).addLabel().setText("first line\nsecond\tline \\ end");
@@ -114,6 +116,7 @@ TEST_F(SimConsoleTest, EachBadLinePrintsOneErrorNamingItsLineAndTheScriptGoesOn)
       {"text Both Tally.display", "text: field \"Tally.display\" of Both is not set"},
       {"text", "text: missing argument (usage: text PATH [FIELD])"},
       {"shown Ghost", "shown: no such node 'Ghost'"},
+      {"visible", "visible: missing argument (usage: visible PATH)"},
       {"key bool Flag", "key: 'bool' is not a key kind (int, float or string)"},
       {"key int", "key: missing argument (usage: key int|float|string KEY)"},
       {"set int Count 1.5", "set: '1.5' is not an int"},
@@ -201,9 +204,13 @@ TEST_F(SimConsoleTest, TextShownTapAndCallReadAndDriveTheScene) {
       "text Closed/Inner\n"
       "shown Board\n"
       "shown Closed\n"
-      "shown Inner\n");
+      "shown Inner\n"
+      "shown Shut\n"
+      "visible Shut\n"
+      "visible Board\n"
+      "visible Inner\n");
   EXPECT_EQ(lines, (std::vector<std::string>{"0", "10", "14", "two words", "first line\\nsecond\\tline \\\\ end", "1",
-                                             "0", "0"}));
+                                             "0", "0", "1", "0", "1", "0"}));
   EXPECT_EQ(tally->total, 14);
   EXPECT_EQ(session.console.errorCount(), 0);
 }
@@ -255,6 +262,13 @@ TEST(SimConsoleRestart, RestartKeepsTheClockAndStartsAgainFromTheLoadingScene) {
   EXPECT_TRUE(lines.empty());
   EXPECT_EQ(session.game.services().clock.now(), now);
   EXPECT_EQ(session.game.app().scenes().currentIndex(), 0);
+}
+
+// The loading scene has no manager, so nothing saves the write before the
+// app closes: the reopened app must not see it (restart reads the medium).
+TEST(SimConsoleRestart, WritesTheGameNeverSavedAreGoneAfterARestart) {
+  SimSession session;
+  EXPECT_EQ(session.lines("set int Unsaved 1\nrestart\nkey int Unsaved\n"), (std::vector<std::string>{"0"}));
 }
 
 TEST(SimConsoleSave, SaveFileOutlivesTheProcess) {

@@ -38,6 +38,7 @@ const std::map<std::string, Console::Command, std::less<>>& Console::commands() 
       {"call", {"call PATH OPERATION [ARG...]", 2, kAnyCount, false, &Console::cmdCall}},
       {"text", {"text PATH [FIELD]", 1, 2, false, &Console::cmdText}},
       {"shown", {"shown PATH", 1, 1, false, &Console::cmdShown}},
+      {"visible", {"visible PATH", 1, 1, false, &Console::cmdVisible}},
       {"scene", {"scene", 0, 0, false, &Console::cmdScene}},
       {"key", {"key int|float|string KEY", 2, 2, false, &Console::cmdKey}},
       {"set", {"set int|float|string KEY VALUE", 3, 3, false, &Console::cmdSet}},
@@ -215,6 +216,12 @@ void Console::cmdText(const Words& args) {
 }
 
 void Console::cmdShown(const Words& args) { print(nodeAt(args[0]).shown() ? "1" : "0"); }
+
+// Shown and not scaled to nothing: a window closed by scale 0 is shown but not visible.
+void Console::cmdVisible(const Words& args) {
+  platform::Node& node = nodeAt(args[0]);
+  print(node.shown() && node.hasSize() ? "1" : "0");
+}
 
 void Console::cmdScene(const Words&) {
   (void)scene();

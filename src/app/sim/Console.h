@@ -59,6 +59,7 @@ class Console {
   void cmdCall(const Words& args);
   void cmdText(const Words& args);
   void cmdShown(const Words& args);
+  void cmdVisible(const Words& args);
   void cmdScene(const Words& args);
   void cmdKey(const Words& args);
   void cmdSet(const Words& args);

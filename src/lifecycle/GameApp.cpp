@@ -9,6 +9,8 @@
 #include "lifecycle/GamesManager.h"
 #include "lifecycle/NullScene.h"
 #include "lifecycle/SceneRegistry.h"
+#include "presentation/PlaySound.h"
+#include "presentation/SettingsWindow.h"
 #include "production/ObjectBehaviour.h"
 
 namespace tt {
@@ -52,6 +54,8 @@ void GameApp::registerScenes() {
   ObjectBehaviour::RegisterCommands(commands);
   ComradesBehaviour::RegisterCommands(commands);
   ComradesUpdate::RegisterCommands(commands);
+  PlaySound::RegisterCommands(commands);
+  SettingsWindow::RegisterCommands(commands);
   tt::registerScenes(*scenes_, [this](Scene& scene) { BuildGameScene(scene, content_); });
 }
 

@@ -7,6 +7,8 @@
 #include "lifecycle/GameScene.h"
 #include "lifecycle/GamesManager.h"
 #include "lifecycle/SceneBuilding.h"
+#include "presentation/PlaySound.h"
+#include "presentation/SettingsWindow.h"
 
 namespace tt::gamescene {
 
@@ -52,6 +54,7 @@ void BuildComeBack(Scene& scene, Node& windows, GamesManager& manager) {
   Node& window = Make(scene, windows, "ComeBack", "window window-plain window-comeback");
   window.setTag("Sound");
   window.addAudio().setClip("reward");
+  window.addComponent<PlaySound>();
   window.addAnimator().setBool("isOpen", false);
   Node& panel = Make(scene, window, "ComeBack_panel", "window-panel");
   panel.addImage().setPicture("Window");
@@ -86,20 +89,43 @@ void BuildMainMenu(Scene& scene, Node& windows, GamesManager& manager) {
 
 void BuildSettings(Scene& scene, Node& windows, GamesManager& manager) {
   Node* panel = nullptr;
-  SlidingWindow(scene, windows, "Settings", panel);
-  auto option = [&](const std::string& name, const std::string& picture) {
+  Node& window = SlidingWindow(scene, windows, "Settings", panel);
+  AudioSource& music = window.addAudio();
+  music.setClip("music");
+  music.setLoop(true);
+  SettingsWindow& settings = window.addComponent<SettingsWindow>();
+  settings._audio = &music;
+
+  // An option button: its picture, its selection mark (first child), its command.
+  auto option = [&](const std::string& name, const std::string& picture, const char* command) {
     Node& button = MakeButton(scene, *panel, name, "settings-option", picture);
     MakePicture(scene, button, name + "_mark", "settings-mark", "Mark_on");
+    button.button()->bind(window, command);
     return &button;
   };
-  option("Notif_on", "Mark_on");
-  option("Notif_off", "Mark_off");
-  option("Vibro_on", "Mark_on");
-  option("Vibro_off", "Mark_off");
-  for (std::string name : {"Music_slider", "Sound_slider"}) {
-    Node& slider = Make(scene, *panel, name, "settings-slider");
-    slider.addSlider().setValue(1);
-  }
+  settings.notif_on = option("Notif_on", "Mark_on", "SettingsWindow.NotifOn");
+  settings.notif_off = option("Notif_off", "Mark_off", "SettingsWindow.NotifOFF");
+  settings.vibro_on = option("Vibro_on", "Mark_on", "SettingsWindow.VibrofOn");
+  settings.vibro_off = option("Vibro_off", "Mark_off", "SettingsWindow.VibrofOFF");
+
+  auto slider = [&](const std::string& name, const char* command) {
+    Slider& s = Make(scene, *panel, name, "settings-slider").addSlider();
+    s.setValue(1);
+    s.bind(window, command);
+    return &s;
+  };
+  settings.music = slider("Music_slider", "SettingsWindow.ChangeMusic");
+  settings.sound = slider("Sound_slider", "SettingsWindow.ChangeSound");
+
+  // Signing in and out belong to the game-services layer; the buttons then
+  // refresh themselves.
+  settings.btn_google_in = &MakeButton(scene, *panel, "Button_google_in", "settings-google", "Star");
+  settings.btn_google_out = &MakeButton(scene, *panel, "Button_google_out", "settings-google", "Star");
+  settings.btn_achievements = &MakeButton(scene, *panel, "Button_achievements", "settings-google", "Star");
+  settings.btn_google_in->button()->bind(window, "SettingsWindow.IfInOut");
+  settings.btn_google_out->button()->bind(window, "SettingsWindow.IfInOut");
+  settings.btn_achievements->button()->bind(window, "SettingsWindow.AchievementsOpen");
+
   CloseButton(scene, *panel, "Settings_close", manager, "GamesManager.CloseSettings");
 }
 

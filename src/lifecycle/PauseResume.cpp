@@ -11,6 +11,7 @@
 #include "numbers/ForConvertNumbers.h"
 #include "numbers/GeneralFloat.h"
 #include "platform/Scene.h"
+#include "presentation/PlaySound.h"
 #include "production/ObjectBehaviour.h"
 #include "state/Flags.h"
 #include "state/Keys.h"
@@ -163,9 +164,8 @@ Sequence GamesManager::ComeBackOpen() {
 
 Sequence GamesManager::SetUpComeBack() {
   co_await wait(0.3f);
-  if (comeBack && comeBack->audio()) {
-    comeBack->audio()->setVolume(services().store->getFloat(keys::kSound));
-    comeBack->audio()->play();
+  if (comeBack) {
+    if (PlaySound* sound = comeBack->getComponent<PlaySound>()) sound->Go();
   }
 }
 

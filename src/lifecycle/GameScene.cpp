@@ -56,15 +56,15 @@ void BuildTopBar(Scene& scene, Node& canvas, GamesManager& manager, const conten
   manager.levelPlayer_1 = &MakeLabel(scene, level, "Level_number", "level-number", "1");
   manager.levelPlayer_2 = &MakeLabel(scene, level, "Level_rank", "level-rank", "");
 
-  Node& oi = Make(scene, bar, "OI_counter", "counter counter-oi");
+  Node& oi = Make(scene, bar, "OI_counter", "counter");
   oi.addImage().setPicture("main_resource_blue");
   manager.all_oi = &MakeLabel(scene, oi, "All_OI", "counter-value", "0");
 
-  Node& gold = Make(scene, bar, "Gold_counter", "counter counter-gold");
+  Node& gold = Make(scene, bar, "Gold_counter", "counter");
   gold.addImage().setPicture("main_resource_yellow");
   manager.all_gold = &MakeLabel(scene, gold, "All_gold", "counter-value", "0");
 
-  Node& comrades = Make(scene, bar, "Comrades_counter", "counter counter-comrades");
+  Node& comrades = Make(scene, bar, "Comrades_counter", "counter");
   comrades.addImage().setPicture("Comrades");
   Label& total = MakeLabel(scene, comrades, "All_comrades", "counter-value", "0");
   manager.allComrades = &total;

@@ -13,7 +13,7 @@ namespace tt::gamescene {
 using namespace scenebuild;
 
 void BuildComradesWindow(Scene& scene, Node& windows, GamesManager& manager) {
-  Node& window = Make(scene, windows, "UpdateComrades", "window window-sliding");
+  Node& window = Make(scene, windows, "UpdateComrades", "window-sliding");
   Node& panel = Make(scene, window, "UpdateComrades_panel", "window-panel");
   panel.addImage().setPicture("Window");
   MakePicture(scene, panel, "UpdateComrades_icon", "icon", "Comrades");

@@ -21,7 +21,7 @@ constexpr int kStepMarks = 20;
 // A sliding window: the window (scaled to nothing while closed) and its one
 // content panel, which rests two screen heights below while closed.
 Node& SlidingWindow(Scene& scene, Node& windows, const std::string& name, Node*& panel) {
-  Node& window = Make(scene, windows, name, "window window-sliding");
+  Node& window = Make(scene, windows, name, "window-sliding");
   panel = &Make(scene, window, name + "_panel", "window-panel");
   panel->addImage().setPicture("Window");
   return window;
@@ -42,7 +42,7 @@ Node& Placeholder(Scene& scene, Node& windows, const std::string& name, GamesMan
   if (sliding) {
     window = &SlidingWindow(scene, windows, name, panel);
   } else {
-    window = &Make(scene, windows, name, "window window-plain");
+    window = &Make(scene, windows, name, "window-plain");
     panel = &Make(scene, *window, name + "_panel", "window-panel");
     panel->addImage().setPicture("Window");
   }
@@ -51,7 +51,7 @@ Node& Placeholder(Scene& scene, Node& windows, const std::string& name, GamesMan
 }
 
 void BuildComeBack(Scene& scene, Node& windows, GamesManager& manager) {
-  Node& window = Make(scene, windows, "ComeBack", "window window-plain window-comeback");
+  Node& window = Make(scene, windows, "ComeBack", "window-plain");
   window.setTag("Sound");
   window.addAudio().setClip("reward");
   window.addComponent<PlaySound>();

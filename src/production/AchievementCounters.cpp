@@ -29,6 +29,13 @@ const std::array<AchievementCounter, 8>& Counters() {
 
 std::span<const AchievementCounter> AchievementCounters() { return Counters(); }
 
+bool HasAchievementCounter(std::string_view name) {
+  for (const AchievementCounter& counter : Counters()) {
+    if (counter.name == name) return true;
+  }
+  return false;
+}
+
 void CountAchievement(GamesManager& manager, state::Store& store, std::string_view name,
                       std::string_view plusMoney) {
   std::string_view raised;  // a counter with two achievements is raised once

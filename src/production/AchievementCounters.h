@@ -27,6 +27,9 @@ struct AchievementCounter {
 // The table in match order; "potato_1" has two rows (two achievements).
 std::span<const AchievementCounter> AchievementCounters();
 
+// Whether any counter has this name.
+bool HasAchievementCounter(std::string_view name);
+
 // Raises the counters whose name matches by `plusMoney` and reports each
 // achievement whose threshold the counter reached (the manager reports once).
 void CountAchievement(GamesManager& manager, state::Store& store, std::string_view name,

@@ -193,7 +193,16 @@ class ObjectBehaviour : public Component {
   std::string QuantityAtPress(const production::UnitPrices& prices);
   void Popup(std::string text, Colour colour, bool previosly);
   void SubtractFrom(Label* label, std::string_view amount);
-  const std::string& lowerTargetKey();
+  // What the lower target stands for, worked out once per target label.
+  struct LowerTarget {
+    const Label* label = nullptr;
+    std::string savedKey;        // its saved count
+    std::string counterName;     // its producer's name or its own
+    bool counted = false;        // an achievement counter matches it
+  };
+  const LowerTarget& lowerTarget();
+  const std::string& lowerTargetKey() { return lowerTarget().savedKey; }
+  const production::UnitPrices& effectivePrices();
   std::string localised(std::string_view key) const;
   state::Store& store() const;
   bool introductionRuns() const;
@@ -204,8 +213,17 @@ class ObjectBehaviour : public Component {
   int biome_ = 1;
   bool isFirst_ = false;
   production::ProducerKeys keys_;
-  std::string lowerTargetKey_;  // saved count key of the lower target, made on first use
-  const Label* lowerTargetKeyOf_ = nullptr;
+  LowerTarget lowerTarget_;
+  // The discounted prices for the configured prices and divisors they were
+  // worked out from, so the half-second check divides only after a change.
+  struct PriceCache {
+    std::string potato, comrads, previosly;
+    int groupDiscount = 0, allDiscount = 0;
+    bool valid = false;
+    production::UnitPrices prices;
+  } priceCache_;
+  // The buy label last written and what it was made from.
+  std::string labelQuantity_, labelLanguage_, labelText_;
   float cycleFill_ = 0;                           // what the cycle fill shows
   production::TimerReading lastTimer_{-1, -1};  // what the timer label shows
   SequenceHandle cellImageSequence_;

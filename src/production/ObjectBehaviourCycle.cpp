@@ -102,12 +102,12 @@ bool ObjectBehaviour::BonusChanse() {
 
 void ObjectBehaviour::MorePrevioslyObj(std::string plusMoney) {
   if (all_previosly_obj == nullptr) return;
-  CountAchievements(production::CounterName(all_previosly_obj->node()), plusMoney);
+  const LowerTarget& target = lowerTarget();
+  if (target.counted) CountAchievements(target.counterName, plusMoney);
   all_previosly_obj->setText(ForConvertNumbers::FormatMoney(plusMoney, all_previosly_obj->text()));
 
   state::Store& s = store();
-  const std::string& key = lowerTargetKey();
-  s.setString(key, ForConvertNumbers::FormatMoney(plusMoney, s.viewString(key, "0")));
+  s.setString(target.savedKey, ForConvertNumbers::FormatMoney(plusMoney, s.viewString(target.savedKey, "0")));
 
   if (prevObject != nullptr) {
     if (Node* below = prevObject->panel(); below != nullptr && below->button() != nullptr)
@@ -122,7 +122,7 @@ void ObjectBehaviour::IntroductionAfterDelivery() {
   if (!npcShown(4) && all_previosly_obj->node().name() == "All_potato_1" &&
       ForConvertNumbers::IsMoney(all_previosly_obj->text(), "10 "))
     openNPC(4);
-  if (!npcShown(8) && production::CounterName(all_previosly_obj->node()) == "Card_2" &&
+  if (!npcShown(8) && lowerTarget().counterName == "Card_2" &&
       ForConvertNumbers::IsMoney(count(), "25 "))
     openNPC(8);
 }

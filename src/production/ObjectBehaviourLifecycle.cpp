@@ -11,6 +11,7 @@
 #include "platform/Localisation.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
+#include "production/AchievementCounters.h"
 #include "production/CounterNames.h"
 #include "production/ObjectBehaviour.h"
 #include "state/Flags.h"
@@ -249,12 +250,17 @@ std::string_view ObjectBehaviour::output() const {
   return countObjInTime != nullptr ? std::string_view(countObjInTime->text()) : std::string_view("0");
 }
 
-const std::string& ObjectBehaviour::lowerTargetKey() {
-  if (lowerTargetKeyOf_ != all_previosly_obj) {
-    lowerTargetKeyOf_ = all_previosly_obj;
-    lowerTargetKey_ = all_previosly_obj != nullptr ? production::SavedCountKey(all_previosly_obj->node()) : std::string();
+const ObjectBehaviour::LowerTarget& ObjectBehaviour::lowerTarget() {
+  if (lowerTarget_.label != all_previosly_obj) {
+    lowerTarget_ = {};
+    lowerTarget_.label = all_previosly_obj;
+    if (all_previosly_obj != nullptr) {
+      lowerTarget_.counterName = production::CounterName(all_previosly_obj->node());
+      lowerTarget_.savedKey = state::keys::allCount(lowerTarget_.counterName);
+      lowerTarget_.counted = production::HasAchievementCounter(production::AchievementName(lowerTarget_.counterName));
+    }
   }
-  return lowerTargetKey_;
+  return lowerTarget_;
 }
 
 bool ObjectBehaviour::introductionRuns() const { return !state::isSet(store().viewString(state::keys::kLearnEnd)); }

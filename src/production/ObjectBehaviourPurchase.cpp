@@ -8,6 +8,7 @@
 #include "numbers/ForConvertNumbers.h"
 #include "numbers/GeneralFloat.h"
 #include "numbers/PlainNumber.h"
+#include "platform/Localisation.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
 #include "production/ObjectBehaviour.h"
@@ -65,8 +66,7 @@ void ObjectBehaviour::CheckMoneyButton() {
     }
   }
 
-  const production::UnitPrices prices = production::EffectivePrices(
-      cell_potato, cell_comrads, cell_previosly, s.getInt(keys_.groupDiscount), s.getInt(state::keys::kCardsAllDiscount));
+  const production::UnitPrices& prices = effectivePrices();
   discountPotato = prices.potato;
   discountComrades = prices.comrades;
   discountPreviosly = prices.previosly;
@@ -78,8 +78,16 @@ void ObjectBehaviour::CheckMoneyButton() {
     maxPotato = std::move(units.maxPotato);
     if (prices.hasPreviosly()) maxPreviosly = std::move(units.maxPreviosly);
     buyForOneTime = production::ApplyBuyMode(units.quantity, s.viewString(state::keys::kSpeedObject));
-    if (button_buy_text != nullptr)
-      button_buy_text->setText(localised("Localization.buy") + " x" + buyForOneTime + " " + localisedName());
+    if (button_buy_text != nullptr) {
+      // The label is made again only when what it shows changed.
+      const std::string& language = services().localisation != nullptr ? services().localisation->language() : labelLanguage_;
+      if (buyForOneTime != labelQuantity_ || language != labelLanguage_ || button_buy_text->text() != labelText_) {
+        labelQuantity_ = buyForOneTime;
+        labelLanguage_ = language;
+        labelText_ = localised("Localization.buy") + " x" + buyForOneTime + " " + localisedName();
+        button_buy_text->setText(labelText_);
+      }
+    }
     if (!isReadyBuy) {
       if (button_buy_sprite != nullptr) button_buy_sprite->setPicture(new_button_buy);
       isReadyBuy = true;
@@ -108,11 +116,27 @@ std::string ObjectBehaviour::QuantityAtPress(const production::UnitPrices& price
   return production::SmallerQuantity(affordable, buyForOneTime);
 }
 
+const production::UnitPrices& ObjectBehaviour::effectivePrices() {
+  const int groupDiscount = store().getInt(keys_.groupDiscount);
+  const int allDiscount = store().getInt(state::keys::kCardsAllDiscount);
+  PriceCache& c = priceCache_;
+  if (!c.valid || c.groupDiscount != groupDiscount || c.allDiscount != allDiscount || c.potato != cell_potato ||
+      c.comrads != cell_comrads || c.previosly != cell_previosly) {
+    c.prices = production::EffectivePrices(cell_potato, cell_comrads, cell_previosly, groupDiscount, allDiscount);
+    c.potato = cell_potato;
+    c.comrads = cell_comrads;
+    c.previosly = cell_previosly;
+    c.groupDiscount = groupDiscount;
+    c.allDiscount = allDiscount;
+    c.valid = true;
+  }
+  return c.prices;
+}
+
 void ObjectBehaviour::BuyObject() {
   SetUpSound();
   state::Store& s = store();
-  const production::UnitPrices prices = production::EffectivePrices(
-      cell_potato, cell_comrads, cell_previosly, s.getInt(keys_.groupDiscount), s.getInt(state::keys::kCardsAllDiscount));
+  const production::UnitPrices prices = effectivePrices();
   ShowPrices(prices);
 
   if (production::CanAffordOne(ObjectBehaviourHoldings(*this), prices)) {

@@ -216,6 +216,52 @@ TEST_F(ProducerPurchaseTest, APressWithoutOneAffordableUnitBuysNothing) {
   EXPECT_TRUE(p.cell_image->activeSelf());
 }
 
+TEST_F(ProducerPurchaseTest, ThePromoteButtonShowsWithEnoughCopiesAndOI) {
+  store().setInt(state::keys::cardCount("Card_1"), 2);
+  store().setInt(state::keys::level("Card_1"), 1);
+  ObjectBehaviour& p = card1("0");
+  manager->copiesForLevelUp = {1, 2, 4};
+  manager->crystalForLevelUp = {5, 10, 20};
+  totalOI().setText("10");
+  p.CheckMoneyButton();
+  EXPECT_TRUE(p.promoteButton->activeSelf());
+  EXPECT_EQ(p.countCards, 2);
+  totalOI().setText("9");
+  p.CheckMoneyButton();
+  EXPECT_FALSE(p.promoteButton->activeSelf());
+  totalOI().setText("10");
+  store().setInt(state::keys::cardCount("Card_1"), 1);
+  p.CheckMoneyButton();
+  EXPECT_FALSE(p.promoteButton->activeSelf());
+  store().setInt(state::keys::level("Card_1"), 3);  // past the last promotion level
+  store().setInt(state::keys::cardCount("Card_1"), 99);
+  p.CheckMoneyButton();
+  EXPECT_FALSE(p.promoteButton->activeSelf());
+}
+
+TEST_F(ProducerPurchaseTest, DuringTheIntroductionAPurchaseRevealsTheSecondProducerLocked) {
+  store().setString(state::keys::kLearnEnd, "");
+  store().setString(state::keys::npc(0), "yes");  // the introduction was under way
+  store().setString(state::keys::npc(1), "yes");
+  store().setInt(state::keys::kNPC, 0);
+  ObjectBehaviour& first = card1("1.5K", "x1");
+  ObjectBehaviour& second = producer(2);
+  ASSERT_FALSE(second.node().activeSelf());
+  ASSERT_TRUE(tap(*first.button_buy));
+  EXPECT_TRUE(second.node().activeSelf());
+  EXPECT_TRUE(second.lockedCover()->activeSelf());
+  EXPECT_FALSE(second.openPart->activeSelf());
+  EXPECT_EQ(second.coverUnlockLabel->text(), "Unlock Sprout");
+  EXPECT_EQ(second.coverGetLabel->text(), "Get 25 Seed Potato");
+  EXPECT_EQ(store().getString(isOpenFirst("Card_2")), "yes");
+
+  // Once step 5 was shown, a purchase reveals nothing more.
+  store().setString(state::keys::npc(5), "yes");
+  second.node().setActive(false);
+  ASSERT_TRUE(tap(*first.button_buy));
+  EXPECT_FALSE(second.node().activeSelf());
+}
+
 // --- Unlocking
 
 TEST_F(ProducerPurchaseTest, ReachingTheUnlockCountOpensTheNextProducerWithOneUnit) {

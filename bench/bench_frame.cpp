@@ -1,0 +1,124 @@
+// ns per frame of the whole game with all 50 producers open and automatic at
+// mixed cycle lengths (deliveries, pop-ups, OI awards, the buy checks every
+// half second), against the same game at rest as the baseline: only the first
+// producer open and idle. Each timed frame is what the app does every frame:
+// the scene's frame and handing over its change list.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "lifecycle/GameApp.h"
+#include "lifecycle/GamesManager.h"
+#include "platform/headless/HeadlessServices.h"
+#include "production/ObjectBehaviour.h"
+#include "state/Keys.h"
+
+namespace {
+
+namespace keys = tt::state::keys;
+
+constexpr float kFrame = 1.0f / 60;
+// Cycle lengths by place in the biome: fast ones (a marker, no pop-ups) to a
+// minute. Chosen so the pop-ups alive at once stay inside the effect pool.
+constexpr float kCycles[10] = {0.1f, 0.2f, 0.25f, 1, 2, 3, 5, 10, 30, 60};
+
+struct Game {
+  tt::platform::HeadlessServices services;
+  std::unique_ptr<tt::GameApp> app;
+
+  enum class Table { AtRest, AllOpenIdle, AllAuto };
+
+  explicit Game(Table table) {
+    const bool allOpen = table != Table::AtRest;
+    tt::state::Store& store = services.store;
+    store.setString(keys::kLearnEnd, "yes");
+    store.setString(keys::kFirstGame, "yes");
+    store.setInt(keys::kLevelPlayer, 2);  // OI awards on
+    if (allOpen) {
+      for (int n = 1; n <= 50; ++n) {
+        const std::string name = "Card_" + std::to_string(n);
+        store.setString(keys::isOpen(name), "yes");
+        store.setString(keys::isOpenFirst(name), "yes");
+        if (table == Table::AllAuto) store.setString(keys::isAuto(name), "yes");
+        store.setString(keys::allCount(name), "10");
+        store.setString(keys::previosly(name), "2");
+        store.setFloat(keys::time(name), kCycles[(n - 1) % 10]);
+      }
+      for (int k = 2; k <= 5; ++k) store.setString(keys::openBiom(k), "yes");
+    } else {
+      store.setString(keys::isOpen("Card_1"), "yes");
+      store.setString(keys::allCount("Card_1"), "10");
+    }
+    app = std::make_unique<tt::GameApp>(services.services, TUBER_SOURCE_DIR "/data");
+    app->startGame();
+    for (int i = 0; i < 120; ++i) frame();  // past the first frames' start-up
+  }
+
+  void frame() {
+    app->frame(kFrame);
+    benchmark::DoNotOptimize(app->scene()->drainChanges());
+  }
+};
+
+void Run(benchmark::State& state, Game::Table table) {
+  Game game(table);
+  for (auto _ : state) game.frame();
+  state.counters["pool_warnings"] = static_cast<double>(game.services.log.countContaining("exceeds cache size"));
+  int running = 0;
+  for (tt::ObjectBehaviour* p : game.app->manager()->allObjects) running += p->isAuto && p->node().shown() ? 1 : 0;
+  state.counters["auto_producers"] = running;
+}
+
+void BM_Frame_AllProducersAuto(benchmark::State& state) { Run(state, Game::Table::AllAuto); }
+// The same table shown but idle: what the engine's frame costs for the cards
+// alone, so the difference is the producers' own work.
+void BM_Frame_AllProducersIdle(benchmark::State& state) { Run(state, Game::Table::AllOpenIdle); }
+void BM_Frame_AtRest(benchmark::State& state) { Run(state, Game::Table::AtRest); }
+
+BENCHMARK(BM_Frame_AllProducersAuto);
+BENCHMARK(BM_Frame_AllProducersIdle);
+BENCHMARK(BM_Frame_AtRest);
+
+// Prints the usual table, then ns per frame and the ratio to the baseline.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+      nsPerFrame_[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    const auto all = nsPerFrame_.find("BM_Frame_AllProducersAuto");
+    const auto rest = nsPerFrame_.find("BM_Frame_AtRest");
+    if (all == nsPerFrame_.end() || rest == nsPerFrame_.end()) return;
+    std::printf("\n%-28s %14s %14s %8s\n", "frame", "ns/frame", "at rest ns", "ratio");
+    std::printf("%-28s %14.0f %14.0f %7.1fx\n", "50 producers, auto, mixed", all->second, rest->second,
+                all->second / rest->second);
+    if (const auto idle = nsPerFrame_.find("BM_Frame_AllProducersIdle"); idle != nsPerFrame_.end()) {
+      std::printf("%-28s %14.0f %14.0f %7.1fx\n", "50 producers, shown, idle", idle->second, rest->second,
+                  idle->second / rest->second);
+      std::printf("the producers' own work: %.0f ns per frame\n", all->second - idle->second);
+    }
+  }
+
+ private:
+  std::map<std::string, double> nsPerFrame_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}

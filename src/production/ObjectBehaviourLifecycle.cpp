@@ -110,12 +110,13 @@ void ObjectBehaviour::RestoreBadge() {
   if (plusIO != 0) RaiseTabBadges(1);
 }
 
-// Thresholds the count below passed while nothing checked them (it grew by
-// production while the game was closed). "In auto mode" is read from the
-// stored grant: the field itself is only set when the producer is shown.
+// Thresholds the count below passed unchecked while the game was closed, for
+// a producer in auto mode. Auto mode is switched on when a producer is shown
+// (IsCard), which comes after every creation step, so a producer created
+// with the scene is not yet in auto mode here.
 void ObjectBehaviour::AwardMissedThresholdsBelow() {
   state::Store& s = store();
-  if (isFirst_ || !state::isSet(s.viewString(keys_.isAuto))) return;
+  if (isFirst_ || !isAuto) return;
   if (state::isUnsetText(s.viewString(state::keys::kCloseTime))) return;
   ObjectBehaviour* below = prevObject;
   if (below == nullptr || below->countObj == nullptr) return;

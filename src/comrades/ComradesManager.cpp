@@ -23,7 +23,7 @@ void GamesManager::OpenComradesUpdate() {
     if (card && card->shown() && indicator && indicator->shown()) mark->setActive(true);
   }
   OpenWindow(updateComrades);
-  if (!state::isSet(services().store->viewString(keys::kLearnEnd))) {
+  if (IntroductionRuns()) {
     for (Node* n : botton_bot_comrades) {
       if (n) n->setActive(true);
     }

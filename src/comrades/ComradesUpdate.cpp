@@ -150,7 +150,7 @@ void ComradesUpdate::LevelUpComrades() {
   }
 
   GamesManager* games = manager ? manager : GamesManager::Instance;
-  if (games && !state::isSet(store.viewString(keys::kLearnEnd)) && !state::isSet(store.viewString(keys::npc(22))) &&
+  if (games && games->IntroductionRuns() && !state::isSet(store.viewString(keys::npc(22))) &&
       state::isSet(store.viewString(keys::npc(21)))) {
     games->OpenNPC(22, 0);
     store.setString(keys::kLearnEnd, state::kYes);

@@ -163,7 +163,8 @@ void BuildWindows(Scene& scene, Node& canvas, GamesManager& manager) {
   lootBox.find("LootBox_close")->setActive(false);
   Placeholder(scene, windows, "Reward_window", manager, false);
   Placeholder(scene, windows, "NewRank", manager, false);
-  Placeholder(scene, windows, "WindowNPC", manager, false);
+  // Its children are the guide's step panels, which come with the introduction.
+  Make(scene, windows, "WindowNPC", "window-plain");
   Node& superItem = Placeholder(scene, windows, "SuperItem", manager, false);
   Make(scene, *superItem.child(0), "InfoBack", "super-info");
   Make(scene, *superItem.child(0), "InfoBackWeekly", "super-info");

@@ -237,6 +237,10 @@ class GamesManager : public Component {
   // The tab buttons of biome 1 … 5 (biome 1 for anything else).
   std::vector<TabButton>& ButtonTabs(int biome);
 
+  // Whether the guided introduction is running. Every introduction trigger and
+  // every step held back for it asks this one question.
+  bool IntroductionRuns() const;
+
  private:
   // Creation steps (lifecycle/GamesManagerStartup.cpp), in start-up order.
   void WriteStartTimes();
@@ -265,7 +269,6 @@ class GamesManager : public Component {
   void ResumeIntroduction();
   // Shared by the cold start and the claim.
   void OpenSuperItem();
-  bool IntroductionRuns() const;
   // Resume: the advertised boost's timer.
   void RestoreCommercialTimer();
   // Offline production of every auto producer for workTime seconds.

@@ -391,9 +391,11 @@ void GamesManager::OpenSuperItem() {
 }
 
 bool GamesManager::IntroductionRuns() const {
-  // No introduction exists yet, so nothing can end it: the game counts it as
-  // over. With the introduction this becomes: "LearnEnd" is not "yes".
-  return false;
+  // The introduction window's children are its step panels. A scene without
+  // them has no guide that could ever end the introduction, so nothing may
+  // wait for it there.
+  if (npc_window == nullptr || npc_window->childCount() == 0) return false;
+  return !state::isSet(services().store->viewString(keys::kLearnEnd));
 }
 
 // ---- the ad-button check ----

@@ -264,7 +264,10 @@ const ObjectBehaviour::LowerTarget& ObjectBehaviour::lowerTarget() {
   return lowerTarget_;
 }
 
-bool ObjectBehaviour::introductionRuns() const { return !state::isSet(store().viewString(state::keys::kLearnEnd)); }
+bool ObjectBehaviour::introductionRuns() const {
+  const GamesManager* games = manager ? manager : GamesManager::Instance;
+  return games != nullptr && games->IntroductionRuns();
+}
 
 bool ObjectBehaviour::npcShown(int step) const { return state::isSet(store().viewString(state::keys::npc(step))); }
 

@@ -245,12 +245,14 @@ TEST(Reminders, PauseAtHalfPastEightRemindsAtHalfPastTenAtNightThenEveryMorning)
   const auto& scheduled = game.services().notifications.scheduled();
   ASSERT_EQ(scheduled.size(), 32u);
   EXPECT_EQ(scheduled[0].notification.fireTime, (state::LocalDateTime{2024, 3, 10, 22, 30, 0, 0}));
-  EXPECT_EQ(scheduled[0].notification.title, "Localization.push_head_2");
-  EXPECT_EQ(scheduled[0].notification.text, "Localization.push_tittled_2");
+  const auto& texts = game.services().localisation;
+  EXPECT_EQ(scheduled[0].notification.title, texts.text("Localization.push_head_2"));
+  EXPECT_EQ(scheduled[0].notification.text, texts.text("Localization.push_tittled_2"));
+  EXPECT_NE(scheduled[0].notification.title, "Localization.push_head_2");
   EXPECT_EQ(scheduled[0].notification.smallIcon, "thief");
   EXPECT_EQ(scheduled[0].channel, "0");
   EXPECT_EQ(scheduled[1].notification.fireTime, (state::LocalDateTime{2024, 3, 11, 10, 30, 0, 0}));
-  EXPECT_EQ(scheduled[1].notification.title, "Localization.push_head_4");
+  EXPECT_EQ(scheduled[1].notification.title, texts.text("Localization.push_head_4"));
   EXPECT_EQ(scheduled[1].notification.largeIcon, "clock");
   EXPECT_EQ(scheduled[31].notification.fireTime, (state::LocalDateTime{2024, 4, 10, 10, 30, 0, 0}));
   EXPECT_EQ(game.store().getString(keys::kNotifMore12), "yes");

@@ -172,7 +172,8 @@ TEST(Startup, WindowsStartClosedAndTheCoverTurnsAway) {
     EXPECT_EQ(game.node(name).scale().x, 0);
     EXPECT_FLOAT_EQ(game.node(name).child(0)->position().y, rest);
   }
-  for (const char* name : {"NewRank", "WindowNPC", "SuperItem", "Promote_card", "LootBox", "ComeBack",
+  EXPECT_EQ(game.node("WindowNPC").scale().x, 0);  // holds no panel until the guide's steps exist
+  for (const char* name : {"NewRank", "SuperItem", "Promote_card", "LootBox", "ComeBack",
                            "Reward_window", "CardReward"}) {
     SCOPED_TRACE(name);
     EXPECT_EQ(game.node(name).scale().x, 0);

@@ -245,6 +245,7 @@ TEST_F(ProducerPurchaseTest, DuringTheIntroductionAPurchaseRevealsTheSecondProdu
   store().setString(state::keys::npc(1), "yes");
   store().setInt(state::keys::kNPC, 0);
   ObjectBehaviour& first = card1("1.5K", "x1");
+  addIntroductionStepPanel();
   ObjectBehaviour& second = producer(2);
   ASSERT_FALSE(second.node().activeSelf());
   ASSERT_TRUE(tap(*first.button_buy));
@@ -260,6 +261,19 @@ TEST_F(ProducerPurchaseTest, DuringTheIntroductionAPurchaseRevealsTheSecondProdu
   second.node().setActive(false);
   ASSERT_TRUE(tap(*first.button_buy));
   EXPECT_FALSE(second.node().activeSelf());
+}
+
+// Regression: with no guide in the scene an unfinished introduction used to
+// lock the second producer again at every purchase, so no game got past it.
+TEST_F(ProducerPurchaseTest, WithoutAGuideAPurchaseLeavesAnOpenSecondProducerOpen) {
+  store().setString(state::keys::kLearnEnd, "");
+  openAtLoad("Card_2", "1");
+  ObjectBehaviour& first = card1("1.5K", "x1");
+  ObjectBehaviour& second = producer(2);
+  ASSERT_TRUE(second.openPart->activeSelf());
+  ASSERT_TRUE(tap(*first.button_buy));
+  EXPECT_TRUE(second.openPart->activeSelf());
+  EXPECT_FALSE(second.lockedCover()->activeSelf());
 }
 
 // --- Unlocking

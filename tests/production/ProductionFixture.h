@@ -42,6 +42,10 @@ class ProductionTest : public ::testing::Test {
     pool = GameObjectPool::Pool;
   }
 
+  // Gives the loaded scene's introduction window a step panel, so that the
+  // introduction runs while "LearnEnd" is not "yes".
+  void addIntroductionStepPanel() { scene->createNode("NPC_step_0", manager->npc_window).setActive(false); }
+
   ObjectBehaviour& producer(int n) { return *manager->allObjects.at(static_cast<std::size_t>(n - 1)); }
   Label& potato(int k) { return *manager->potato.at(static_cast<std::size_t>(k - 1)); }
   Label& comrades() { return *manager->allComrades; }

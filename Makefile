@@ -7,7 +7,7 @@ export NODE_PATH := /usr/share/nodejs
 FUZZ_SECONDS ?= 600
 CI_FUZZ_SECONDS ?= 15
 
-DEBIAN_PACKAGES := cmake ninja-build g++ clang-14 libclang-rt-14-dev \
+DEBIAN_PACKAGES := cmake ninja-build g++ clang-14 libclang-rt-14-dev python3 \
   libgtest-dev libgmock-dev googletest libbenchmark-dev libsqlite3-dev \
   libfmt-dev libfast-float-dev nlohmann-json3-dev libcli11-dev \
   emscripten nodejs chromium

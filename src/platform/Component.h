@@ -73,6 +73,7 @@ class Component {
   bool started_ = false;
   bool startPending_ = false;
   bool createFirst_ = false;
+  bool updates_ = true;  // its class overrides Update: the frame loop keeps it in its list
   bool dying_ = false;  // its node is being removed: no more OnEnable
   bool destroyed_ = false;
   int sequenceCount_ = 0;  // running sequences it owns

@@ -36,15 +36,17 @@ void Node::setStyle(std::string style) {
 void Node::setActive(bool active) {
   if (active == active_ || isRoot()) return;
   active_ = active;
+  refreshShown();
   markChanged(kChangeActive);
   scene_->syncEnabled(*this);
 }
 
-bool Node::shown() const {
-  for (const Node* n = this; n; n = n->parent_) {
-    if (!n->active_) return false;
-  }
-  return true;
+// A subtree whose top keeps its state needs no visit: it agreed already.
+void Node::refreshShown() {
+  const bool shown = active_ && (!parent_ || parent_->shown_);
+  if (shown == shown_) return;
+  shown_ = shown;
+  for (const auto& child : children_) child->refreshShown();
 }
 
 bool Node::hasSize() const {
@@ -105,6 +107,7 @@ void Node::setSiblingIndex(std::size_t index) {
   siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
   siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
   markChanged(kChangeParent);
+  scene_->treeOrderChanged(*this);
 }
 
 bool Node::isDescendantOf(const Node& ancestor) const {
@@ -126,6 +129,8 @@ bool Node::setParent(Node* parent, bool worldPositionStays) {
   siblings.erase(it);
   parent_ = parent;
   parent->children_.push_back(std::move(self));
+  refreshShown();
+  scene_->treeOrderChanged(*this);
   markChanged(kChangeParent);
   if (worldPositionStays) setWorldPosition(world);
   scene_->syncEnabled(*this);
@@ -177,6 +182,7 @@ Component& Node::attach(std::unique_ptr<Component> component, Component* (*clone
   component->cloner_ = cloner;
   Component& added = *component;
   components_.push_back(std::move(component));
+  if (added.updates_) scene_->updatersChanged();
   scene_->onAttached(added);
   return added;
 }

@@ -55,7 +55,7 @@ class Node {
   // Own flag; shown() is true when this node and every ancestor are active.
   bool activeSelf() const { return active_; }
   void setActive(bool active);
-  bool shown() const;
+  bool shown() const { return shown_; }
   // False when this node or an ancestor has scale 0 on x or y (a closed window).
   bool hasSize() const;
 
@@ -129,6 +129,8 @@ class Node {
   friend class Part;
   Node(Scene& scene, NodeId id, std::string name);
   Component& attach(std::unique_ptr<Component> component, Component* (*cloner)(const Component&));
+  // Brings shown_ of this node and its subtree in line with the active flags.
+  void refreshShown();
 
   Scene* scene_;
   NodeId id_;
@@ -136,6 +138,7 @@ class Node {
   std::string tag_;
   std::string style_;
   bool active_ = true;
+  bool shown_ = true;  // active_ of this node and every ancestor, kept by refreshShown
   bool destroying_ = false;
   Vec3 scale_ = Vec3::one();
   Vec3 position_;

@@ -20,6 +20,16 @@ constexpr bool markedCreateFirst() {
     return false;
   }
 }
+// Whether T has an Update of its own; when that cannot be told (an Update
+// out of reach or overloaded) it counts as one.
+template <class T>
+constexpr bool overridesUpdate() {
+  if constexpr (requires { &T::Update; }) {
+    return !std::is_same_v<decltype(&T::Update), void (Component::*)(float)>;
+  } else {
+    return true;
+  }
+}
 }  // namespace detail
 
 template <class T, class... Args>
@@ -29,6 +39,7 @@ T& Node::addComponent(Args&&... args) {
   if constexpr (std::is_copy_constructible_v<T>) cloner = &detail::cloneComponent<T>;
   auto component = std::make_unique<T>(std::forward<Args>(args)...);
   component->createFirst_ = detail::markedCreateFirst<T>();
+  component->updates_ = detail::overridesUpdate<T>();
   return static_cast<T&>(attach(std::move(component), cloner));
 }
 

@@ -61,6 +61,7 @@ Node& Scene::createNode(std::string name, Node* parent) {
   std::unique_ptr<Node> node(new Node(*this, nextId(), std::move(name)));
   Node& added = *node;
   added.parent_ = parent;
+  added.shown_ = parent->shown_;
   parent->children_.push_back(std::move(node));
   nodes_[added.id_] = &added;
   created_.push_back(added.id_);
@@ -73,6 +74,7 @@ Node& Scene::copyTree(const Node& original, Node& parent, NodeMap& map, std::vec
   copy.tag_ = original.tag_;
   copy.style_ = original.style_;
   copy.active_ = original.active_;
+  copy.shown_ = copy.active_ && parent.shown_;
   copy.scale_ = original.scale_;
   copy.position_ = original.position_;
   copy.rotation_ = original.rotation_;
@@ -103,6 +105,8 @@ Node& Scene::copyTree(const Node& original, Node& parent, NodeMap& map, std::vec
     clone->node_ = &copy;
     clone->cloner_ = component->cloner_;
     clone->enabled_ = component->enabled_;
+    clone->updates_ = component->updates_;
+    if (clone->updates_) updatersDirty_ = true;
     added.push_back(clone.get());
     copy.components_.push_back(std::move(clone));
   }
@@ -136,7 +140,10 @@ Node& Scene::instantiate(const Node& original, Node* parent, std::optional<bool>
   NodeMap map;
   std::vector<Component*> added;
   Node& copy = copyTree(original, *parent, map, added);
-  if (active) copy.active_ = *active;
+  if (active) {
+    copy.active_ = *active;
+    copy.refreshShown();
+  }
   remapBindings(copy, map);
   for (Component* c : added) c->remapReferences(map);
   if (loaded_ && !loading_) {
@@ -235,15 +242,39 @@ void Scene::runPendingStarts() {
   }
 }
 
+bool Scene::hasUpdater(const Node& top) {
+  for (const auto& c : top.components_) {
+    if (c->updates_) return true;
+  }
+  for (const auto& child : top.children_) {
+    if (hasUpdater(*child)) return true;
+  }
+  return false;
+}
+
+void Scene::collectUpdaters(const Node& top, std::vector<Component*>& out) {
+  for (const auto& c : top.components_) {
+    if (c->updates_) out.push_back(c.get());
+  }
+  for (const auto& child : top.children_) collectUpdaters(*child, out);
+}
+
+// Moving a subtree without an Update keeps the order of all the others.
+void Scene::treeOrderChanged(const Node& subtreeTop) {
+  if (!updatersDirty_ && hasUpdater(subtreeTop)) updatersDirty_ = true;
+}
+
 void Scene::runUpdates(float dt) {
+  if (updatersDirty_) {
+    updaters_.clear();
+    collectUpdaters(*root_, updaters_);
+    updatersDirty_ = false;
+  }
+  // Those shown as the pass begins; one shown during the pass waits for the next frame.
   updateBuffer_.clear();
-  std::function<void(Node&)> walk = [&](Node& n) {
-    for (const auto& c : n.components_) updateBuffer_.push_back(c.get());
-    for (const auto& child : n.children_) {
-      if (child->active_) walk(*child);
-    }
-  };
-  walk(*root_);
+  for (Component* c : updaters_) {
+    if (c->node_->shown_) updateBuffer_.push_back(c);
+  }
   for (Component* c : updateBuffer_) {
     if (c->started_ && c->isActiveAndEnabled()) c->Update(dt);
   }
@@ -380,7 +411,10 @@ void Scene::flushDestroyed() {
 void Scene::removeNode(Node& node) {
   std::vector<Component*> components;
   collectComponents(node, components);
-  for (Component* c : components) c->dying_ = true;
+  for (Component* c : components) {
+    c->dying_ = true;
+    if (c->updates_) updatersDirty_ = true;
+  }
   for (Component* c : components) {
     if (c->destroyed_) continue;
     if (c->enableNotified_) {

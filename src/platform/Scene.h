@@ -107,6 +107,12 @@ class Scene {
   void syncEnabled(Component& component);
   void runPendingStarts();
   void runUpdates(float dt);
+  // The list of components with an Update is made again before the next pass
+  // (when a move or removal could change it: the subtree has one of them).
+  void updatersChanged() { updatersDirty_ = true; }
+  void treeOrderChanged(const Node& subtreeTop);
+  static bool hasUpdater(const Node& top);
+  static void collectUpdaters(const Node& top, std::vector<Component*>& out);
   void requestDestroy(Node& node);
   void removeNode(Node& node);
   void forget(Node& node);
@@ -134,6 +140,8 @@ class Scene {
   std::uint64_t frameCount_ = 0;
 
   std::vector<Component*> pendingStart_;
+  std::vector<Component*> updaters_;  // every component with an Update, in tree order, shown or not
+  bool updatersDirty_ = true;
   std::vector<Component*> updateBuffer_;
   std::vector<NodeId> pendingDestroy_;
 

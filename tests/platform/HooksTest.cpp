@@ -190,6 +190,113 @@ TEST_F(HooksTest, ReparentingUnderAHiddenNodeHidesTheComponent) {
   EXPECT_THAT(journal, ElementsAre("m.OnDisable", "m.OnEnable"));
 }
 
+// The frame keeps its own list of the components with an Update: it must follow
+// the tree through moves, new and removed components.
+TEST_F(HooksTest, UpdateOrderFollowsTheTreeThroughMovesAdditionsAndRemovals) {
+  Node* a = nullptr;
+  Node* b = nullptr;
+  Node* c = nullptr;
+  scene.load([&](Scene& s) {
+    a = &s.createNode("A");
+    a->addComponent<Recorder>(journal, "a");
+    b = &s.createNode("B");
+    b->addComponent<Recorder>(journal, "b");
+    c = &s.createNode("C");
+    c->addComponent<Recorder>(journal, "c");
+  });
+  scene.frame(0.1f);
+  auto updatesOfOneFrame = [&] {
+    journal.clear();
+    scene.frame(0.1f);
+    return journal;
+  };
+  c->setSiblingIndex(0);
+  EXPECT_THAT(updatesOfOneFrame(), ElementsAre("c.Update", "a.Update", "b.Update"));
+  c->setParent(b);
+  EXPECT_THAT(updatesOfOneFrame(), ElementsAre("a.Update", "b.Update", "c.Update"));
+  b->setParent(a);
+  a->setSiblingIndex(2);  // a (with b and c below it) after the new node
+  Node& late = scene.createNode("Late");
+  late.setSiblingIndex(0);
+  late.addComponent<Recorder>(journal, "late");
+  EXPECT_THAT(updatesOfOneFrame(), ElementsAre("late.Start", "late.Update", "a.Update", "b.Update", "c.Update"));
+  b->destroy();
+  EXPECT_THAT(updatesOfOneFrame(), ElementsAre("late.Update", "a.Update", "b.Update", "c.Update", "b.OnDisable",
+                                               "b.OnDestroy", "c.OnDisable", "c.OnDestroy"));
+  EXPECT_THAT(updatesOfOneFrame(), ElementsAre("late.Update", "a.Update"));
+}
+
+// Shows or hides another node from its Update.
+class Switcher : public Recorder {
+ public:
+  Switcher(std::vector<std::string>& journal, Node*& target, bool show)
+      : Recorder(journal, "switcher"), target_(&target), show_(show) {}
+  void Update(float dt) override {
+    Recorder::Update(dt);
+    if (armed) (*target_)->setActive(show_);
+  }
+  bool armed = false;
+
+ private:
+  Node** target_;
+  bool show_;
+};
+
+TEST_F(HooksTest, ANodeShownDuringThePassWaitsForTheNextFrameAndOneHiddenIsSkippedAtOnce) {
+  for (const bool show : {true, false}) {
+    SCOPED_TRACE(show ? "shown by an earlier Update" : "hidden by an earlier Update");
+    journal.clear();
+    Scene local(headless.services);
+    Node* target = nullptr;
+    Switcher* switcher = nullptr;
+    local.load([&](Scene& s) {
+      switcher = &s.createNode("Switcher").addComponent<Switcher>(journal, target, show);
+      target = &s.createNode("Target");
+      target->addComponent<Recorder>(journal, "t");
+    });
+    local.frame(0.1f);  // both started
+    target->setActive(!show);
+    switcher->armed = true;
+    journal.clear();
+    local.frame(0.1f);
+    if (show) {
+      EXPECT_THAT(journal, ElementsAre("switcher.Update", "t.OnEnable"));
+    } else {
+      EXPECT_THAT(journal, ElementsAre("switcher.Update", "t.OnDisable"));
+    }
+    journal.clear();
+    local.frame(0.1f);
+    if (show) {
+      EXPECT_THAT(journal, ElementsAre("switcher.Update", "t.Update"));
+    } else {
+      EXPECT_THAT(journal, ElementsAre("switcher.Update"));
+    }
+    journal.clear();
+  }
+}
+
+// Update comes from a base class: the class itself declares none.
+class InheritsUpdate : public Recorder {
+ public:
+  using Recorder::Recorder;
+};
+
+class NoUpdate : public Component {};
+
+TEST_F(HooksTest, AnUpdateInheritedFromABaseClassRunsAndCopiesKeepIt) {
+  Node* holder = nullptr;
+  scene.load([&](Scene& s) {
+    holder = &s.createNode("Holder");
+    holder->addComponent<NoUpdate>();
+    holder->addComponent<InheritsUpdate>(journal, "inherited");
+  });
+  scene.instantiate(*holder);
+  journal.clear();
+  frames(2);
+  EXPECT_THAT(journal, ElementsAre("inherited.Start", "inherited.Start", "inherited.Update", "inherited.Update",
+                                   "inherited.Update", "inherited.Update"));
+}
+
 TEST_F(HooksTest, DestroyingTheSceneRunsOnDisableAndOnDestroyForEveryComponent) {
   {
     Scene temporary(headless.services);

@@ -55,6 +55,33 @@ TEST_F(SceneTreeTest, ShownNeedsEveryAncestorActive) {
   EXPECT_TRUE(label->shown());
 }
 
+TEST_F(SceneTreeTest, ShownFollowsMovesAndCopiesIntoAndOutOfHiddenSubtrees) {
+  window->setActive(false);
+  Node& copy = scene.instantiate(*window, canvas, true);
+  EXPECT_TRUE(copy.findPath("Panel/Label")->shown()) << "the copy's own flag is given";
+  Node& hiddenCopy = scene.instantiate(*panel, &copy, false);
+  EXPECT_FALSE(hiddenCopy.find("Label")->shown());
+  Node& underHidden = scene.instantiate(*otherLabel, window);
+  EXPECT_TRUE(underHidden.activeSelf());
+  EXPECT_FALSE(underHidden.shown()) << "copied under a hidden parent";
+  Node& fresh = scene.createNode("Fresh", panel);
+  EXPECT_FALSE(fresh.shown()) << "made under a hidden parent";
+  panel->setParent(canvas->child(1));
+  EXPECT_TRUE(label->shown());
+  EXPECT_TRUE(fresh.shown());
+  EXPECT_FALSE(underHidden.shown());
+  canvas->setActive(false);
+  EXPECT_FALSE(label->shown());
+  EXPECT_FALSE(hiddenCopy.find("Label")->shown());
+  hiddenCopy.setActive(true);
+  EXPECT_FALSE(hiddenCopy.find("Label")->shown()) << "the canvas above is still hidden";
+  canvas->setActive(true);
+  EXPECT_TRUE(hiddenCopy.find("Label")->shown());
+  EXPECT_FALSE(underHidden.shown());
+  window->setActive(true);
+  EXPECT_TRUE(underHidden.shown());
+}
+
 TEST_F(SceneTreeTest, ReparentKeepsTheScenePositionAndRefusesCycles) {
   window->setPosition({10, 20, 0});
   panel->setPosition({1, 2, 0});

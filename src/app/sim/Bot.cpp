@@ -35,17 +35,26 @@ bool idle(const platform::Scene& scene, const platform::Binding& binding) {
   return producer && !producer->isStart && !producer->isAuto;
 }
 
+// The buy-quantity selector until it buys all that is affordable.
+bool notMax(const platform::Scene& scene, const platform::Binding& binding) {
+  const platform::NodeId labelId = binding.nodeArgs.empty() ? 0 : binding.nodeArgs.front();
+  const platform::Node* node = scene.node(labelId);
+  return node && node->label() && node->label()->text() != "MAX";
+}
+
 // What the bot presses besides buy buttons, by the command a button runs,
-// and when. `firstOnly`: only the first such button in the tree (the first
-// producer is tapped by hand). Biome buttons and the come-back claim take
-// taps only while they can be used, which the tap itself checks.
+// and when. `firstOnly`: only the first such button in the tree. Every idle
+// producer is run by hand, as producers without auto mode need. Biome
+// buttons and the come-back claim take taps only while they can be used,
+// which the tap itself checks.
 struct Rule {
   std::string_view command;
   bool firstOnly;
   bool (*when)(const platform::Scene&, const platform::Binding&);
 };
 constexpr std::array kRules = {
-    Rule{"ObjectBehaviour.GetByHand", true, idle},
+    Rule{"GamesManager.SetUpSpeed", true, notMax},
+    Rule{"ObjectBehaviour.GetByHand", false, idle},
     Rule{"ObjectBehaviour.GetOI", false, always},
     Rule{"GamesManager.BuyNewBiom", false, always},
     Rule{"GamesManager.CloseComeBack", false, always},
@@ -123,6 +132,29 @@ void buyStep(platform::Scene& scene, const std::vector<platform::NodeId>& buys, 
   }
 }
 
+// The tab the bot looks at next: a biome it can buy first, else the next open
+// biome in turn, since only the shown tab's buttons take taps.
+int nextTab(platform::Scene& scene, int current) {
+  auto shown = [&](const std::string& name) {
+    const platform::Node* node = scene.find(name);
+    return node && node->shown();
+  };
+  for (int k = 2; k <= 5; ++k) {
+    const platform::Node* buy = scene.find("Buy_biom_" + std::to_string(k));
+    const platform::Node* part = buy ? buy->find("Biom_affordable") : nullptr;
+    if (part && part->shown()) return k;
+  }
+  for (int step = 1; step <= 5; ++step) {
+    const int k = (current + step - 1) % 5 + 1;
+    if (k == 1 || shown("Card_" + std::to_string(10 * (k - 1) + 1))) return k;
+  }
+  return 1;
+}
+
+void selectTab(platform::Scene& scene, int k, std::int64_t& taps) {
+  if (platform::Node* tab = scene.find("Button_tab_" + std::to_string(k)); tab && scene.tap(*tab)) ++taps;
+}
+
 }  // namespace
 
 BotReport runBot(SimGame& game, std::int64_t frames) {
@@ -131,6 +163,8 @@ BotReport runBot(SimGame& game, std::int64_t frames) {
   Buttons buttons;
   int sinceScan = 0;
   std::vector<std::int64_t> taps(kRules.size() + 1, 0);
+  std::int64_t tabTaps = 0;
+  int tab = 1;
 
   for (std::int64_t done = 0; done < frames;) {
     const std::int64_t chunk = std::min(kStepFrames, frames - done);
@@ -139,6 +173,10 @@ BotReport runBot(SimGame& game, std::int64_t frames) {
 
     platform::Scene* scene = game.scene();
     if (!scene) continue;
+    if (const int k = nextTab(*scene, tab); k != tab) {
+      selectTab(*scene, k, tabTaps);
+      tab = k;
+    }
     if (scene != scanned || ++sinceScan >= kRescanSteps) {
       buttons = scan(*scene);
       scanned = scene;
@@ -155,6 +193,7 @@ BotReport runBot(SimGame& game, std::int64_t frames) {
     buyStep(*scene, buttons.buys, taps[kBuyRule]);
   }
   report.frames = frames;
+  if (tabTaps) report.taps["GamesManager.SelectTab"] = tabTaps;
   for (std::size_t r = 0; r <= kRules.size(); ++r) {
     if (taps[r]) report.taps[std::string(r == kBuyRule ? kBuy : kRules[r].command)] = taps[r];
   }

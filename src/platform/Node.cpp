@@ -75,8 +75,14 @@ void Node::setRotation(Vec3 rotation) {
 }
 
 Vec3 Node::worldPosition() const {
+  const Layout* layout = scene_->services().layout;
   Vec3 sum;
-  for (const Node* n = this; n; n = n->parent_) sum = sum + n->position_;
+  for (const Node* n = this; n; n = n->parent_) {
+    sum = sum + n->position_;
+    if (layout && n->parent_) {
+      if (std::optional<Vec3> origin = layout->originOf(*n)) return sum + *origin;
+    }
+  }
   return sum;
 }
 

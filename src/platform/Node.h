@@ -65,7 +65,8 @@ class Node {
   void setPosition(Vec3 position);
   Vec3 rotation() const { return rotation_; }  // local Euler degrees
   void setRotation(Vec3 rotation);
-  // Scene-wide position: the sum of the positions of this node and its ancestors.
+  // Scene-wide position: the sum of the positions of this node and its
+  // ancestors, from the nearest one the renderer lays out (Services::layout).
   Vec3 worldPosition() const;
   void setWorldPosition(Vec3 position);
 

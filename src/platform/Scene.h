@@ -71,7 +71,7 @@ class Scene {
   std::vector<T*> findComponents() const;
   template <class T>
   T* findComponent() const;
-  // Scene-wide position (sum of the node's and its ancestors' positions).
+  // Scene-wide position (see Node::worldPosition).
   Vec3 positionOf(const Node& node) const { return node.worldPosition(); }
 
   void frame(float dt);
@@ -145,8 +145,9 @@ class Scene {
   std::vector<Component*> updateBuffer_;
   std::vector<NodeId> pendingDestroy_;
 
-  std::vector<NodeId> dirty_;
+  std::vector<Node*> dirty_;  // exactly the nodes whose changes_ is not 0, in the order first changed
   std::vector<NodeId> created_;
+  NodeId freshFrom_ = 1;  // ids are never reused: this one and above were made since the last drain
   std::vector<NodeId> destroyed_;
 };
 

@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/GameServices.h"
+#include "platform/Layout.h"
 #include "platform/Localisation.h"
 #include "platform/Log.h"
 #include "platform/Notifications.h"
@@ -30,6 +31,7 @@ struct Services {
   Audio* audio = nullptr;
   Log* log = nullptr;
   SceneLoader* scenes = nullptr;  // set by the SceneManager
+  const Layout* layout = nullptr;  // only where a renderer lays nodes out
 };
 
 }  // namespace tt::platform

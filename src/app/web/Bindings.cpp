@@ -5,10 +5,12 @@
 #include <emscripten/val.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/web/WebGame.h"
+#include "platform/Layout.h"
 
 namespace {
 
@@ -45,12 +47,41 @@ std::string frame(float dt, double realSeconds, int y, int m, int d, int h, int 
   return game().frame(dt, localTime(y, m, d, h, min, s, ms), realSeconds);
 }
 
+// The page's answer to where it has drawn a node: [x, y] from the stage's
+// centre with y up, or null for a node it does not lay out.
+class PageLayout : public tt::platform::Layout {
+ public:
+  explicit PageLayout(val originOf) : originOf_(std::move(originOf)) {}
+  std::optional<tt::Vec3> originOf(const tt::platform::Node& node) const override {
+    const val point = originOf_(node.id());
+    if (!point.isArray()) return std::nullopt;
+    return tt::Vec3{point[0].as<float>(), point[1].as<float>(), 0};
+  }
+
+ private:
+  val originOf_;
+};
+
+std::unique_ptr<PageLayout> pageLayout;
+
+void setLayout(val originOf) {
+  pageLayout = std::make_unique<PageLayout>(std::move(originOf));
+  game().setLayout(pageLayout.get());
+}
+
 bool tap(unsigned id) { return game().tap(id); }
 bool setSlider(unsigned id, float value) { return game().setSlider(id, value); }
 bool adEvent(std::string name, std::string args) { return game().adEvent(name, args); }
-std::string pause() { return game().pause(); }
-std::string resume() { return game().resume(); }
-std::string quit() { return game().quit(); }
+// The page may have been hidden for hours: each lifecycle call brings the time.
+std::string pause(double realSeconds, int y, int m, int d, int h, int min, int s, int ms) {
+  return game().pause(localTime(y, m, d, h, min, s, ms), realSeconds);
+}
+std::string resume(double realSeconds, int y, int m, int d, int h, int min, int s, int ms) {
+  return game().resume(localTime(y, m, d, h, min, s, ms), realSeconds);
+}
+std::string quit(double realSeconds, int y, int m, int d, int h, int min, int s, int ms) {
+  return game().quit(localTime(y, m, d, h, min, s, ms), realSeconds);
+}
 std::string save() { return game().save(); }
 std::string storeGet(std::string kind, std::string key) { return game().storeGet(kind, key); }
 bool storeSet(std::string kind, std::string key, std::string value) { return game().storeSet(kind, key, value); }
@@ -66,6 +97,7 @@ EMSCRIPTEN_BINDINGS(tuber) {
   emscripten::function("openStore", &openStore);
   emscripten::function("init", &init);
   emscripten::function("frame", &frame);
+  emscripten::function("setLayout", &setLayout);
   emscripten::function("tap", &tap);
   emscripten::function("setSlider", &setSlider);
   emscripten::function("adEvent", &adEvent);

@@ -225,7 +225,8 @@ void WebGame::saveStore() {
 
 // The game's own steps save the store; the bridge saves once more so writes
 // made outside the game scene (the loading scene, the tests' hooks) are kept too.
-std::string WebGame::pause() {
+std::string WebGame::pause(const state::LocalDateTime& now, double realSeconds) {
+  clock_.set(now, realSeconds);
   if (!paused_) {
     paused_ = true;
     if (app_) app_->pause();
@@ -234,7 +235,8 @@ std::string WebGame::pause() {
   return drain();
 }
 
-std::string WebGame::resume() {
+std::string WebGame::resume(const state::LocalDateTime& now, double realSeconds) {
+  clock_.set(now, realSeconds);
   if (paused_) {
     paused_ = false;
     if (app_) app_->resume();
@@ -242,7 +244,8 @@ std::string WebGame::resume() {
   return drain();
 }
 
-std::string WebGame::quit() {
+std::string WebGame::quit(const state::LocalDateTime& now, double realSeconds) {
+  clock_.set(now, realSeconds);
   if (app_) app_->quit();
   saveStore();
   return drain();

@@ -43,6 +43,10 @@ class WebGame {
   // One frame; returns the change list, or kIdle.
   std::string frame(float dt, const state::LocalDateTime& now, double realSeconds);
 
+  // Where the page has drawn nodes, for scene-wide positions (effects); the
+  // layout must outlive the game.
+  void setLayout(const platform::Layout* layout) { services_.layout = layout; }
+
   // The player's input; its effects show in the next change list.
   bool tap(std::uint32_t id);
   bool setSlider(std::uint32_t id, float value);
@@ -50,10 +54,11 @@ class WebGame {
   bool adEvent(std::string_view name, std::string_view argsJson);
 
   // The page hides, shows again, or goes away: each saves what it must and
-  // returns a change list (no frame may follow to carry it).
-  std::string pause();
-  std::string resume();
-  std::string quit();
+  // returns a change list (no frame may follow to carry it). Each brings the
+  // time, since no frame has run while the page was hidden.
+  std::string pause(const state::LocalDateTime& now, double realSeconds);
+  std::string resume(const state::LocalDateTime& now, double realSeconds);
+  std::string quit(const state::LocalDateTime& now, double realSeconds);
   // Makes every store write so far durable (the page's autosave).
   std::string save();
 

@@ -11,6 +11,8 @@ export interface TuberHooks {
   storeGet(kind: 'int' | 'float' | 'string', key: string): string;
   storeSet(kind: 'int' | 'float' | 'string', key: string, value: string | number): boolean;
   save(): void;
+  /** Stops the game without saving again, so a reload starts from the last save. */
+  halt(): void;
   pause(): void;
   resume(): void;
   /** Runs one frame of `dt` seconds through bridge, change list and DOM (measurements). */
@@ -41,6 +43,7 @@ export function exposeHooks(
     storeGet: (kind, key) => bridge.storeGet(kind, key),
     storeSet: (kind, key, value) => bridge.storeSet(kind, key, String(value)),
     save: () => session.saveNow(),
+    halt: () => session.halt(),
     pause: () => session.pause(),
     resume: () => session.resume(),
     step: (dt) => session.step(dt),

@@ -50,6 +50,7 @@ async function boot(): Promise<void> {
     tap: (id) => bridge.tap(id),
     setSlider: (id, value) => bridge.setSlider(id, value),
   });
+  bridge.setLayout((id) => renderer.originOf(id));
   const achievements = new Achievements(overlays);
   const reminders = new Reminders();
   const services = {

@@ -74,7 +74,7 @@ export class Session {
     if (this.state.paused || this.state.quit) return;
     this.state.paused = true;
     cancelAnimationFrame(this.frameRequest);
-    this.take(this.engine.module.pause());
+    this.take(this.engine.lifecycle('pause', localNow()));
     this.services.audio.suspend();
   }
 
@@ -83,7 +83,7 @@ export class Session {
     this.state.paused = false;
     this.services.audio.resume();
     this.services.wakeLock.onVisible();
-    this.take(this.engine.module.resume());
+    this.take(this.engine.lifecycle('resume', localNow()));
     this.lastTime = 0;
     this.requestFrame();
   }
@@ -93,7 +93,17 @@ export class Session {
     this.state.quit = true;
     cancelAnimationFrame(this.frameRequest);
     clearInterval(this.autosave);
-    this.take(this.engine.module.quit());
+    this.take(this.engine.lifecycle('quit', localNow()));
+  }
+
+  /**
+   * Stops this page's game where it stands, without the save of a quit: a
+   * reload then starts from the last save (tests seed the store this way).
+   */
+  halt(): void {
+    this.state.quit = true;
+    cancelAnimationFrame(this.frameRequest);
+    clearInterval(this.autosave);
   }
 
   /** Makes every store write so far durable now. */

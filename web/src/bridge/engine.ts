@@ -26,12 +26,21 @@ export interface TuberModule {
   ): string;
   /** One frame of `dt` seconds; returns the change list as JSON, "{}" when idle. */
   frame(dt: number, realSeconds: number, y: number, m: number, d: number, h: number, min: number, s: number, ms: number): string;
+  /**
+   * Tells the game where the page draws nodes: `originOf(id)` returns the
+   * stage point [x, y] (from the centre, y up) of a node laid out by CSS, or
+   * null. Called synchronously while the game runs.
+   */
+  setLayout(originOf: (id: number) => [number, number] | null): void;
   tap(id: number): boolean;
   setSlider(id: number, value: number): boolean;
-  /** The lifecycle calls return a change list, since no frame may follow to carry it. */
-  pause(): string;
-  resume(): string;
-  quit(): string;
+  /**
+   * The lifecycle calls bring the time (the page may have been hidden for
+   * hours) and return a change list, since no frame may follow to carry it.
+   */
+  pause(realSeconds: number, y: number, m: number, d: number, h: number, min: number, s: number, ms: number): string;
+  resume(realSeconds: number, y: number, m: number, d: number, h: number, min: number, s: number, ms: number): string;
+  quit(realSeconds: number, y: number, m: number, d: number, h: number, min: number, s: number, ms: number): string;
   /** Makes the store durable now (autosave); returns a change list. */
   save(): string;
   adEvent(name: string, argsJson: string): boolean;
@@ -58,6 +67,10 @@ export class Engine {
 
   frame(dt: number, now: LocalTime): string {
     return this.module.frame(dt, realSeconds(), now.y, now.m, now.d, now.h, now.min, now.s, now.ms);
+  }
+
+  lifecycle(step: 'pause' | 'resume' | 'quit', now: LocalTime): string {
+    return this.module[step](realSeconds(), now.y, now.m, now.d, now.h, now.min, now.s, now.ms);
   }
 }
 

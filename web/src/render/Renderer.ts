@@ -68,6 +68,28 @@ export class Renderer {
     return this.views.get(id)?.el;
   }
 
+  /**
+   * Where node `id` sits as drawn, while its own position is zero: the point
+   * from the stage's centre (px, y up) at which a child centred on it lands.
+   * Null for a node that is not drawn, or whose CSS leaves its placement to
+   * its position (`--placement: engine`, the effects): the engine then adds
+   * up positions from its parent. The engine asks while it spawns and moves
+   * effects, so they appear over the labels and counters the player sees.
+   */
+  originOf(id: number): [number, number] | null {
+    const view = this.views.get(id);
+    if (!view || !view.el.isConnected || view.el.getClientRects().length === 0) return null;
+    const el = view.el;
+    if (getComputedStyle(el).getPropertyValue('--placement').trim() === 'engine') return null;
+    const box = el.getBoundingClientRect();
+    const stage = this.root.getBoundingClientRect();
+    // Children ride on the content this element scrolls; its own position is a
+    // translate drawn on top of the layout, which the engine adds back itself.
+    const x = box.left + box.width / 2 - el.scrollLeft - view.pos[0];
+    const y = box.top + box.height / 2 - el.scrollTop + view.pos[1];
+    return [x - (stage.left + stage.width / 2), stage.top + stage.height / 2 - y];
+  }
+
   get size(): number {
     return this.views.size;
   }
@@ -161,7 +183,12 @@ export class Renderer {
     }
     if (p.active !== undefined) el.hidden = !p.active;
     if (p.text !== undefined) this.textLayer(view).textContent = p.text;
-    if (p.textColour !== undefined) this.textLayer(view).style.color = cssColour(p.textColour);
+    if (p.textColour !== undefined) {
+      const txt = this.textLayer(view);
+      txt.style.color = cssColour(p.textColour);
+      // Outlines and shadows in CSS fade with the text through this.
+      txt.style.setProperty('--text-alpha', String(Math.min(1, Math.max(0, p.textColour[3]))));
+    }
     let repaint = false;
     if (p.picture !== undefined) {
       view.picture = p.picture;
@@ -265,6 +292,10 @@ function cssTransform(pos: Vec3, rot: Vec3, scale: Vec3): string {
   if (rot[1]) parts.push(`rotateY(${-rot[1]}deg)`);
   if (rot[0]) parts.push(`rotateX(${rot[0]}deg)`);
   if (rot[2]) parts.push(`rotateZ(${-rot[2]}deg)`);
-  if (scale[0] !== 1 || scale[1] !== 1 || scale[2] !== 1) parts.push(`scale3d(${scale[0]}, ${scale[1]}, ${scale[2]})`);
+  // A flat element has no depth to scale, but a zero depth scale would make
+  // the whole transform singular and the element vanish: draw it as 1 unless
+  // the node is scaled to nothing anyway (a closed window).
+  const z = scale[2] === 0 && (scale[0] !== 0 || scale[1] !== 0) ? 1 : scale[2];
+  if (scale[0] !== 1 || scale[1] !== 1 || z !== 1) parts.push(`scale3d(${scale[0]}, ${scale[1]}, ${z})`);
   return parts.join(' ');
 }

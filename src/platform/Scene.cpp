@@ -1,7 +1,6 @@
 #include "platform/Scene.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 namespace tt::platform {
 
@@ -349,39 +348,34 @@ CommandResult Scene::setSlider(Node& node, float value) {
 // ---- changes ----
 
 void Scene::markChanged(Node& node, std::uint32_t groups) {
-  if (node.isRoot()) return;
-  if (node.changes_ == 0) dirty_.push_back(node.id_);
+  if (node.isRoot() || groups == 0) return;
+  if (node.changes_ == 0) dirty_.push_back(&node);
   node.changes_ |= groups;
 }
 
+// Parents before children: tree order over the new nodes.
 void Scene::collectCreated(Node& node, std::vector<NodeId>& out) const {
-  // Parents before children: tree order over the new nodes.
-  std::unordered_set<NodeId> fresh(created_.begin(), created_.end());
-  std::function<void(Node&)> walk = [&](Node& n) {
-    for (const auto& child : n.children_) {
-      if (fresh.count(child->id_)) out.push_back(child->id_);
-      walk(*child);
-    }
-  };
-  walk(node);
+  for (const auto& child : node.children_) {
+    if (child->id_ >= freshFrom_) out.push_back(child->id_);
+    collectCreated(*child, out);
+  }
 }
 
 ChangeList Scene::drainChanges() {
   ChangeList list;
   if (!created_.empty()) collectCreated(*root_, list.created);
-  std::unordered_set<NodeId> fresh(created_.begin(), created_.end());
-  for (NodeId id : dirty_) {
-    Node* n = node(id);
-    if (!n) continue;
+  list.changes.reserve(dirty_.size());
+  for (Node* n : dirty_) {
     const std::uint32_t groups = n->changes_;
     n->changes_ = 0;
-    if (groups == 0 || fresh.count(id)) continue;
-    list.changes.push_back({id, groups});
+    if (n->id_ >= freshFrom_) continue;  // sent whole among the created
+    list.changes.push_back({n->id_, groups});
   }
   list.destroyed = std::move(destroyed_);
   dirty_.clear();
   created_.clear();
   destroyed_.clear();
+  freshFrom_ = nextId_;
   return list;
 }
 
@@ -431,6 +425,7 @@ void Scene::removeNode(Node& node) {
     return std::find(components.begin(), components.end(), c) != components.end();
   });
   forget(node);
+  std::erase_if(dirty_, [](const Node* n) { return n->changes_ == 0; });  // those forget() just let go
   Node* parent = node.parent_;
   auto& siblings = parent->children_;
   auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == &node; });
@@ -445,6 +440,7 @@ void Scene::removeNode(Node& node) {
 void Scene::forget(Node& node) {
   tweens_.kill(node);
   nodes_.erase(node.id_);
+  node.changes_ = 0;
   auto fresh = std::find(created_.begin(), created_.end(), node.id_);
   if (fresh != created_.end()) {
     created_.erase(fresh);

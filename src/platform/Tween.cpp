@@ -31,6 +31,7 @@ struct Tweens::Tween {
   enum class Kind { Scale, MoveLocal, MoveWorld, Jump, Rotate, Punch, LabelColour, ImageColour, Fill, Scroll };
   std::uint64_t id = 0;
   NodeId node = 0;
+  Node* target = nullptr;  // valid while the tween lives: removing a node kills its tweens
   Kind kind = Kind::Scale;
   float duration = 0;
   float delay = 0;
@@ -150,6 +151,7 @@ Tweens::Tweens(Scene& scene) : scene_(scene) {}
 Tweens::~Tweens() = default;
 
 TweenHandle Tweens::add(std::unique_ptr<Tween> tween) {
+  if (&tween->target->scene() != &scene_) tween->target = nullptr;  // nothing here would kill it
   tween->id = nextId_++;
   const std::uint64_t id = tween->id;
   tweens_.push_back(std::move(tween));
@@ -157,10 +159,11 @@ TweenHandle Tweens::add(std::unique_ptr<Tween> tween) {
 }
 
 namespace {
-std::unique_ptr<Tweens::Tween> make(Kind kind, const Node& node, float seconds) {
+std::unique_ptr<Tweens::Tween> make(Kind kind, Node& node, float seconds) {
   auto t = std::make_unique<Tweens::Tween>();
   t->kind = kind;
   t->node = node.id();
+  t->target = &node;
   t->duration = seconds;
   return t;
 }
@@ -271,7 +274,7 @@ void Tweens::advance(float dt) {
   for (std::size_t i = 0; i < count; ++i) {
     Tween& t = *tweens_[i];
     if (t.dead) continue;
-    Node* node = scene_.node(t.node);
+    Node* node = t.target;
     if (!node) {
       t.dead = true;
       continue;

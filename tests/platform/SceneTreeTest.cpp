@@ -168,6 +168,27 @@ TEST_F(SceneTreeTest, CreatedNodesComeParentsFirstAndDestroyedOnesAreListed) {
       << "a node made and removed between two drains is never mentioned";
 }
 
+TEST_F(SceneTreeTest, ChangesOfARemovedSubtreeAreDroppedAndTheOthersKeepTheirOrder) {
+  (void)scene.drainChanges();
+  otherLabel->setName("First");
+  label->label()->setText("13");
+  panel->setActive(false);
+  canvas->setPosition({1, 0, 0});
+  window->destroy();
+  scene.frame(0.1f);
+  otherLabel->setStyle("late");
+  ChangeList changes = scene.drainChanges();
+  ASSERT_EQ(changes.changes.size(), 2u);
+  EXPECT_EQ(changes.changes[0].id, otherLabel->id());
+  EXPECT_EQ(changes.changes[0].groups, kChangeName | kChangeStyle);
+  EXPECT_EQ(changes.changes[1].id, canvas->id());
+  EXPECT_EQ(changes.destroyed.size(), 3u);
+  otherLabel->setName("Again");
+  changes = scene.drainChanges();
+  ASSERT_EQ(changes.changes.size(), 1u);
+  EXPECT_EQ(changes.changes[0].groups, static_cast<std::uint32_t>(kChangeName));
+}
+
 TEST_F(SceneTreeTest, ScaleZeroAncestorMeansNoSize) {
   window->setScale({0, 0, 0});
   EXPECT_TRUE(label->shown());

@@ -128,6 +128,17 @@ TEST_F(TweenTest, ATweenDiesWithItsNodeWithoutItsCallback) {
   handle.delay(1).kill();  // a handle to a dead tween is harmless
 }
 
+TEST_F(TweenTest, ATweenDiesWhenAnAncestorOfItsNodeIsDestroyed) {
+  int completed = 0;
+  scene.tweens().moveLocal(*node, {5, 5, 0}, 1).onComplete([&] { ++completed; });
+  scene.tweens().fill(*node->image(), 0, 1);
+  scene.frame(0.1f);
+  node->parent()->destroy();
+  frames(12);
+  EXPECT_EQ(scene.tweens().count(), 0u);
+  EXPECT_EQ(completed, 0);
+}
+
 TEST_F(TweenTest, AFinishedTweenLeavesIdleFramesIdle) {
   scene.tweens().scale(*node, {2, 2, 2}, 0.2f);
   frames(3);

@@ -47,3 +47,43 @@ export function foreignRequests(urls) {
     return new URL(url).origin !== origin;
   });
 }
+
+/** A phone page with the game scene running. */
+export async function openGame(context, url = baseUrl) {
+  const page = await context.newPage();
+  await page.goto(url);
+  await waitForGameScene(page);
+  return page;
+}
+
+/**
+ * Writes store entries ([kind, key, value]), saves, stops the game without
+ * the save of a quit (which would write the labels back over them) and
+ * reloads, so the game starts from the seeded state.
+ */
+export async function seedAndReload(page, entries) {
+  await page.evaluate((list) => {
+    for (const [kind, key, value] of list) {
+      if (!window.__tuber.storeSet(kind, key, String(value))) throw new Error(`could not seed ${key}`);
+    }
+    window.__tuber.save();
+    window.__tuber.halt();
+  }, entries);
+  await page.reload();
+  await waitForGameScene(page);
+}
+
+/** The text of the first element matching `selector`. */
+export function textOf(page, selector) {
+  return page.locator(selector).first().evaluate((el) => el.textContent.trim());
+}
+
+// Suffix letters of the game's amounts as far as the tests need them.
+const SUFFIXES = { '': 1, K: 1e3, M: 1e6, B: 1e9, T: 1e12 };
+
+/** An amount as the game writes it ("7.2K", "12", "0 ") as a number. */
+export function amount(text) {
+  const match = /^\s*\+?(-?\d+(?:\.\d+)?)\s*([A-Z]*)\s*$/.exec(text);
+  if (!match || !(match[2] in SUFFIXES)) throw new Error(`not an amount: "${text}"`);
+  return Number(match[1]) * SUFFIXES[match[2]];
+}

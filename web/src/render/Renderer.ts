@@ -25,6 +25,9 @@ interface View {
   rot: Vec3;
   min: number;
   max: number;
+  interactable: boolean;
+  acceptsTaps: boolean;
+  enabled: boolean;
 }
 
 const WHITE: Rgba = [1, 1, 1, 1];
@@ -131,6 +134,9 @@ export class Renderer {
       rot: ZERO,
       min: 0,
       max: 1,
+      interactable: true,
+      acceptsTaps: true,
+      enabled: true,
     };
     if (kind === 'image' || kind === 'button' || record.picture !== undefined) this.pictureLayer(view);
     if (kind === 'label' || record.text !== undefined) this.textLayer(view);
@@ -210,9 +216,15 @@ export class Renderer {
       else el.dataset.enabled = 'false';
     }
     if (p.acceptsTaps !== undefined && view.kind !== 'button') el.classList.toggle('hit', p.acceptsTaps);
-    if (p.interactable !== undefined) {
-      if (el instanceof HTMLButtonElement) el.disabled = !p.interactable;
-      if (view.input) view.input.disabled = !p.interactable;
+    if (p.interactable !== undefined) view.interactable = p.interactable;
+    if (p.acceptsTaps !== undefined) view.acceptsTaps = p.acceptsTaps;
+    if (p.enabled !== undefined) view.enabled = p.enabled;
+    if (p.interactable !== undefined || p.acceptsTaps !== undefined || p.enabled !== undefined) {
+      // The game ignores a tap on a button whose picture is switched off or
+      // takes no taps, as on one that is not interactable: show it disabled.
+      const live = view.interactable && view.acceptsTaps && view.enabled;
+      if (el instanceof HTMLButtonElement) el.disabled = !live;
+      if (view.input) view.input.disabled = !view.interactable;
     }
     if (p.scale !== undefined || p.pos !== undefined || p.rot !== undefined) {
       if (p.scale) view.scale = p.scale;

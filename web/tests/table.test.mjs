@@ -3,7 +3,7 @@
 // away credited on return, and the effects landing on what they belong to.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { amount, openGame, phoneContext, seedAndReload, startBrowser, textOf } from './helpers.mjs';
+import { amount, openGame, phoneContext, seedAndReload, startBrowser, textOf, waitForGameScene } from './helpers.mjs';
 
 let browser;
 before(async () => {
@@ -251,56 +251,83 @@ test('a reload keeps every count', async () => {
   await context.close();
 });
 
-test('two hours away: the auto producer is credited, the come-back window offers the comrades, and they are claimed once', async () => {
-  const { context, log } = await phoneContext(browser);
-  const page = await openGame(context);
-  await seedAndReload(page, [s('LearnEnd', 'yes'), s('Card_1_isAuto', 'yes'), s('Card_1_allCount', '3'), s('CurrentComrades', '10')]);
-  // In auto mode the producer shows its card and runs by itself.
-  await page.locator(`${card(1)} [data-name="Card_marker"]`).waitFor({ state: 'visible' });
-  await waitForAmount(page, POTATO, 3, Infinity);
+const TWO_HOURS_MS = 2 * 3600 * 1000;
 
-  await setVisibility(page, 'hidden');
-  assert.equal(await page.evaluate(() => window.__tuber.state.paused), true);
-  const potatoBefore = await textAmount(page, POTATO);
-  await page.evaluate(() => {
-    window.__tuberClockOffset = 2 * 3600 * 1000;
+// Two ways to be away: the page hidden and shown again, or closed and opened again.
+const waysAway = [
+  {
+    name: 'hidden, then shown again',
+    async away(page) {
+      await setVisibility(page, 'hidden');
+      assert.equal(await page.evaluate(() => window.__tuber.state.paused), true);
+      const potato = await textAmount(page, POTATO);
+      await page.evaluate((ms) => {
+        window.__tuberClockOffset = ms;
+      }, TWO_HOURS_MS);
+      await setVisibility(page, 'visible');
+      return potato;
+    },
+  },
+  {
+    name: 'closed, then opened again',
+    async away(page) {
+      // The closing page saves at pagehide; the next one starts two hours later.
+      await page.evaluate((ms) => localStorage.setItem('tuber.clockOffsetMs', String(ms)), TWO_HOURS_MS);
+      await page.evaluate(() => window.__tuber.pause());
+      const potato = await textAmount(page, POTATO);
+      await page.reload();
+      await waitForGameScene(page);
+      return potato;
+    },
+  },
+];
+
+for (const way of waysAway) {
+  test(`two hours away (${way.name}): the auto producer is credited, the come-back window offers the comrades, claimed once`, async () => {
+    const { context, log } = await phoneContext(browser);
+    const page = await openGame(context);
+    await seedAndReload(page, [s('LearnEnd', 'yes'), s('Card_1_isAuto', 'yes'), s('Card_1_allCount', '3'), s('CurrentComrades', '10')]);
+    // In auto mode the producer shows its card and runs by itself.
+    await page.locator(`${card(1)} [data-name="Card_marker"]`).waitFor({ state: 'visible' });
+    await waitForAmount(page, POTATO, 3, Infinity);
+
+    const potatoBefore = await way.away(page);
+
+    // Three units yielding one each per one-second cycle, for 7200 s.
+    const potatoAfter = await textAmount(page, POTATO);
+    assert.ok(potatoAfter >= potatoBefore + 21_600 - 5 && potatoAfter <= potatoBefore + 21_600 + 60, `credited ${potatoAfter - potatoBefore}`);
+
+    const claim = page.locator('[data-name="ComeBack_claim"]');
+    await claim.waitFor({ state: 'visible', timeout: 5_000 });
+    const offered = await textAmount(page, '[data-name="ComeBack_money"]');
+    assert.ok(offered >= 7_200 && offered <= 7_210, `one comrade a second for two hours: ${offered}`);
+    assert.match(await textOf(page, '[data-name="ComeBack_time"]'), /^2h \d+s$/);
+
+    const comradesBefore = await textAmount(page, COMRADES);
+    await claim.tap();
+    await waitForAmount(page, COMRADES, comradesBefore + 7_000, Infinity);
+    const comradesClaimed = await textAmount(page, COMRADES);
+    assert.ok(comradesClaimed - comradesBefore <= offered + 3, 'the amount is added once');
+    await page.locator('[data-name="ComeBack_claimed"]').waitFor({ state: 'attached' });
+    assert.equal(await claim.isDisabled(), true, 'the claim button takes no more taps');
+
+    // The amount lands on the comrades counter.
+    const counter = await box(page, '[data-name="Comrades_counter"]');
+    await page.waitForFunction(() => [...document.querySelectorAll('[data-style~="number-mesh"]:not([hidden])')].some((el) => el.textContent.startsWith('+7')));
+    const landed = (await popups(page)).find((p) => p.text.startsWith('+7'));
+    assert.ok(inside(landed, counter, 24), `on the counter: ${JSON.stringify({ landed, counter })}`);
+
+    // A second press, by the page or straight to the game, adds nothing.
+    await claim.dispatchEvent('click');
+    const claimId = Number(await claim.getAttribute('data-id'));
+    assert.equal(await page.evaluate((id) => window.__tuber.bridge.tap(id), claimId), false);
+    await page.waitForTimeout(1_200);
+    const comradesLater = await textAmount(page, COMRADES);
+    assert.ok(comradesLater - comradesClaimed <= 4, `only the ticker adds: ${comradesLater - comradesClaimed}`);
+    assert.deepEqual(log.errors, []);
+    await context.close();
   });
-  await setVisibility(page, 'visible');
-
-  // Three units yielding one each per one-second cycle, for 7200 s.
-  const potatoAfter = await textAmount(page, POTATO);
-  assert.ok(potatoAfter >= potatoBefore + 21_600 - 5 && potatoAfter <= potatoBefore + 21_600 + 60, `credited ${potatoAfter - potatoBefore}`);
-
-  const claim = page.locator('[data-name="ComeBack_claim"]');
-  await claim.waitFor({ state: 'visible', timeout: 5_000 });
-  const offered = await textAmount(page, '[data-name="ComeBack_money"]');
-  assert.ok(offered >= 7_200 && offered <= 7_210, `one comrade a second for two hours: ${offered}`);
-  assert.match(await textOf(page, '[data-name="ComeBack_time"]'), /^2h \d+s$/);
-
-  const comradesBefore = await textAmount(page, COMRADES);
-  await claim.tap();
-  await waitForAmount(page, COMRADES, comradesBefore + 7_000, Infinity);
-  const comradesClaimed = await textAmount(page, COMRADES);
-  assert.ok(comradesClaimed - comradesBefore <= offered + 3, 'the amount is added once');
-  await page.locator('[data-name="ComeBack_claimed"]').waitFor({ state: 'attached' });
-  assert.equal(await claim.isDisabled(), true, 'the claim button takes no more taps');
-
-  // The amount lands on the comrades counter.
-  const counter = await box(page, '[data-name="Comrades_counter"]');
-  await page.waitForFunction(() => [...document.querySelectorAll('[data-style~="number-mesh"]:not([hidden])')].some((el) => el.textContent.startsWith('+7')));
-  const landed = (await popups(page)).find((p) => p.text.startsWith('+7'));
-  assert.ok(inside(landed, counter, 24), `on the counter: ${JSON.stringify({ landed, counter })}`);
-
-  // A second press, by the page or straight to the game, adds nothing.
-  await claim.dispatchEvent('click');
-  const claimId = Number(await claim.getAttribute('data-id'));
-  assert.equal(await page.evaluate((id) => window.__tuber.bridge.tap(id), claimId), false);
-  await page.waitForTimeout(1_200);
-  const comradesLater = await textAmount(page, COMRADES);
-  assert.ok(comradesLater - comradesClaimed <= 4, `only the ticker adds: ${comradesLater - comradesClaimed}`);
-  assert.deepEqual(log.errors, []);
-  await context.close();
-});
+}
 
 test('collected OI flies from the producer to the OI counter', async () => {
   const { context, log } = await phoneContext(browser);

@@ -91,6 +91,8 @@ Node& BuildBiomButton(Scene& scene, Node& page, GamesManager& manager, const con
   const std::string k = std::to_string(biome.biome);
   Node& button = Make(scene, page, "Buy_biom_" + k, "biom-buy");
   MakePicture(scene, button, "Biom_picture", "biom-picture", "Potato_" + k);
+  // The price is paid in the resource of the biome before.
+  MakePicture(scene, button, "Biom_price_picture", "biom-price-picture", "Potato_" + std::to_string(biome.biome - 1));
   Label& price = MakeLabel(scene, button, std::string(BiomeButton::kPrice), "biom-price", biome.price);
   Node& affordable = MakeButton(scene, button, std::string(BiomeButton::kAffordable), "biom-affordable", "Buy_on");
   affordable.button()->bind(*manager.cam, "GamesManager.BuyNewBiom", {&price.node()});

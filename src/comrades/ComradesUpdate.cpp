@@ -104,6 +104,9 @@ bool ComradesUpdate::CountAffordable() {
     ++plusAlarm;
     resource = rest;
     nextCost = F::ConvertNumbersFactor(nextCost, kCostFactor);
+    // The scratch entries follow the count: what is left and the next cost.
+    store.setString(keys::currentBiom(biom_comrades), resource);
+    store.setString(keys::comradesCellTemp(biom_comrades), nextCost);
   }
 
   std::vector<int> numbers;

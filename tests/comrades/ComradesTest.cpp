@@ -77,6 +77,8 @@ struct CountCase {
   const char* resource;
   const char* cost;
   int affordable;
+  const char* left;      // the scratch resource after the count: what the upgrades leave
+  const char* nextCost;  // the scratch cost after the count: the first one not covered
 };
 
 class AffordabilityCount : public ::testing::TestWithParam<CountCase> {};
@@ -91,13 +93,20 @@ TEST_P(AffordabilityCount, CountsSuccessiveUpgradesOnTheBadge) {
   EXPECT_EQ(panel(game, 2).plusAlarm, c.affordable);
   EXPECT_EQ(game.text("Comrades_alarm_number"), std::to_string(c.affordable));
   EXPECT_EQ(game.node("Comrades_alarm").activeSelf(), c.affordable != 0);
+  EXPECT_EQ(game.store().getString(keys::currentBiom(2)), c.left);
+  EXPECT_EQ(game.store().getString(keys::comradesCellTemp(2)), c.nextCost);
 }
 
 INSTANTIATE_TEST_SUITE_P(Comrades, AffordabilityCount,
-                         ::testing::Values(CountCase{"6M", "5K", 2}, CountCase{"5K", "5K", 1},
-                                           CountCase{"4.999K", "5K", 0}, CountCase{"0", "5K", 0},
-                                           CountCase{"5.005M", "5K", 2}, CountCase{"6B", "5K", 3},
-                                           CountCase{"1M", "0", 240}));  // a cost of nothing ends too
+                         ::testing::Values(CountCase{"6M", "5K", 2, "995K", "5B"},
+                                           CountCase{"5K", "5K", 1, "0", "5M"},
+                                           CountCase{"4.999K", "5K", 0, "4.999K", "5K"},
+                                           CountCase{"0", "5K", 0, "0", "5K"},
+                                           CountCase{"5.005M", "5K", 2, "0", "5B"},
+                                           // 6B less 5K still reads 6B at three decimals
+                                           CountCase{"6B", "5K", 3, "995M", "5T"},
+                                           // a cost of nothing ends too
+                                           CountCase{"1M", "0", 240, "1M", "0"}));
 
 TEST(Comrades, BadgeSumsThePanelsAndAPurchaseLowersIt) {
   GameHarness game;

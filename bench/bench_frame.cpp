@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -16,6 +15,7 @@
 #include "platform/headless/HeadlessServices.h"
 #include "production/ObjectBehaviour.h"
 #include "state/Keys.h"
+#include "summary_reporter.h"
 
 namespace {
 
@@ -84,32 +84,18 @@ BENCHMARK(BM_Frame_AllProducersIdle);
 BENCHMARK(BM_Frame_AtRest);
 
 // Prints the usual table, then ns per frame and the ratio to the baseline.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-      nsPerFrame_[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    const auto all = nsPerFrame_.find("BM_Frame_AllProducersAuto");
-    const auto rest = nsPerFrame_.find("BM_Frame_AtRest");
-    if (all == nsPerFrame_.end() || rest == nsPerFrame_.end()) return;
+class FrameReporter : public bench::SummaryReporter {
+  void PrintSummary() const override {
+    const double* all = nanoseconds("BM_Frame_AllProducersAuto");
+    const double* rest = nanoseconds("BM_Frame_AtRest");
+    if (all == nullptr || rest == nullptr) return;
     std::printf("\n%-28s %14s %14s %8s\n", "frame", "ns/frame", "at rest ns", "ratio");
-    std::printf("%-28s %14.0f %14.0f %7.1fx\n", "50 producers, auto, mixed", all->second, rest->second,
-                all->second / rest->second);
-    if (const auto idle = nsPerFrame_.find("BM_Frame_AllProducersIdle"); idle != nsPerFrame_.end()) {
-      std::printf("%-28s %14.0f %14.0f %7.1fx\n", "50 producers, shown, idle", idle->second, rest->second,
-                  idle->second / rest->second);
-      std::printf("the producers' own work: %.0f ns per frame\n", all->second - idle->second);
+    std::printf("%-28s %14.0f %14.0f %7.1fx\n", "50 producers, auto, mixed", *all, *rest, *all / *rest);
+    if (const double* idle = nanoseconds("BM_Frame_AllProducersIdle")) {
+      std::printf("%-28s %14.0f %14.0f %7.1fx\n", "50 producers, shown, idle", *idle, *rest, *idle / *rest);
+      std::printf("the producers' own work: %.0f ns per frame\n", *all - *idle);
     }
   }
-
- private:
-  std::map<std::string, double> nsPerFrame_;
 };
 
 }  // namespace
@@ -117,7 +103,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
+  FrameReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

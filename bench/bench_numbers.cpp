@@ -6,7 +6,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <string>
 
 #include <cinttypes>
@@ -15,6 +14,7 @@
 #include "numbers/ForConvertNumbers.h"
 #include "numbers_digest.h"
 #include "numbers_operands.h"
+#include "summary_reporter.h"
 
 namespace {
 
@@ -86,31 +86,21 @@ BENCHMARK(BM_ConvertNumbersDivision);
 BENCHMARK(BM_ConvertNumbersDivision_Naive);
 
 // Prints the usual table, then ns/op and the ratio to the baseline.
-class RatioReporter : public benchmark::ConsoleReporter {
+class OperationReporter : public bench::SummaryReporter {
  public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-      const double pairs = run.counters.at("pairs");
-      // Adjusted real time is per iteration in nanoseconds; one iteration runs every pair.
-      nsPerOp_[run.benchmark_name()] = run.GetAdjustedRealTime() / pairs;
-    }
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
+  OperationReporter() : SummaryReporter("pairs") {}
+
+ private:
+  void PrintSummary() const override {
     std::printf("\n%-28s %12s %12s %8s\n", "operation", "ns/op", "naive ns/op", "ratio");
     for (const char* op : {"FormatMoney", "IsMoney", "ConvertNumbersFactor", "ConvertNumbersDivision"}) {
       const std::string fast = std::string("BM_") + op;
-      const auto f = nsPerOp_.find(fast);
-      const auto n = nsPerOp_.find(fast + "_Naive");
-      if (f == nsPerOp_.end() || n == nsPerOp_.end()) continue;
-      std::printf("%-28s %12.1f %12.1f %7.1fx\n", op, f->second, n->second, n->second / f->second);
+      const double* f = nanoseconds(fast);
+      const double* n = nanoseconds(fast + "_Naive");
+      if (f == nullptr || n == nullptr) continue;
+      std::printf("%-28s %12.1f %12.1f %7.1fx\n", op, *f, *n, *n / *f);
     }
   }
-
- private:
-  std::map<std::string, double> nsPerOp_;
 };
 
 }  // namespace
@@ -128,7 +118,7 @@ int main(int argc, char** argv) {
 
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
+  OperationReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

@@ -7,8 +7,12 @@
 // The declaration is here; the operation bodies live with the subsystem they
 // serve (lifecycle/GamesManagerStartup.cpp, lifecycle/PauseResume.cpp,
 // lifecycle/Windows.cpp, progression/Biomes.cpp, comrades/ComradesManager.cpp,
-// lifecycle/GamesManagerServices.cpp). Later subsystems add their fields to
-// the groups below.
+// lifecycle/GamesManagerServices.cpp, production/GamesManagerProduction.cpp).
+// Later subsystems add their fields to the groups below.
+//
+// Components do not reach for the manager: each is handed, when it is built,
+// the parts it works on and a small interface of the manager operations it
+// calls (production/ProducerTable.h for the producers).
 
 #include <string>
 #include <string_view>
@@ -19,6 +23,7 @@
 #include "platform/Node.h"
 #include "platform/Notifications.h"
 #include "platform/Sequence.h"
+#include "production/ProducerTable.h"
 
 namespace tt::content {
 struct Content;
@@ -29,18 +34,15 @@ namespace tt {
 class ObjectBehaviour;
 class ComradesUpdate;
 
-// One tab button of a biome: the button, its OI badge (shown unless the
-// number is "0") and the badge's number label.
-struct TabButton {
-  Node* button = nullptr;
-  Node* badge = nullptr;
-  Label* number = nullptr;
-};
-
-class GamesManager : public Component {
+class GamesManager : public Component, public production::ProductionHost {
  public:
   // Created before every other component of the scene.
   static constexpr bool createFirst = true;
+
+  GamesManager() = default;
+  // Its tables are windows onto its own fields: never copied.
+  GamesManager(const GamesManager&) = delete;
+  GamesManager& operator=(const GamesManager&) = delete;
 
   // --- Single instance
   static GamesManager* Instance;  // the manager of the running game scene
@@ -151,6 +153,11 @@ class GamesManager : public Component {
   std::vector<Node*> botton_bot_comrades, botton_bot_all_cards, botton_bot_shop;
   bool isStartNPC = false;
 
+  // --- What the producers work on (views of the fields above)
+  const production::ProducerTable producerTable{
+      allObjects, potato, allComrades, numberMesh, fly_oi, canvas, copiesForLevelUp, crystalForLevelUp,
+      {&buttonTabs_1, &buttonTabs_2, &buttonTabs_3, &buttonTabs_4, &buttonTabs_5}};
+
   // Screen height used by the sliding windows when no device reports one.
   static constexpr float kDefaultScreenHeight = 844;
 
@@ -227,7 +234,7 @@ class GamesManager : public Component {
   void SetAchivement(std::string achive_name, float progress);
   // Shows guide step `currentWindow` after `_time` seconds while the
   // introduction runs. No introduction exists yet, so this hook does nothing.
-  void OpenNPC(int currentWindow, float _time);
+  void OpenNPC(int currentWindow, float _time) override;
   // The buy-quantity selector: "x1" → "10%" → "50%" → "MAX" → "x1", stored in "SpeedObject".
   void SetUpSpeed(Node* speed);
   // Reward burst: five icons from whereStart to whereEnd, then "+" count at whereEnd.
@@ -239,7 +246,10 @@ class GamesManager : public Component {
 
   // Whether the guided introduction is running. Every introduction trigger and
   // every step held back for it asks this one question.
-  bool IntroductionRuns() const;
+  bool IntroductionRuns() const override;
+
+  // --- Production's calls (production/GamesManagerProduction.cpp)
+  void ProductionAchievementReached(production::ProductionAchievement which) override;
 
  private:
   // Creation steps (lifecycle/GamesManagerStartup.cpp), in start-up order.

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "lifecycle/GamesManager.h"
 #include "numbers/ForConvertNumbers.h"
 #include "state/Keys.h"
 #include "state/Store.h"
@@ -13,14 +12,14 @@ namespace {
 const std::array<AchievementCounter, 8>& Counters() {
   using state::keys::achivPotato;
   static const std::array<AchievementCounter, 8> counters = {{
-      {"Card_19", std::string(state::keys::kAchivCard19), "10M", &GamesManager::achive_process_19},
-      {"Card_31", std::string(state::keys::kAchivCard31), "10JJ", &GamesManager::achive_process_31},
-      {"potato_1", achivPotato(1), "10M", &GamesManager::achive_1_biom},
-      {"potato_1", achivPotato(1), "1XXX", &GamesManager::achive_1_biom_part_2},
-      {"potato_2", achivPotato(2), "10BB", &GamesManager::achive_2_biom},
-      {"potato_3", achivPotato(3), "10FF", &GamesManager::achive_3_biom},
-      {"potato_4", achivPotato(4), "10JJ", &GamesManager::achive_4_biom},
-      {"potato_5", achivPotato(5), "10NN", &GamesManager::achive_5_biom},
+      {"Card_19", std::string(state::keys::kAchivCard19), "10M", ProductionAchievement::Card19},
+      {"Card_31", std::string(state::keys::kAchivCard31), "10JJ", ProductionAchievement::Card31},
+      {"potato_1", achivPotato(1), "10M", ProductionAchievement::Potato1},
+      {"potato_1", achivPotato(1), "1XXX", ProductionAchievement::Potato1Part2},
+      {"potato_2", achivPotato(2), "10BB", ProductionAchievement::Potato2},
+      {"potato_3", achivPotato(3), "10FF", ProductionAchievement::Potato3},
+      {"potato_4", achivPotato(4), "10JJ", ProductionAchievement::Potato4},
+      {"potato_5", achivPotato(5), "10NN", ProductionAchievement::Potato5},
   }};
   return counters;
 }
@@ -36,7 +35,7 @@ bool HasAchievementCounter(std::string_view name) {
   return false;
 }
 
-void CountAchievement(GamesManager& manager, state::Store& store, std::string_view name,
+void CountAchievement(ProductionHost& host, state::Store& store, std::string_view name,
                       std::string_view plusMoney) {
   std::string_view raised;  // a counter with two achievements is raised once
   for (const AchievementCounter& counter : Counters()) {
@@ -46,7 +45,7 @@ void CountAchievement(GamesManager& manager, state::Store& store, std::string_vi
       raised = counter.key;
     }
     if (ForConvertNumbers::IsMoney(store.viewString(counter.key), counter.threshold))
-      manager.SetAchivement(manager.*counter.achievement, 100);
+      host.ProductionAchievementReached(counter.achievement);
   }
 }
 

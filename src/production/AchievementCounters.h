@@ -8,9 +8,8 @@
 #include <string>
 #include <string_view>
 
-namespace tt {
-class GamesManager;
-}
+#include "production/ProducerTable.h"
+
 namespace tt::state {
 class Store;
 }
@@ -21,7 +20,7 @@ struct AchievementCounter {
   std::string_view name;       // what a counter name must be ("Card_19", "potato_1")
   std::string key;             // the saved counter
   std::string_view threshold;  // suffix number
-  std::string GamesManager::*achievement;  // the manager's identifier field
+  ProductionAchievement achievement;  // what reaching the threshold completes
 };
 
 // The table in match order; "potato_1" has two rows (two achievements).
@@ -32,7 +31,7 @@ bool HasAchievementCounter(std::string_view name);
 
 // Raises the counters whose name matches by `plusMoney` and reports each
 // achievement whose threshold the counter reached (the manager reports once).
-void CountAchievement(GamesManager& manager, state::Store& store, std::string_view name,
+void CountAchievement(ProductionHost& host, state::Store& store, std::string_view name,
                       std::string_view plusMoney);
 
 }  // namespace tt::production

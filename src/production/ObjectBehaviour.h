@@ -10,6 +10,10 @@
 // ObjectBehaviourPurchase.cpp (buy check and press), ObjectBehaviourUnlock.cpp
 // (opening the next producer), NumberPopups.cpp (the floating numbers),
 // ObjectBehaviourCommands.cpp (the registry entries).
+//
+// It is built from its configuration record, which it keeps (its number,
+// biome and next producer come from there), with the table it works on and
+// the manager operations it calls (production/ProducerTable.h).
 
 #include <string>
 #include <string_view>
@@ -20,6 +24,7 @@
 #include "platform/Node.h"
 #include "platform/Sequence.h"
 #include "production/ProducerKeys.h"
+#include "production/ProducerTable.h"
 #include "production/PurchaseMath.h"
 #include "production/TimerText.h"
 
@@ -32,12 +37,12 @@ class Store;
 
 namespace tt {
 
-class GamesManager;
-struct TabButton;
-
 class ObjectBehaviour : public Component {
  public:
-  ObjectBehaviour() = default;
+  // Takes the configured values (cycle length, yield, prices, unlock count)
+  // and keeps the record; `config` and the table's parts outlive the scene.
+  ObjectBehaviour(const content::ProducerConfig& config, const production::ProducerTable& table,
+                  production::ProductionHost& host);
   // A producer is never cloned: its links point into the one table.
   ObjectBehaviour(const ObjectBehaviour&) = delete;
   ObjectBehaviour& operator=(const ObjectBehaviour&) = delete;
@@ -74,7 +79,6 @@ class ObjectBehaviour : public Component {
   Node* tempNumberMesh = nullptr;            // the pop-up or icon spawned last
   AudioSource* audio = nullptr;
   std::string click = "click";
-  GamesManager* manager = nullptr;  // found at creation
   ObjectBehaviour* prevObject = nullptr;
 
   // View parts the producer writes that carry no field of their own.
@@ -114,17 +118,13 @@ class ObjectBehaviour : public Component {
   Node* promoteButton = nullptr;
   int countCards = 0;
   int forOpenNext = 0;
-  ObjectBehaviour* nextObject = nullptr;
-  std::string nextObjectName;  // configured; nextObject is found by it at creation
+  ObjectBehaviour* nextObject = nullptr;  // found at creation by the configured name
 
   std::string_view typeName() const override { return "ObjectBehaviour"; }
   void Awake() override;
   void OnEnable() override;
   void Start() override;
   void Update(float dt) override;
-
-  // Takes the configured values: cycle length, yield, prices, unlock count.
-  void Configure(const content::ProducerConfig& config);
 
   // Registers the user commands and the readable fields.
   static void RegisterCommands(Commands& commands);
@@ -162,8 +162,9 @@ class ObjectBehaviour : public Component {
   // --- Names and view parts
   const std::string& producerName() const;
   const std::string& groupName() const { return group_; }
-  int biome() const { return biome_; }
+  int biome() const { return config_.biome; }
   bool isFirstProducer() const { return isFirst_; }
+  const content::ProducerConfig& config() const { return config_; }
   const production::ProducerKeys& keys() const { return keys_; }
   Node* lockedCover() const;      // first child
   Node* panel() const;            // the count label's grandparent, a button
@@ -175,7 +176,6 @@ class ObjectBehaviour : public Component {
   std::string localisedName() const;
 
  private:
-  void ReadNames();
   void LinkToTable();
   void RestoreBadge();
   void AwardMissedThresholdsBelow();
@@ -209,10 +209,13 @@ class ObjectBehaviour : public Component {
   bool npcShown(int step) const;
   void openNPC(int step);
 
-  std::string group_;  // "Cards_<biome>", the parent's name
-  int biome_ = 1;
-  bool isFirst_ = false;
-  production::ProducerKeys keys_;
+  const content::ProducerConfig& config_;
+  const production::ProducerTable& table_;
+  production::ProductionHost& host_;
+  const std::string group_;  // "Cards_<biome>", the parent's name
+  const int biome_;
+  const bool isFirst_;
+  const production::ProducerKeys keys_;
   LowerTarget lowerTarget_;
   // The discounted prices for the configured prices and divisors they were
   // worked out from, so the half-second check divides only after a change.

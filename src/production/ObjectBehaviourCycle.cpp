@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "lifecycle/GamesManager.h"
 #include "numbers/ForConvertNumbers.h"
 #include "numbers/GeneralFloat.h"
 #include "platform/Random.h"
@@ -128,8 +127,7 @@ void ObjectBehaviour::IntroductionAfterDelivery() {
 }
 
 void ObjectBehaviour::CountAchievements(std::string_view counterName, std::string_view plusMoney) {
-  if (manager == nullptr) return;
-  production::CountAchievement(*manager, store(), production::AchievementName(counterName), plusMoney);
+  production::CountAchievement(host_, store(), production::AchievementName(counterName), plusMoney);
 }
 
 void ObjectBehaviour::SetUpPower() {

@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "content/Content.h"
-#include "lifecycle/GamesManager.h"
 #include "numbers/ForConvertNumbers.h"
 #include "platform/Localisation.h"
 #include "platform/Scene.h"
@@ -21,62 +20,47 @@
 
 namespace tt {
 
-void ObjectBehaviour::Configure(const content::ProducerConfig& config) {
+ObjectBehaviour::ObjectBehaviour(const content::ProducerConfig& config, const production::ProducerTable& table,
+                                 production::ProductionHost& host)
+    : config_(config),
+      table_(table),
+      host_(host),
+      group_(config.Group()),
+      biome_(config.biome),
+      isFirst_(config.IsFirstOfBiome()),
+      keys_(config.name, group_) {
   timeForNewObject = config.timeForNewObject;
   countPrevioslyForOne = config.countPrevioslyForOne;
   cell_potato = config.cell_potato;
   cell_comrads = config.cell_comrads;
   cell_previosly = config.cell_previosly;
   forOpenNext = config.forOpenNext;
-  nextObjectName = config.nextObject;
-}
-
-void ObjectBehaviour::ReadNames() {
-  const std::string& name = node().name();
-  group_ = node().parent() != nullptr ? node().parent()->name() : std::string();
-  // The biome is the last character of the group's name ("Cards_3").
-  biome_ = !group_.empty() && group_.back() >= '1' && group_.back() <= '9' ? group_.back() - '0' : 1;
-  constexpr std::string_view kPrefix = "Card_";
-  int number = 0;
-  if (std::string_view(name).substr(0, kPrefix.size()) == kPrefix) {
-    for (char c : std::string_view(name).substr(kPrefix.size())) {
-      if (c < '0' || c > '9') break;
-      number = number * 10 + (c - '0');
-    }
-  }
-  isFirst_ = number % content::kProducersPerBiome == 1;
-  keys_ = production::ProducerKeys(name, group_);
 }
 
 // The producer below, the next one and the biome's labels come from the
-// manager's table, which the scene builder fills before creation runs.
+// table, which the scene builder fills before creation runs.
 void ObjectBehaviour::LinkToTable() {
-  if (manager == nullptr) return;
-  const auto& table = manager->allObjects;
+  const auto& table = table_.producers;
   for (std::size_t i = 0; i < table.size(); ++i) {
     if (table[i] != this) continue;
     if (prevObject == nullptr && !isFirst_ && i > 0) prevObject = table[i - 1];
     break;
   }
-  if (nextObject == nullptr && !nextObjectName.empty()) {
+  if (nextObject == nullptr && !config_.nextObject.empty()) {
     for (ObjectBehaviour* p : table) {
-      if (p != nullptr && p->node().name() == nextObjectName) nextObject = p;
+      if (p != nullptr && p->producerName() == config_.nextObject) nextObject = p;
     }
   }
-  if (all_potato == nullptr && biome_ >= 1 && static_cast<std::size_t>(biome_) <= manager->potato.size())
-    all_potato = manager->potato[biome_ - 1];
-  if (all_comrades == nullptr) all_comrades = manager->allComrades;
+  if (all_potato == nullptr) all_potato = table_.Potato(biome_);
+  if (all_comrades == nullptr) all_comrades = table_.comrades;
   if (all_previosly_obj == nullptr) all_previosly_obj = isFirst_ ? all_potato : (prevObject ? prevObject->countObj : nullptr);
   if (previoslyCountObjInTime == nullptr && prevObject != nullptr) previoslyCountObjInTime = prevObject->countObjInTime;
-  if (numberMesh == nullptr) numberMesh = manager->numberMesh;
-  if (fly_oi == nullptr) fly_oi = manager->fly_oi;
+  if (numberMesh == nullptr) numberMesh = table_.numberMesh;
+  if (fly_oi == nullptr) fly_oi = table_.flyOI;
 }
 
 void ObjectBehaviour::Awake() {
-  ReadNames();
   if (nameLabel != nullptr) nameLabel->setText(localisedName());
-
-  manager = GamesManager::Instance;
   LinkToTable();
   RestoreBadge();
 
@@ -147,29 +131,25 @@ void ObjectBehaviour::OnEnable() {
   if (Node* total = scene().find(state::keys::kAllOILabel); total != nullptr && total->label() != nullptr)
     all_oi = total->label();
   StartCoroutine(CheckButtons());
-  if (manager != nullptr) {
-    for (ObjectBehaviour* producer : manager->allObjects) {
-      if (producer == nullptr) continue;
-      producer->SetUpPower();
-      producer->SetUpSpeed();
-    }
-  } else {
-    SetUpPower();
-    SetUpSpeed();
+  for (ObjectBehaviour* producer : table_.producers) {
+    if (producer == nullptr) continue;
+    producer->SetUpPower();
+    producer->SetUpSpeed();
   }
 }
 
 void ObjectBehaviour::SetUpPictures() {
-  const std::string& name = node().name();
-  const int d = name.empty() ? 0 : name.back() - '0';
+  // The producer's place in its biome, 1 … kProducersPerBiome; the last one
+  // shows the biome's final product as both pictures.
+  const int place = (config_.number - 1) % content::kProducersPerBiome + 1;
   const std::string b = std::to_string(biome_);
   std::string next;
   std::string own;
-  if (d == 0) {
-    next = own = "Icon_11_" + b;
+  if (place == content::kProducersPerBiome) {
+    next = own = "Icon_" + std::to_string(place + 1) + "_" + b;
   } else {
-    next = "Icon_" + std::to_string(d + 1) + "_" + b;
-    own = isFirst_ ? "Potato_" + b : "Icon_" + std::to_string(d) + "_" + b;
+    next = "Icon_" + std::to_string(place + 1) + "_" + b;
+    own = isFirst_ ? "Potato_" + b : "Icon_" + std::to_string(place) + "_" + b;
   }
   if (nextProductImage != nullptr) nextProductImage->setPicture(std::move(next));
   if (img_object != nullptr) img_object->setPicture(std::move(own));
@@ -205,14 +185,14 @@ void ObjectBehaviour::CreditMissedCycles() {
 
 // --- Names and view parts
 
-const std::string& ObjectBehaviour::producerName() const { return node().name(); }
+const std::string& ObjectBehaviour::producerName() const { return config_.name; }
 
 std::string ObjectBehaviour::localised(std::string_view key) const {
   Localisation* texts = services().localisation;
   return texts != nullptr ? texts->text(key) : std::string(key);
 }
 
-std::string ObjectBehaviour::localisedName() const { return localised("Localization." + node().name()); }
+std::string ObjectBehaviour::localisedName() const { return localised(config_.LocalisationKey()); }
 
 state::Store& ObjectBehaviour::store() const { return *services().store; }
 
@@ -264,15 +244,10 @@ const ObjectBehaviour::LowerTarget& ObjectBehaviour::lowerTarget() {
   return lowerTarget_;
 }
 
-bool ObjectBehaviour::introductionRuns() const {
-  const GamesManager* games = manager ? manager : GamesManager::Instance;
-  return games != nullptr && games->IntroductionRuns();
-}
+bool ObjectBehaviour::introductionRuns() const { return host_.IntroductionRuns(); }
 
 bool ObjectBehaviour::npcShown(int step) const { return state::isSet(store().viewString(state::keys::npc(step))); }
 
-void ObjectBehaviour::openNPC(int step) {
-  if (manager != nullptr) manager->OpenNPC(step, 0);
-}
+void ObjectBehaviour::openNPC(int step) { host_.OpenNPC(step, 0); }
 
 }  // namespace tt

@@ -5,7 +5,6 @@
 #include <charconv>
 #include <cstdint>
 
-#include "lifecycle/GamesManager.h"
 #include "numbers/ForConvertNumbers.h"
 #include "numbers/PlainNumber.h"
 #include "platform/Random.h"
@@ -126,8 +125,7 @@ void ObjectBehaviour::GetOI() {
 }
 
 void ObjectBehaviour::RaiseTabBadges(int by) {
-  if (manager == nullptr) return;
-  SetOIButtons(manager->ButtonTabs(biome_), by);
+  SetOIButtons(table_.Tabs(biome_), by);
 }
 
 void ObjectBehaviour::SetOIButtons(std::vector<TabButton>& tempList, int tempNumber) {
@@ -148,7 +146,7 @@ Sequence ObjectBehaviour::CreateFlyOI(int count) {
       Node* icon = GameObjectPool::Spawn(*fly_oi, from, Vec3{0, 0, random.range(0.0f, 360.0f)});
       if (icon != nullptr) {
         tempNumberMesh = icon;
-        if (manager != nullptr && manager->canvas != nullptr) icon->setParent(manager->canvas, true);
+        if (table_.effectLayer != nullptr) icon->setParent(table_.effectLayer, true);
         icon->setScale({0.3f, 0.3f, 1});
         Tweens& tweens = scene().tweens();
         if (all_oi != nullptr) tweens.move(*icon, all_oi->node(), 1);

@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 
-#include "lifecycle/GamesManager.h"
 #include "numbers/ForConvertNumbers.h"
 #include "numbers/GeneralFloat.h"
 #include "numbers/PlainNumber.h"
@@ -52,10 +51,10 @@ production::Holdings ObjectBehaviourHoldings(const ObjectBehaviour& p) {
 void ObjectBehaviour::CheckMoneyButton() {
   state::Store& s = store();
   countCards = s.getInt(keys_.cardCount);
-  if (promoteButton != nullptr && manager != nullptr) {
+  if (promoteButton != nullptr) {
     const int level = s.getInt(keys_.level);
-    const auto& copies = manager->copiesForLevelUp;
-    const auto& crystals = manager->crystalForLevelUp;
+    const auto& copies = table_.copiesForLevelUp;
+    const auto& crystals = table_.crystalForLevelUp;
     if (level >= 0 && static_cast<std::size_t>(level) < copies.size()) {
       const long long oi = ReadWhole(TextOf(all_oi));
       const bool crystalsEnough =
@@ -159,9 +158,9 @@ void ObjectBehaviour::BuyObject() {
   if (cellImageSequence_) StopCoroutine(cellImageSequence_);
   cellImageSequence_ = StartCoroutine(SetOffCellImage());
 
-  if (introductionRuns() && !npcShown(5) && manager != nullptr && manager->allObjects.size() > 1) {
-    ObjectBehaviour* first = manager->allObjects[0];
-    ObjectBehaviour* second = manager->allObjects[1];
+  if (introductionRuns() && !npcShown(5) && table_.producers.size() > 1) {
+    ObjectBehaviour* first = table_.producers[0];
+    ObjectBehaviour* second = table_.producers[1];
     if (first != nullptr && second != nullptr) {
       second->node().setActive(true);
       if (Node* cover = second->lockedCover()) cover->setActive(true);

@@ -1,7 +1,6 @@
 // Opening the next producer of the table when this one's count reaches the
 // unlock requirement, and showing locked covers of producers opened before.
 
-#include "lifecycle/GamesManager.h"
 #include "numbers/ForConvertNumbers.h"
 #include "platform/Services.h"
 #include "production/ObjectBehaviour.h"

@@ -39,7 +39,8 @@ void AddPriceRow(Scene& scene, Node& panel, std::string name, std::string pictur
 }  // namespace
 
 ObjectBehaviour& BuildProducerView(Scene& scene, Node& group, const content::ProducerConfig& config,
-                                   int indexInTable) {
+                                   int indexInTable, const production::ProducerTable& table,
+                                   production::ProductionHost& host) {
   if (config.number != indexInTable + 1)
     throw std::invalid_argument(config.name + " built at table position " + std::to_string(indexInTable));
 
@@ -91,8 +92,7 @@ ObjectBehaviour& BuildProducerView(Scene& scene, Node& group, const content::Pro
   promote.addImage().setPicture("Button_cards");
   promote.addButton();
 
-  ObjectBehaviour& producer = card.addComponent<ObjectBehaviour>();
-  producer.Configure(config);
+  ObjectBehaviour& producer = card.addComponent<ObjectBehaviour>(config, table, host);
   producer.countObj = &count;
   producer.countObjInTime = &output;
   producer.timerSec = &timer;

@@ -3,8 +3,9 @@
 // group ("Cards_<k>") with the names and style keys the renderer and the game
 // look for, and its ObjectBehaviour, configured and wired to the card's own
 // parts. Links to other producers and to the biome's labels are made at
-// creation from the manager's table (allObjects, potato, allComrades), so the
-// scene builder only has to build the 50 cards in table order and list them.
+// creation from the producer table it is handed (producers, potato, comrade
+// total), so the scene builder only has to build the 50 cards in table order
+// and list them.
 //
 // Card_<n>                      producer (inactive until opened)   "producer"
 // ├─ Cover                      locked cover (child 0, inactive)   "producer-cover"
@@ -36,6 +37,7 @@
 
 #include "platform/Node.h"
 #include "platform/Scene.h"
+#include "production/ProducerTable.h"
 
 namespace tt::content {
 struct ProducerConfig;
@@ -49,6 +51,7 @@ class ObjectBehaviour;
 // match the configured number, so a table built out of order fails loudly
 // (std::invalid_argument) instead of linking the wrong producers.
 ObjectBehaviour& BuildProducerView(platform::Scene& scene, platform::Node& group,
-                                   const content::ProducerConfig& config, int indexInTable);
+                                   const content::ProducerConfig& config, int indexInTable,
+                                   const production::ProducerTable& table, production::ProductionHost& host);
 
 }  // namespace tt

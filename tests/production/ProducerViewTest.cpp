@@ -137,7 +137,8 @@ TEST_F(ProducerViewTest, ACardBuiltOutOfTableOrderIsRefused) {
   load();
   Scene s(game.services().services);
   Node& group = s.createNode("Cards_1");
-  EXPECT_THROW(BuildProducerView(s, group, content().Producer(3), 1), std::invalid_argument);
+  EXPECT_THROW(BuildProducerView(s, group, content().Producer(3), 1, manager->producerTable, *manager),
+               std::invalid_argument);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "comrades/ComradesBehaviour.h"
 
 #include "comrades/ComradesRate.h"
-#include "lifecycle/GamesManager.h"
 #include "numbers/ForConvertNumbers.h"
 #include "platform/Scene.h"
 #include "state/Flags.h"
@@ -13,7 +12,6 @@ namespace keys = state::keys;
 
 void ComradesBehaviour::Awake() {
   tempTime = timeForNewObject;
-  if (!manager) manager = GamesManager::Instance;
   state::Store& store = *services().store;
   const std::string_view saved = store.viewString(keys::kCurrentComrades);
   if (allComrades && !state::isUnsetText(saved)) allComrades->setText(std::string(saved));
@@ -59,10 +57,7 @@ void ComradesBehaviour::MoreObj(std::string plusMoney) {
   const std::string lifetime =
       ForConvertNumbers::FormatMoney(store.getString(keys::kAchivComrades, "0"), plusMoney);
   store.setString(keys::kAchivComrades, lifetime);
-  GamesManager* games = manager ? manager : GamesManager::Instance;
-  if (games && ForConvertNumbers::IsMoney(lifetime, kAchievementThreshold)) {
-    games->SetAchivement(games->achive_green_resources, 100);
-  }
+  if (ForConvertNumbers::IsMoney(lifetime, kAchievementThreshold)) host_->ComradesAchievementReached();
 }
 
 void ComradesBehaviour::RegisterCommands(Commands& commands) {

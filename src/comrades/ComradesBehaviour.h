@@ -1,7 +1,8 @@
 #pragma once
 // The comrade ticker: once per period it adds the comrade rate to the
 // player's comrades, keeps the saved total and the lifetime counter, and
-// shows how far the period has run.
+// shows how far the period has run. Built with the manager operations it
+// calls (ComradesHost); the scene builder hands it the total and the bar.
 
 #include <string>
 #include <string_view>
@@ -9,20 +10,20 @@
 #include "platform/Commands.h"
 #include "platform/Component.h"
 #include "platform/Node.h"
+#include "comrades/ComradesHost.h"
 
 namespace tt {
 
-class GamesManager;
-
 class ComradesBehaviour : public Component {
  public:
+  explicit ComradesBehaviour(comrades::ComradesHost& host) : host_(&host) {}
+
   float timeForNewObject = 1.0f;  // seconds left in the period (the configured period at first)
   float tempTime = 1.0f;          // the period, copied at creation
   bool isStart = false;           // a period is running
   Label* allComrades = nullptr;   // the comrade total
   Image* progress = nullptr;      // how far the period has run
   std::string comr_1, comr_2, comr_3, comr_4, comr_5;  // partial sums of the last rate
-  GamesManager* manager = nullptr;
 
   // Lifetime comrades that complete the green-resources achievement.
   static constexpr std::string_view kAchievementThreshold = "10QQ";
@@ -39,6 +40,7 @@ class ComradesBehaviour : public Component {
 
  private:
   Sequence Tick();
+  comrades::ComradesHost* host_;
 };
 
 }  // namespace tt

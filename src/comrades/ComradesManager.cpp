@@ -1,5 +1,6 @@
 // The manager's comrade operations: the comrades window, the shop shortcut
-// from it, and the rate refresh after a card bonus changes.
+// from it, the rate refresh after a card bonus changes, and what the comrade
+// components call through ComradesHost.
 
 #include "comrades/ComradesRate.h"
 #include "lifecycle/GamesManager.h"
@@ -32,6 +33,17 @@ void GamesManager::OpenComradesUpdate() {
 }
 
 void GamesManager::CloseComradesUpdate() { CloseWindow(updateComrades); }
+
+void GamesManager::RevealCardsAndShopButtons() {
+  for (Node* n : botton_bot_all_cards) n->setActive(true);
+  for (Node* n : botton_bot_shop) n->setActive(true);
+}
+
+void GamesManager::FlyComrades(Node& from, Node& to, std::string count) {
+  if (fly_comrades) StartCoroutine(CreateFlyObject(fly_comrades, &from, &to, std::move(count)));
+}
+
+void GamesManager::ComradesAchievementReached() { SetAchivement(achive_green_resources, 100); }
 
 void GamesManager::ShowAllComradesInTime(int biomComrades) {
   if (biomComrades < 0 || biomComrades > 4) return;

@@ -3,7 +3,6 @@
 #include <charconv>
 
 #include "comrades/ComradesRate.h"
-#include "lifecycle/GamesManager.h"
 #include "numbers/ForConvertNumbers.h"
 #include "numbers/PlainNumber.h"
 #include "numbers/SuffixTable.h"
@@ -40,8 +39,20 @@ std::string ComradesUpdate::cost() const {
   return services().store->getString(keys::comradesCell(biom_comrades), kFirstCost);
 }
 
+// Biome 1 is open from the start; the others once bought.
+bool ComradesUpdate::biomeOpen() const {
+  return biom_comrades == 1 || state::isSet(services().store->viewString(keys::openBiom(biom_comrades)));
+}
+
+void ComradesUpdate::ShowUpgradeButton(bool affordable) {
+  if (!upgradeButton) return;
+  const bool open = biomeOpen();
+  if (Image* image = upgradeButton->image())
+    image->setPicture(std::string(open && affordable ? kPressable : kNotPressable));
+  if (Button* button = upgradeButton->button()) button->setInteractable(open);
+}
+
 void ComradesUpdate::Awake() {
-  if (!manager) manager = GamesManager::Instance;
   state::Store& store = *services().store;
   if (state::isUnsetText(store.viewString(keys::comradesCell(biom_comrades)))) {
     store.setString(keys::comradesCell(biom_comrades), kFirstCost);
@@ -58,6 +69,7 @@ void ComradesUpdate::remapReferences(const NodeMap& map) {
   remapPart<Label, &Node::label>(allComradesSec, map);
   remapPart<Label, &Node::label>(realAllComradesSec, map);
   remapPart<Label, &Node::label>(comradesUpdateCell, map);
+  map.remap(upgradeButton);
   for (Label*& badge : allComradesAlarm) remapPart<Label, &Node::label>(badge, map);
 }
 
@@ -108,6 +120,7 @@ bool ComradesUpdate::CountAffordable() {
     store.setString(keys::currentBiom(biom_comrades), resource);
     store.setString(keys::comradesCellTemp(biom_comrades), nextCost);
   }
+  ShowUpgradeButton(plusAlarm > 0);
 
   std::vector<int> numbers;
   numbers.reserve(allComradesAlarm.size());
@@ -152,21 +165,20 @@ void ComradesUpdate::LevelUpComrades() {
     if (badge->text() == "0") showMark(*badge, false);
   }
 
-  GamesManager* games = manager ? manager : GamesManager::Instance;
-  if (games && games->IntroductionRuns() && !state::isSet(store.viewString(keys::npc(22))) &&
+  if (host_->IntroductionRuns() && !state::isSet(store.viewString(keys::npc(22))) &&
       state::isSet(store.viewString(keys::npc(21)))) {
-    games->OpenNPC(22, 0);
+    host_->OpenNPC(22, 0);
     store.setString(keys::kLearnEnd, state::kYes);
-    for (Node* n : games->botton_bot_all_cards) n->setActive(true);
-    for (Node* n : games->botton_bot_shop) n->setActive(true);
+    host_->RevealCardsAndShopButtons();
   }
 
   if (comradesUpdateCell) comradesUpdateCell->setText(cost());
+  // The look follows the purchase at once, not at the next count.
+  ShowUpgradeButton(F::IsMoney(currentBiom->text(), cost()));
 
-  if (games && games->fly_comrades && realAllComradesSec) {
+  if (realAllComradesSec) {
     const long long gain = comrades::GainPerUpgradeWhole(store, biom_comrades);
-    games->StartCoroutine(
-        games->CreateFlyObject(games->fly_comrades, &node(), &realAllComradesSec->node(), std::to_string(gain)));
+    host_->FlyComrades(node(), realAllComradesSec->node(), std::to_string(gain));
   }
 }
 

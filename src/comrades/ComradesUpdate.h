@@ -2,6 +2,8 @@
 // One comrade upgrade panel (one per biome): shows the gain of an upgrade and
 // its cost, buys upgrades with the biome's resource, and counts how many
 // successive upgrades the resource pays for on the shared upgrade badges.
+// Built with the manager operations it calls (ComradesHost); the scene
+// builder hands it its labels, bar, button and badges.
 
 #include <string>
 #include <string_view>
@@ -10,13 +12,14 @@
 #include "platform/Commands.h"
 #include "platform/Component.h"
 #include "platform/Node.h"
+#include "comrades/ComradesHost.h"
 
 namespace tt {
 
-class GamesManager;
-
 class ComradesUpdate : public Component {
  public:
+  explicit ComradesUpdate(comrades::ComradesHost& host) : host_(&host) {}
+
   Image* percentLevel = nullptr;        // resource ÷ cost
   int biom_comrades = 1;                // the biome N, 1 … 5
   Label* currentBiom = nullptr;         // the biome's resource, which pays for upgrades
@@ -24,7 +27,10 @@ class ComradesUpdate : public Component {
   Label* realAllComradesSec = nullptr;  // the comrade rate label (the manager's)
   std::vector<Label*> allComradesAlarm;  // upgrade badges; each badge's parent is its mark
   Label* comradesUpdateCell = nullptr;  // the upgrade cost
-  GamesManager* manager = nullptr;
+  // The upgrade button: it looks pressable only while the biome is open and
+  // its resource pays for the next upgrade; it takes no press for a closed
+  // biome (an unaffordable press does nothing, as a producer's buy does).
+  Node* upgradeButton = nullptr;
   std::string comr_1, comr_2, comr_3, comr_4, comr_5, comr_6;
   int plusAlarm = 0;       // upgrades affordable at the last count
   int plusAlarmTemp = 0;   // this panel's share of the badge numbers
@@ -32,6 +38,8 @@ class ComradesUpdate : public Component {
   static constexpr std::string_view kFirstCost = "5K";
   static constexpr std::string_view kCostFactor = "1K";
   static constexpr float kCountPeriod = 0.5f;
+  static constexpr std::string_view kPressable = "Buy_on";
+  static constexpr std::string_view kNotPressable = "Buy_off";
 
   std::string_view typeName() const override { return "ComradesUpdate"; }
   void Awake() override;
@@ -50,6 +58,9 @@ class ComradesUpdate : public Component {
  private:
   Sequence AffordabilityCount();
   std::string cost() const;
+  bool biomeOpen() const;
+  void ShowUpgradeButton(bool affordable);
+  comrades::ComradesHost* host_;
 };
 
 }  // namespace tt

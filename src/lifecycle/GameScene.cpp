@@ -71,7 +71,7 @@ void BuildTopBar(Scene& scene, Node& canvas, GamesManager& manager, const conten
   manager.realAllComradesSec = &MakeLabel(scene, comrades, "All_comrades_sec", "counter-rate", "+1/sec");
   Image& progress = MakePicture(scene, comrades, "Comrades_progress", "counter-progress", "Bar_fill");
   progress.setFill(0);
-  ComradesBehaviour& ticker = comrades.addComponent<ComradesBehaviour>();
+  ComradesBehaviour& ticker = comrades.addComponent<ComradesBehaviour>(manager);
   ticker.timeForNewObject = content.comrades.tickerPeriod;
   ticker.allComrades = &total;
   ticker.progress = &progress;

@@ -32,7 +32,7 @@ void BuildComradesWindow(Scene& scene, Node& windows, GamesManager& manager) {
     percent.setFill(0);
     Node& upgrade = MakeButton(scene, row, "Button_upgrade_" + n, "comrades-upgrade", "Buy_on");
 
-    ComradesUpdate& update = row.addComponent<ComradesUpdate>();
+    ComradesUpdate& update = row.addComponent<ComradesUpdate>(manager);
     upgrade.button()->bind(row, "ComradesUpdate.LevelUpComrades");
     update.biom_comrades = k;
     update.currentBiom = manager.potato[static_cast<std::size_t>(k - 1)];
@@ -40,6 +40,7 @@ void BuildComradesWindow(Scene& scene, Node& windows, GamesManager& manager) {
     update.realAllComradesSec = manager.realAllComradesSec;
     update.comradesUpdateCell = &cost;
     update.percentLevel = &percent;
+    update.upgradeButton = &upgrade;
     if (alarm) update.allComradesAlarm.push_back(alarm);
     manager.comradesUpdates.push_back(&update);
     manager.allComradesSec[static_cast<std::size_t>(k - 1)] = &gain;

@@ -12,7 +12,8 @@
 //
 // Components do not reach for the manager: each is handed, when it is built,
 // the parts it works on and a small interface of the manager operations it
-// calls (production/ProducerTable.h for the producers).
+// calls (production/ProducerTable.h for the producers, comrades/ComradesHost.h
+// for the comrade components).
 
 #include <string>
 #include <string_view>
@@ -23,6 +24,7 @@
 #include "platform/Node.h"
 #include "platform/Notifications.h"
 #include "platform/Sequence.h"
+#include "comrades/ComradesHost.h"
 #include "production/ProducerTable.h"
 
 namespace tt::content {
@@ -34,7 +36,7 @@ namespace tt {
 class ObjectBehaviour;
 class ComradesUpdate;
 
-class GamesManager : public Component, public production::ProductionHost {
+class GamesManager : public Component, public production::ProductionHost, public comrades::ComradesHost {
  public:
   // Created before every other component of the scene.
   static constexpr bool createFirst = true;
@@ -228,6 +230,10 @@ class GamesManager : public Component, public production::ProductionHost {
   void CloseComradesUpdate();
   void ShowAllComradesInTime(int biomComrades);
   void OpenShopFromComrades();
+  // What the comrade components call (ComradesHost).
+  void RevealCardsAndShopButtons() override;
+  void FlyComrades(Node& from, Node& to, std::string count) override;
+  void ComradesAchievementReached() override;
 
   // --- Shared services of the manager (lifecycle/GamesManagerServices.cpp)
   // Reports an achievement once; the stored int under the identifier marks it handled.

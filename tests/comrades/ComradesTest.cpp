@@ -41,6 +41,7 @@ TEST(Comrades, UpgradingBiomeThreeWithADoubledCardRaisesTheRateBySix) {
   game.store().setInt(keys::groupComrades("Cards_1"), 1);  // a later start: the card factors are set
   game.store().setInt(keys::groupComrades("Cards_3"), 2);
   game.store().setInt(keys::kCardsAllComrades, 1);
+  game.store().setString(keys::openBiom(3), "yes");
   game.start();
   game.frames(1);
   game.label("All_potato_3").setText("6K");
@@ -110,6 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Comrades, AffordabilityCount,
 
 TEST(Comrades, BadgeSumsThePanelsAndAPurchaseLowersIt) {
   GameHarness game;
+  game.store().setString(keys::openBiom(4), "yes");
   game.frames(1);
   game.label("All_potato_1").setText("6M");
   game.label("All_potato_4").setText("5K");
@@ -134,6 +136,38 @@ TEST(Comrades, AnUnreadableBadgeEndsThePassAndKeepsTheShare) {
   game.label("All_potato_2").setText("0");
   EXPECT_FALSE(panel(game, 2).CountAffordable());
   EXPECT_EQ(panel(game, 2).plusAlarmTemp, 2);
+}
+
+// The upgrade button's look follows what a press would do: grey while the
+// resource falls short (at the next count) and at once after the purchase
+// that used it up; a closed biome's button takes no press at all.
+TEST(Comrades, AnUpgradeButtonLooksPressableOnlyWhenAPressWouldBuy) {
+  GameHarness game;
+  game.frames(1);
+  const auto picture = [&](int k) { return game.node("Button_upgrade_" + std::to_string(k)).image()->picture(); };
+  const auto pressable = [&](int k) { return game.node("Button_upgrade_" + std::to_string(k)).button()->interactable(); };
+  EXPECT_EQ(picture(1), "Buy_off");  // nothing to pay with yet
+  EXPECT_TRUE(pressable(1));
+
+  game.label("All_potato_1").setText("6K");
+  game.label("All_potato_2").setText("6M");  // biome 2 is not bought
+  game.seconds(0.55);
+  EXPECT_EQ(picture(1), "Buy_on");
+  EXPECT_EQ(picture(2), "Buy_off");
+  EXPECT_FALSE(pressable(2));
+
+  ASSERT_TRUE(game.tap("Button_comrades"));
+  game.seconds(0.4);
+  EXPECT_FALSE(game.tap("Button_upgrade_2"));
+  EXPECT_EQ(game.text("All_potato_2"), "6M");
+  ASSERT_TRUE(game.tap("Button_upgrade_1"));
+  EXPECT_EQ(game.text("All_potato_1"), "1K");
+  EXPECT_EQ(picture(1), "Buy_off");  // the next upgrade costs 5M
+
+  game.store().setString(keys::openBiom(2), "yes");
+  game.seconds(0.55);
+  EXPECT_EQ(picture(2), "Buy_on");
+  EXPECT_TRUE(pressable(2));
 }
 
 TEST(Comrades, ResetAfterALevelRestoresTheCostsAndTheBaseRate) {

@@ -3,6 +3,7 @@
 // components call through ComradesHost.
 
 #include "comrades/ComradesRate.h"
+#include "content/Content.h"
 #include "lifecycle/GamesManager.h"
 #include "platform/Scene.h"
 #include "state/Flags.h"
@@ -46,7 +47,7 @@ void GamesManager::FlyComrades(Node& from, Node& to, std::string count) {
 void GamesManager::ComradesAchievementReached() { SetAchivement(achive_green_resources, 100); }
 
 void GamesManager::ShowAllComradesInTime(int biomComrades) {
-  if (biomComrades < 0 || biomComrades > 4) return;
+  if (biomComrades < 0 || biomComrades >= content::kBiomeCount) return;
   const state::Store& store = *services().store;
   const Localisation* localisation = services().localisation;
   const int biome = biomComrades + 1;

@@ -1,5 +1,6 @@
 #include "comrades/ComradesRate.h"
 
+#include "content/Content.h"
 #include "numbers/ForConvertNumbers.h"
 #include "platform/Localisation.h"
 #include "state/Keys.h"
@@ -45,7 +46,7 @@ long long GainPerUpgradeWhole(const state::Store& store, int biome) {
 
 long long RateWhole(const state::Store& store) {
   long long sum = 0;
-  for (int biome = 1; biome <= 5; ++biome) {
+  for (int biome = 1; biome <= content::kBiomeCount; ++biome) {
     sum += static_cast<long long>(store.getInt(state::keys::comrades(biome))) *
            store.getInt(state::keys::groupComrades(group(biome)));
   }

@@ -21,22 +21,22 @@ std::vector<BiomeConfig> ReadBiomes(std::string_view text, const std::string& fi
   for (std::size_t i = 0; i < list.size(); ++i) {
     const JsonEntry numbered(list[i], file, "entry " + std::to_string(i + 1), {"biome", "price"});
     const int biome = numbered.Whole("biome");
-    if (biome < 2 || biome > kBiomeCount)
+    if (biome < kFirstBoughtBiome || biome > kBiomeCount)
       numbered.Fail("biome", "not a biome that is bought (2 … 5): " + std::to_string(biome));
     const JsonEntry entry(list[i], file, label(biome), {"biome", "price"});
     for (const BiomeConfig& earlier : biomes)
       if (earlier.biome == biome) entry.Fail("biome", "listed twice");
     biomes.push_back({biome, entry.SuffixNumber("price")});
   }
-  for (int biome = 2; biome <= kBiomeCount; ++biome) {
+  for (int biome = kFirstBoughtBiome; biome <= kBiomeCount; ++biome) {
     bool found = false;
     for (const BiomeConfig& entry : biomes) found = found || entry.biome == biome;
     if (!found) throw ContentError(file, label(biome), "", "missing");
   }
   for (std::size_t i = 0; i < biomes.size(); ++i)
-    if (biomes[i].biome != static_cast<int>(i) + 2)
+    if (biomes[i].biome != static_cast<int>(i) + kFirstBoughtBiome)
       throw ContentError(file, label(biomes[i].biome), "biome",
-                         "out of order: entry " + std::to_string(i + 1) + " must be " + label(static_cast<int>(i) + 2));
+                         "out of order: entry " + std::to_string(i + 1) + " must be " + label(static_cast<int>(i) + kFirstBoughtBiome));
   return biomes;
 }
 

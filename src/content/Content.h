@@ -13,6 +13,13 @@ namespace tt::content {
 inline constexpr int kBiomeCount = 5;
 inline constexpr int kProducersPerBiome = 10;
 inline constexpr int kProducerCount = kBiomeCount * kProducersPerBiome;
+// Biome 1 is open from the start; biomes kFirstBoughtBiome … kBiomeCount are bought.
+inline constexpr int kFirstBoughtBiome = 2;
+
+// The table position (0-based) of biome `biome`'s first producer.
+inline constexpr int FirstProducerIndex(int biome) { return (biome - 1) * kProducersPerBiome; }
+// The place (0-based) of biome `biome`'s buy button among the buy buttons.
+inline constexpr int BiomeButtonIndex(int biome) { return biome - kFirstBoughtBiome; }
 
 // Languages of the localisation tables, by file name (data/i18n/<code>.json).
 inline constexpr std::string_view kLanguageCodes[] = {"en", "ru"};

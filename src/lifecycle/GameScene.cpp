@@ -118,7 +118,7 @@ void BuildTable(Scene& scene, Node& canvas, GamesManager& manager, const content
     manager.potato[static_cast<std::size_t>(k - 1)] = &MakeLabel(scene, resource, "All_potato_" + n, "potato-value", "0");
 
     Make(scene, page, "Cards_" + n, "cards");
-    if (k >= 2) manager.buttonNewBiom.push_back(&BuildBiomButton(scene, page, manager, content.Biome(k)));
+    if (k >= content::kFirstBoughtBiome) manager.buttonNewBiom.push_back(&BuildBiomButton(scene, page, manager, content.Biome(k)));
   }
 
   // The producers in table order, so list position 10 (k - 1) is biome k's first.
@@ -141,7 +141,7 @@ void BuildBars(Scene& scene, Node& canvas, GamesManager& manager) {
   manager.speedLabel = &mode;
 
   Node& tabs = Make(scene, canvas, "Tabs_bar", "tabs-bar");
-  for (int k = 1; k <= 5; ++k) {
+  for (int k = 1; k <= content::kBiomeCount; ++k) {
     const std::string n = std::to_string(k);
     Node& button = MakeButton(scene, tabs, "Button_tab_" + n, "tab-button", "Potato_" + n);
     button.button()->bind(*manager.cam, "GamesManager.SelectTab", {k});

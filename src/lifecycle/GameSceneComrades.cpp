@@ -4,6 +4,7 @@
 #include <string>
 
 #include "comrades/ComradesUpdate.h"
+#include "content/Content.h"
 #include "lifecycle/GameScene.h"
 #include "lifecycle/GamesManager.h"
 #include "lifecycle/SceneBuilding.h"
@@ -20,9 +21,9 @@ void BuildComradesWindow(Scene& scene, Node& windows, GamesManager& manager) {
 
   Node* alarmNode = scene.find("Comrades_alarm_number");
   Label* alarm = alarmNode ? alarmNode->label() : nullptr;
-  manager.allComradesSec.assign(5, nullptr);
-  manager.currentBiom.assign(5, nullptr);
-  for (int k = 1; k <= 5; ++k) {
+  manager.allComradesSec.assign(content::kBiomeCount, nullptr);
+  manager.currentBiom.assign(content::kBiomeCount, nullptr);
+  for (int k = 1; k <= content::kBiomeCount; ++k) {
     const std::string n = std::to_string(k);
     Node& row = Make(scene, panel, "Comrades_update_" + n, "comrades-update");
     MakePicture(scene, row, "Comrades_biom_" + n, "comrades-biom", "Potato_" + n);

@@ -93,7 +93,7 @@ void BuildSettings(Scene& scene, Node& windows, GamesManager& manager) {
   AudioSource& music = window.addAudio();
   music.setClip("music");
   music.setLoop(true);
-  SettingsWindow& settings = window.addComponent<SettingsWindow>();
+  SettingsWindow& settings = window.addComponent<SettingsWindow>(manager.soundSources);
   settings._audio = &music;
 
   // An option button: its picture, its selection mark (first child), its command.

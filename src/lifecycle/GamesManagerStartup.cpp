@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "content/Content.h"
 #include "lifecycle/GamesManager.h"
 #include "numbers/ForConvertNumbers.h"
 #include "numbers/PlainNumber.h"
@@ -287,8 +288,8 @@ void GamesManager::RestoreCurrencies() {
 
 void GamesManager::HideOpenBiomeButtons() {
   const state::Store& store = *services().store;
-  for (int n = 2; n <= 5; ++n) {
-    const std::size_t index = static_cast<std::size_t>(n - 2);
+  for (int n = content::kFirstBoughtBiome; n <= content::kBiomeCount; ++n) {
+    const std::size_t index = static_cast<std::size_t>(content::BiomeButtonIndex(n));
     if (index < buttonNewBiom.size() && buttonNewBiom[index] && state::isSet(store.viewString(keys::openBiom(n)))) {
       buttonNewBiom[index]->setActive(false);
     }
@@ -336,8 +337,8 @@ void GamesManager::SetUpClose() {
     if (producer->openPart) producer->openPart->setActive(false);
     producer->node().setActive(true);
   }
-  for (int n = 2; n <= 5; ++n) {
-    const std::size_t first = static_cast<std::size_t>(10 * (n - 1));
+  for (int n = content::kFirstBoughtBiome; n <= content::kBiomeCount; ++n) {
+    const std::size_t first = static_cast<std::size_t>(content::FirstProducerIndex(n));
     if (first < allObjects.size() && allObjects[first] && state::isSet(store.viewString(keys::openBiom(n)))) {
       allObjects[first]->node().setActive(true);
     }

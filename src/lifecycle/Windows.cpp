@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "content/Content.h"
 #include "lifecycle/GamesManager.h"
 #include "platform/Scene.h"
 #include "state/Keys.h"
@@ -110,7 +111,7 @@ void GamesManager::CloseAllTabs() {
 
 void GamesManager::SelectTab(int selectedTab) {
   if (selectedTab < 1 || static_cast<std::size_t>(selectedTab) > allTabs.size()) return;
-  if (selectedTab > 1) RefreshBiomButton(selectedTab - 2);
+  if (selectedTab >= content::kFirstBoughtBiome) RefreshBiomButton(content::BiomeButtonIndex(selectedTab));
   for (Node* page : allTabs) {
     if (page) page->setScale({0, 0, 0});
   }

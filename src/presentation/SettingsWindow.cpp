@@ -1,6 +1,5 @@
 #include "presentation/SettingsWindow.h"
 
-#include "lifecycle/GamesManager.h"
 #include "platform/Scene.h"
 #include "state/Flags.h"
 #include "state/Keys.h"
@@ -23,7 +22,6 @@ void SettingsWindow::OnEnable() {
   // Only the first time: later opening and closing only scale the window.
   if (enabledOnce_) return;
   enabledOnce_ = true;
-  if (!_manager) _manager = GamesManager::Instance;
   state::Store& store = *services().store;
   const bool notifOff = store.viewString(keys::kNotification) == state::kNo;
   showOption(notif_off, notifOff);
@@ -101,10 +99,8 @@ void SettingsWindow::ChangeSound(float value) {
 }
 
 void SettingsWindow::ApplySoundVolume() {
-  GamesManager* manager = _manager ? _manager : GamesManager::Instance;
-  if (!manager) return;
   const float volume = services().store->getFloat(keys::kSound);
-  for (AudioSource* source : manager->soundSources) {
+  for (AudioSource* source : *soundSources_) {
     if (source) source->setVolume(volume);
   }
 }

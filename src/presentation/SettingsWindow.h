@@ -1,8 +1,10 @@
 #pragma once
 // The settings window: reminders and vibration on or off, music and sound
-// volume, and the game-services sign-in and achievement list.
+// volume, and the game-services sign-in and achievement list. Built with the
+// scene's sound sources, whose volume the sound slider sets.
 
 #include <string_view>
+#include <vector>
 
 #include "platform/Commands.h"
 #include "platform/Component.h"
@@ -10,10 +12,11 @@
 
 namespace tt {
 
-class GamesManager;
-
 class SettingsWindow : public Component {
  public:
+  // `soundSources` is the manager's list, filled at its creation.
+  explicit SettingsWindow(const std::vector<AudioSource*>& soundSources) : soundSources_(&soundSources) {}
+
   // Option buttons: each has an image and a selection mark (its first child).
   Node* notif_on = nullptr;
   Node* notif_off = nullptr;
@@ -24,7 +27,6 @@ class SettingsWindow : public Component {
   Node* btn_google_in = nullptr;
   Node* btn_google_out = nullptr;
   Node* btn_achievements = nullptr;
-  GamesManager* _manager = nullptr;
   AudioSource* _audio = nullptr;  // the music
 
   // The volume the sliders store for 0: a stored 0 means "never set".
@@ -47,6 +49,7 @@ class SettingsWindow : public Component {
   static void RegisterCommands(Commands& commands);
 
  private:
+  const std::vector<AudioSource*>* soundSources_;
   bool enabledOnce_ = false;
   void ShowChoice(Node* chosen, Node* other);
   void ApplySoundVolume();

@@ -1,6 +1,7 @@
 // Buying biomes 2 … 5 with the resource of the biome before, and keeping
 // their buy buttons in the affordable or unaffordable state.
 
+#include "content/Content.h"
 #include "lifecycle/GamesManager.h"
 #include "numbers/ForConvertNumbers.h"
 #include "platform/Scene.h"
@@ -22,10 +23,11 @@ void GamesManager::BuyNewBiom(Node* cell_potato) {
   PlayClick();
   state::Store& store = *services().store;
   const int k = store.getInt(keys::kCurrentTab);
-  if (k < 2 || k > 5 || !cell_potato || !cell_potato->label()) return;
-  const std::size_t first = static_cast<std::size_t>(10 * (k - 1));
-  const std::size_t button = static_cast<std::size_t>(k - 2);
-  const std::size_t resource = static_cast<std::size_t>(k - 2);
+  if (k < content::kFirstBoughtBiome || k > content::kBiomeCount || !cell_potato || !cell_potato->label()) return;
+  const std::size_t first = static_cast<std::size_t>(content::FirstProducerIndex(k));
+  const std::size_t button = static_cast<std::size_t>(content::BiomeButtonIndex(k));
+  const int paidBy = k - 1;  // the biome before, whose potato pays
+  const std::size_t resource = static_cast<std::size_t>(paidBy - 1);
   if (first >= allObjects.size() || resource >= potato.size() || !allObjects[first] || !potato[resource]) return;
   const std::string price = cell_potato->label()->text();
   Label& paidWith = *potato[resource];
@@ -49,7 +51,7 @@ void GamesManager::RefreshBiomButton(int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= buttonNewBiom.size()) return;
   const BiomeButton parts = BiomeButton::Of(buttonNewBiom[static_cast<std::size_t>(index)]);
   if (!parts.button) return;
-  const int k = index + 2;
+  const int k = index + content::kFirstBoughtBiome;
   if (state::isSet(services().store->viewString(keys::openBiom(k)))) {
     parts.button->setActive(false);
     return;

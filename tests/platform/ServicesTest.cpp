@@ -1,5 +1,5 @@
 // The headless services the game and tests lean on: random draws, the
-// virtual clock, localisation tables, scripted ads.
+// virtual clock, localisation tables, scripted ads, the bounded records.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -157,6 +157,37 @@ TEST(HeadlessAdsTest, TheTestDecidesWhenVideosLoadAndEnd) {
                                              "closed"));
   EXPECT_EQ(ads.loadRequests(), 2);
   EXPECT_THAT(ads.startedWith(), ::testing::ElementsAre("app-id"));
+}
+
+// A soak run requests sounds and writes warnings without end: the records
+// keep the newest entries and count every one.
+TEST(HeadlessRecordsTest, AudioAndLogKeepTheLastEntriesAndCountThemAll) {
+  HeadlessAudio audio;
+  const std::size_t plays = HeadlessAudio::kKept * 3 + 5;
+  for (std::size_t i = 0; i < plays; ++i) {
+    audio.play({i % 3 == 0 ? "coin" : "click", 1, false, static_cast<NodeId>(i)});
+    audio.stop(static_cast<NodeId>(i));
+  }
+  ASSERT_EQ(audio.played().size(), HeadlessAudio::kKept);
+  EXPECT_EQ(audio.played().front().source, plays - HeadlessAudio::kKept);
+  EXPECT_EQ(audio.played().back().source, plays - 1);
+  EXPECT_EQ(audio.stopped().size(), HeadlessAudio::kKept);
+  EXPECT_EQ(audio.stopped().back(), plays - 1);
+  EXPECT_EQ(audio.playCount(), plays);
+  EXPECT_EQ(audio.playCount("coin"), (plays + 2) / 3);
+  EXPECT_EQ(audio.playCount("click"), plays - (plays + 2) / 3);
+  EXPECT_EQ(audio.playCount("music"), 0u);
+  audio.clear();
+  EXPECT_TRUE(audio.played().empty());
+  EXPECT_EQ(audio.playCount("coin"), 0u);
+
+  HeadlessLog log;
+  for (std::size_t i = 0; i < HeadlessLog::kKept + 10; ++i) log.warning("frame " + std::to_string(i));
+  ASSERT_EQ(log.entries().size(), HeadlessLog::kKept);
+  EXPECT_EQ(log.entries().front().message, "frame 10");
+  EXPECT_EQ(log.written(), HeadlessLog::kKept + 10);
+  EXPECT_EQ(log.count("frame 9"), 0u);  // no longer kept
+  EXPECT_EQ(log.count("frame 10"), 1u);
 }
 
 }  // namespace

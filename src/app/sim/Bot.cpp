@@ -67,10 +67,22 @@ struct Target {
   std::size_t binding;  // which of the button's bindings the rule matched
 };
 
+// The nodes the bot reads to pick a tab, by biome (index 1 to 5). They are
+// part of the built scene, so they are found by name once per scene: each
+// name search walks the whole tree.
+struct TabNodes {
+  static constexpr int kBiomes = 5;
+  std::array<platform::NodeId, kBiomes + 1> tab{};         // "Button_tab_k"
+  std::array<platform::NodeId, kBiomes + 1> affordable{};  // "Biom_affordable" of "Buy_biom_k"
+  std::array<platform::NodeId, kBiomes + 1> firstCard{};   // the biome's first producer
+};
+
 struct Buttons {
   std::vector<Target> rules;
   std::vector<platform::NodeId> buys;  // buy buttons in table order
 };
+
+platform::NodeId idOf(const platform::Node* node) { return node ? node->id() : 0; }
 
 void collect(const platform::Node& node, Buttons& out, std::vector<bool>& taken) {
   if (const platform::Button* button = node.button()) {
@@ -93,6 +105,17 @@ Buttons scan(platform::Scene& scene) {
   std::vector<bool> taken(kRules.size(), false);
   collect(scene.root(), buttons, taken);
   return buttons;
+}
+
+TabNodes findTabNodes(const platform::Scene& scene) {
+  TabNodes tabs;
+  for (int k = 1; k <= TabNodes::kBiomes; ++k) {
+    tabs.tab[k] = idOf(scene.find("Button_tab_" + std::to_string(k)));
+    const platform::Node* buy = scene.find("Buy_biom_" + std::to_string(k));
+    tabs.affordable[k] = idOf(buy ? buy->find("Biom_affordable") : nullptr);
+    tabs.firstCard[k] = idOf(scene.find("Card_" + std::to_string(10 * (k - 1) + 1)));
+  }
+  return tabs;
 }
 
 // The producer behind a shown buy button.
@@ -134,25 +157,23 @@ void buyStep(platform::Scene& scene, const std::vector<platform::NodeId>& buys, 
 
 // The tab the bot looks at next: a biome it can buy first, else the next open
 // biome in turn, since only the shown tab's buttons take taps.
-int nextTab(platform::Scene& scene, int current) {
-  auto shown = [&](const std::string& name) {
-    const platform::Node* node = scene.find(name);
+int nextTab(const platform::Scene& scene, const TabNodes& tabs, int current) {
+  auto shown = [&](platform::NodeId id) {
+    const platform::Node* node = scene.node(id);
     return node && node->shown();
   };
-  for (int k = 2; k <= 5; ++k) {
-    const platform::Node* buy = scene.find("Buy_biom_" + std::to_string(k));
-    const platform::Node* part = buy ? buy->find("Biom_affordable") : nullptr;
-    if (part && part->shown()) return k;
+  for (int k = 2; k <= TabNodes::kBiomes; ++k) {
+    if (shown(tabs.affordable[k])) return k;
   }
-  for (int step = 1; step <= 5; ++step) {
-    const int k = (current + step - 1) % 5 + 1;
-    if (k == 1 || shown("Card_" + std::to_string(10 * (k - 1) + 1))) return k;
+  for (int step = 1; step <= TabNodes::kBiomes; ++step) {
+    const int k = (current + step - 1) % TabNodes::kBiomes + 1;
+    if (k == 1 || shown(tabs.firstCard[k])) return k;
   }
   return 1;
 }
 
-void selectTab(platform::Scene& scene, int k, std::int64_t& taps) {
-  if (platform::Node* tab = scene.find("Button_tab_" + std::to_string(k)); tab && scene.tap(*tab)) ++taps;
+void selectTab(platform::Scene& scene, const TabNodes& tabs, int k, std::int64_t& taps) {
+  if (platform::Node* tab = scene.node(tabs.tab[k]); tab && scene.tap(*tab)) ++taps;
 }
 
 }  // namespace
@@ -161,6 +182,7 @@ BotReport runBot(SimGame& game, std::int64_t frames) {
   BotReport report;
   platform::Scene* scanned = nullptr;
   Buttons buttons;
+  TabNodes tabs;
   int sinceScan = 0;
   std::vector<std::int64_t> taps(kRules.size() + 1, 0);
   std::int64_t tabTaps = 0;
@@ -173,14 +195,15 @@ BotReport runBot(SimGame& game, std::int64_t frames) {
 
     platform::Scene* scene = game.scene();
     if (!scene) continue;
-    if (const int k = nextTab(*scene, tab); k != tab) {
-      selectTab(*scene, k, tabTaps);
-      tab = k;
-    }
+    if (scene != scanned) tabs = findTabNodes(*scene);
     if (scene != scanned || ++sinceScan >= kRescanSteps) {
       buttons = scan(*scene);
       scanned = scene;
       sinceScan = 0;
+    }
+    if (const int k = nextTab(*scene, tabs, tab); k != tab) {
+      selectTab(*scene, tabs, k, tabTaps);
+      tab = k;
     }
     for (const Target& target : buttons.rules) {
       platform::Node* node = scene->node(target.button);

@@ -1,10 +1,11 @@
 // The console language: error lines, comments, printing formats, clock,
-// pause/resume and restart, on the headless game.
+// pause/resume, restart and expectations, on the headless game.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "platform/Component.h"
@@ -138,6 +139,67 @@ TEST_F(SimConsoleTest, EachBadLinePrintsOneErrorNamingItsLineAndTheScriptGoesOn)
   }
   EXPECT_EQ(session.console.errorCount(), static_cast<int>(std::size(cases)));
   EXPECT_EQ(session.console.exitStatus(), 1);
+}
+
+TEST_F(SimConsoleTest, ExpectationsThatHoldPrintNothing) {
+  ConsoleRun run = session.run(
+      "set int Mark 7\n"
+      "set float Rate 0.25\n"
+      "tap Press\n"
+      "expect text Display 5\n"
+      "expect text Board Tally.note \"\"\n"  // a field, here the empty text
+      "expect text Closed/Inner \"first line\\nsecond\\tline \\\\ end\"\n"
+      "expect shown Board yes\n"
+      "expect shown Closed no\n"
+      "expect shown Shut 1\n"
+      "expect visible Shut 0\n"
+      "expect scene Loading\n"
+      "expect key int Mark 7\n"
+      "expect key float Rate 0.25\n"
+      "expect key string Missing \"\"\n");
+  EXPECT_TRUE(run.lines.empty()) << run.lines.front();
+  EXPECT_EQ(run.status, 0);
+}
+
+// A failed or unreadable expectation is one error line, and the script stops:
+// the line after it does not run, and the exit status is 1.
+TEST_F(SimConsoleTest, AFailedExpectationNamesItsLineAndStopsTheScript) {
+  const BadLine cases[] = {
+      {"expect text Display 1", "expected text Display to be \"1\", got \"0\""},
+      {"expect text Display \"0 \"", "expected text Display to be \"0 \", got \"0\""},
+      {"expect text Closed/Inner \"first line\"",
+       "expected text Closed/Inner to be \"first line\", got \"first line\\nsecond\\tline \\\\ end\""},
+      {"expect text Board note x", "expected text Board note to be \"x\", got \"\""},
+      {"expect shown Closed yes", "expected shown Closed to be \"1\", got \"0\""},
+      {"expect visible Shut yes", "expected visible Shut to be \"1\", got \"0\""},
+      {"expect scene Game", "expected scene to be \"Game\", got \"Loading\""},
+      {"expect key int Mark 8", "expected key int Mark to be \"8\", got \"7\""},
+      {"expect key string Mark 7", "expected key string Mark to be \"7\", got \"\""},
+      {"expect text Ghost 1", "expect text: no such node 'Ghost'"},
+      {"expect text Board 1", "expect text: 'Board' has no label"},
+      {"expect key bool Mark 1", "expect key: 'bool' is not a key kind (int, float or string)"},
+      {"expect frames 3 1", "expect: 'frames' prints no value to expect (text, shown, visible, scene or key)"},
+      {"expect jump 1", "expect: 'jump' prints no value to expect (text, shown, visible, scene or key)"},
+      {"expect text", "expect: missing the expected value (usage: expect text PATH [FIELD] VALUE)"},
+      {"expect text Display", "expect: text takes other arguments (usage: expect text PATH [FIELD] VALUE)"},
+      {"expect key int 7", "expect: key takes other arguments (usage: expect key int|float|string KEY VALUE)"},
+      {"expect scene Loading Game", "expect: scene takes other arguments (usage: expect scene VALUE)"},
+      {"expect", "expect: missing argument (usage: expect text|shown|visible|scene|key [ARG...] VALUE)"},
+  };
+  for (const BadLine& c : cases) {
+    SCOPED_TRACE(c.line);
+    Console console(session.game, session.out);
+    session.out.str("");
+    std::istringstream in(std::string("set int Mark 7\n") + c.line + "\nset int Mark 9\nkey int Mark\n");
+    const int status = console.run(in);
+    EXPECT_EQ(testing::splitOutput(session.out.str()),
+              (std::vector<std::string>{std::string("error: line 2: ") + c.message}));
+    EXPECT_EQ(status, 1);
+    EXPECT_TRUE(console.expectationFailed());
+    EXPECT_EQ(session.game.store().getInt("Mark"), 7);  // the line after it did not run
+    EXPECT_FALSE(console.runLine("set int Mark 9"));
+    EXPECT_EQ(session.game.store().getInt("Mark"), 7);
+  }
 }
 
 TEST(SimConsoleExit, ExitStatusIsOneAfterAnyBadLineAndZeroOtherwise) {

@@ -36,11 +36,11 @@ const std::map<std::string, Console::Command, std::less<>>& Console::commands() 
       {"clock", {"clock +S", 1, 1, false, &Console::cmdClock}},
       {"tap", {"tap PATH", 1, 1, false, &Console::cmdTap}},
       {"call", {"call PATH OPERATION [ARG...]", 2, kAnyCount, false, &Console::cmdCall}},
-      {"text", {"text PATH [FIELD]", 1, 2, false, &Console::cmdText}},
-      {"shown", {"shown PATH", 1, 1, false, &Console::cmdShown}},
-      {"visible", {"visible PATH", 1, 1, false, &Console::cmdVisible}},
-      {"scene", {"scene", 0, 0, false, &Console::cmdScene}},
-      {"key", {"key int|float|string KEY", 2, 2, false, &Console::cmdKey}},
+      {"text", {"text PATH [FIELD]", 1, 2, false, &Console::cmdText, true}},
+      {"shown", {"shown PATH", 1, 1, false, &Console::cmdShown, true}},
+      {"visible", {"visible PATH", 1, 1, false, &Console::cmdVisible, true}},
+      {"scene", {"scene", 0, 0, false, &Console::cmdScene, true}},
+      {"key", {"key int|float|string KEY", 2, 2, false, &Console::cmdKey, true}},
       {"set", {"set int|float|string KEY VALUE", 3, 3, false, &Console::cmdSet}},
       {"pause", {"pause", 0, 0, false, &Console::cmdPause}},
       {"resume", {"resume", 0, 0, false, &Console::cmdResume}},
@@ -50,13 +50,14 @@ const std::map<std::string, Console::Command, std::less<>>& Console::commands() 
       {"stats", {"stats", 0, 0, false, &Console::cmdStats}},
       {"time", {"time", 0, 0, false, &Console::cmdStats}},
       {"help", {"help", 0, 0, false, &Console::cmdHelp}},
+      {"expect", {"expect text|shown|visible|scene|key [ARG...] VALUE", 1, kAnyCount, false, &Console::cmdExpect}},
   };
   return table;
 }
 
 bool Console::runLine(std::string_view line) {
   ++line_;
-  if (ended_) return false;
+  if (ended_ || expectationFailed_) return false;
   SplitLine split = splitLine(line);
   if (!split.error.empty()) {
     fail(split.error);
@@ -72,6 +73,7 @@ bool Console::runLine(std::string_view line) {
   }
   const Command& command = it->second;
   const Words args(split.words.begin() + 1, split.words.end());
+  const int errorsBefore = errors_;
   try {
     if (args.size() < command.minArgs) {
       throw LineError(fmt::format("{}: missing argument (usage: {})", current_, command.usage));
@@ -89,12 +91,16 @@ bool Console::runLine(std::string_view line) {
     // The game itself failed (a content or store problem on restart, say).
     fail(fmt::format("{}: {}", current_, error.what()));
   }
-  return !ended_;
+  capture_ = nullptr;
+  // What follows a failed expectation would run on a state the script did
+  // not mean, so the script stops there.
+  if (command.run == &Console::cmdExpect && errors_ > errorsBefore) expectationFailed_ = true;
+  return !ended_ && !expectationFailed_;
 }
 
 int Console::run(std::istream& in, bool prompt) {
   std::string line;
-  while (!ended_) {
+  while (!ended_ && !expectationFailed_) {
     if (prompt) out_ << "> " << std::flush;
     if (!std::getline(in, line)) break;
     runLine(line);
@@ -108,7 +114,13 @@ int Console::run(std::istream& in, bool prompt) {
   return exitStatus();
 }
 
-void Console::print(std::string_view text) { out_ << escapeLine(text) << '\n'; }
+void Console::print(std::string_view text) {
+  if (capture_) {
+    *capture_ = text;
+    return;
+  }
+  out_ << escapeLine(text) << '\n';
+}
 
 void Console::fail(std::string_view message) {
   ++errors_;
@@ -281,6 +293,47 @@ void Console::cmdHelp(const Words&) {
   std::vector<std::string> usages;
   for (const auto& [name, command] : commands()) usages.push_back(command.usage);
   print("commands: " + fmt::format("{}", fmt::join(usages, "; ")));
+}
+
+// expect COMMAND [ARG...] VALUE: runs a printing command without printing and
+// compares what it would print with VALUE (read like any word, so quotes
+// keep blanks and escapes); shown and visible also take yes and no.
+void Console::cmdExpect(const Words& args) {
+  const std::string& name = args[0];
+  auto it = commands().find(name);
+  if (it == commands().end() || !it->second.reads) {
+    throw LineError(fmt::format("expect: '{}' prints no value to expect (text, shown, visible, scene or key)", name));
+  }
+  const Command& command = it->second;
+  if (args.size() < 2) {
+    throw LineError(fmt::format("expect: missing the expected value (usage: expect {} VALUE)", command.usage));
+  }
+  const Words readArgs(args.begin() + 1, args.end() - 1);
+  if (readArgs.size() < command.minArgs || readArgs.size() > command.maxArgs) {
+    throw LineError(fmt::format("expect: {} takes other arguments (usage: expect {} VALUE)", name, command.usage));
+  }
+  std::string expected = args.back();
+  if (name == "shown" || name == "visible") {
+    if (expected == "yes") expected = "1";
+    if (expected == "no") expected = "0";
+  }
+
+  // Errors of the reading name it: "expect text: no such node 'X'".
+  current_ = "expect " + name;
+  std::string got;
+  capture_ = &got;
+  try {
+    (this->*command.run)(readArgs);
+  } catch (const LineError& error) {
+    const std::string_view message = error.what();
+    if (message.starts_with(current_)) throw;
+    throw LineError(fmt::format("expect {}", message));
+  }
+  capture_ = nullptr;
+  if (got != expected) {
+    throw LineError(fmt::format("expected {} to be \"{}\", got \"{}\"", fmt::join(args.begin(), args.end() - 1, " "),
+                                expected, got));
+  }
 }
 
 }  // namespace tt::sim

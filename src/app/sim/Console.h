@@ -2,7 +2,8 @@
 // The line console of tuber-sim: reads commands one a line (from a script
 // or a terminal), runs them on a SimGame and prints one line for each
 // printing command. A bad line prints one "error: line N: …" line and the
-// script goes on; the exit status is 1 when any line failed.
+// script goes on; a failed `expect` also stops it. The exit status is 1 when
+// any line failed.
 
 #include <chrono>
 #include <cstdint>
@@ -21,7 +22,8 @@ class Console {
  public:
   Console(SimGame& game, std::ostream& out);
 
-  // Runs one line (the next line number). False once the session has ended.
+  // Runs one line (the next line number). False once the session has ended
+  // or an expectation failed.
   bool runLine(std::string_view line);
   // Runs every line of `in` until its end or `quit`, with a "> " prompt
   // before each line when asked; at the end of the input the game quits
@@ -31,6 +33,7 @@ class Console {
   int lineNumber() const { return line_; }
   int errorCount() const { return errors_; }
   bool ended() const { return ended_; }
+  bool expectationFailed() const { return expectationFailed_; }
   int exitStatus() const { return errors_ > 0 ? 1 : 0; }
 
  private:
@@ -41,6 +44,7 @@ class Console {
     std::size_t maxArgs = 0;  // kAnyCount for no limit
     bool needsFrames = false; // refuses to run while paused
     void (Console::*run)(const Words& args) = nullptr;
+    bool reads = false;       // prints one value, so `expect` can check it
   };
   static constexpr std::size_t kAnyCount = static_cast<std::size_t>(-1);
   static const std::map<std::string, Command, std::less<>>& commands();
@@ -70,12 +74,15 @@ class Console {
   void cmdBot(const Words& args);
   void cmdStats(const Words& args);
   void cmdHelp(const Words& args);
+  void cmdExpect(const Words& args);
 
   SimGame& game_;
   std::ostream& out_;
   int line_ = 0;
   int errors_ = 0;
   bool ended_ = false;
+  bool expectationFailed_ = false;  // the script stops at the first one
+  std::string* capture_ = nullptr;  // where print() writes while `expect` reads a value
   std::string current_;  // the command of the line being run, for messages
 
   // Speed since the last `stats`: frames run and the wall time they took.

@@ -1,6 +1,6 @@
 #include "comrades/ComradesUpdate.h"
 
-#include <charconv>
+#include <optional>
 
 #include "comrades/ComradesRate.h"
 #include "numbers/ForConvertNumbers.h"
@@ -8,6 +8,7 @@
 #include "numbers/SuffixTable.h"
 #include "platform/Scene.h"
 #include "state/Flags.h"
+#include "state/IntegerText.h"
 #include "state/Keys.h"
 
 namespace tt {
@@ -18,9 +19,9 @@ using F = ForConvertNumbers;
 namespace {
 
 bool readInt(std::string_view text, int& out) {
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return ec == std::errc() && ptr == end;
+  const std::optional<int> read = state::ReadInteger(text);
+  if (read) out = *read;
+  return read.has_value();
 }
 
 template <class P, P* (Node::*Get)() const>

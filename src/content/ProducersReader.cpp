@@ -1,6 +1,5 @@
 // data/producers.json: {"comment": …, "producers": [ {one entry per producer} ]}.
 
-#include <charconv>
 #include <optional>
 #include <vector>
 
@@ -8,6 +7,7 @@
 #include "content/ContentReaders.h"
 #include "content/JsonEntry.h"
 #include "content/SuffixNumberText.h"
+#include "state/IntegerText.h"
 
 namespace tt::content {
 namespace {
@@ -21,11 +21,9 @@ std::string ProducerName(int number) { return "Card_" + std::to_string(number); 
 std::optional<int> ProducerNumber(const std::string& name) {
   constexpr std::string_view prefix = "Card_";
   if (!name.starts_with(prefix)) return std::nullopt;
-  const char* first = name.data() + prefix.size();
-  const char* last = name.data() + name.size();
-  int number = 0;
-  const auto [end, error] = std::from_chars(first, last, number);
-  if (error != std::errc{} || end != last || number < 1 || number > kProducerCount) return std::nullopt;
+  const std::optional<int> read = state::ReadInteger(std::string_view(name).substr(prefix.size()));
+  if (!read || *read < 1 || *read > kProducerCount) return std::nullopt;
+  const int number = *read;
   if (ProducerName(number) != name) return std::nullopt;
   return number;
 }

@@ -17,14 +17,15 @@ namespace tt {
 
 namespace {
 
-// The game's texts: the tables of the data folder, in the device's language
-// (the manager writes localised texts before any label translates itself).
-void PrepareLocalisation(platform::Services& services, const std::string& dataDir) {
+// The game's texts: the tables loaded and checked with the content, in the
+// device's language (the manager writes localised texts before any label
+// translates itself).
+void PrepareLocalisation(platform::Services& services, const content::Content& content) {
   Localisation* localisation = services.localisation;
   if (!localisation) return;
-  if (!localisation->hasTable("English") && !dataDir.empty()) {
-    localisation->setDirectory(dataDir + "/i18n");
-    localisation->readTables();
+  for (const auto& [code, table] : content.texts) {
+    const std::string_view language = Localisation::LanguageOfCode(code);
+    if (!language.empty()) localisation->setTable(language, table);
   }
   const bool russian = services.device && services.device->systemLanguage() == "Russian";
   localisation->setLanguage(russian ? "Russian" : "English");
@@ -33,13 +34,11 @@ void PrepareLocalisation(platform::Services& services, const std::string& dataDi
 }  // namespace
 
 GameApp::GameApp(platform::Services& services, std::string dataDir)
-    : GameApp(services, content::LoadContent(dataDir)) {
-  PrepareLocalisation(services_, dataDir);
-}
+    : GameApp(services, content::LoadContent(dataDir)) {}
 
 GameApp::GameApp(platform::Services& services, content::Content content)
     : services_(services), content_(std::move(content)), scenes_(std::make_unique<platform::SceneManager>(services)) {
-  PrepareLocalisation(services_, "");
+  PrepareLocalisation(services_, content_);
   registerScenes();
 }
 

@@ -5,10 +5,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 
 #include "platform/Scene.h"
+#include "state/IntegerText.h"
 
 namespace tt::platform {
 
@@ -91,9 +91,9 @@ bool read(const CommandArg& arg, Scene&, int& out) {
   if (auto* s = std::get_if<std::string>(&arg)) {
     std::string_view t = trimmed(*s);
     if (!t.empty() && t.front() == '+') t.remove_prefix(1);
-    if (t.empty()) return false;
-    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), out);
-    return ec == std::errc() && end == t.data() + t.size();
+    const std::optional<int> read = state::ReadInteger(t);
+    if (read) out = *read;
+    return read.has_value();
   }
   return false;
 }

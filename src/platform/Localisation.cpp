@@ -11,10 +11,10 @@ namespace tt::platform {
 
 namespace {
 struct TableFile {
-  const char* language;
-  const char* file;
+  std::string_view language;
+  std::string_view code;  // the file is <code>.json
 };
-constexpr TableFile kTables[] = {{"English", "en.json"}, {"Russian", "ru.json"}};
+constexpr TableFile kTables[] = {{"English", "en"}, {"Russian", "ru"}};
 
 bool knownLanguage(std::string_view language) {
   for (const auto& t : kTables) {
@@ -28,7 +28,7 @@ bool Localisation::readTables() {
   bool ok = true;
   for (const auto& t : kTables) {
     if (hasTable(t.language)) continue;
-    const std::string path = directory_ + "/" + t.file;
+    const std::string path = directory_ + "/" + std::string(t.code) + ".json";
     std::ifstream in(path, std::ios::binary);
     std::string error;
     if (!in) {
@@ -61,6 +61,13 @@ bool Localisation::addTable(std::string_view language, std::string_view json, st
   }
   tables_[std::string(language)] = std::move(table);
   return true;
+}
+
+std::string_view Localisation::LanguageOfCode(std::string_view code) {
+  for (const auto& t : kTables) {
+    if (code == t.code) return t.language;
+  }
+  return {};
 }
 
 bool Localisation::hasTable(std::string_view language) const { return tables_.count(std::string(language)) > 0; }

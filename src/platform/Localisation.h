@@ -3,6 +3,10 @@
 // data/i18n/en.json ("English") and data/i18n/ru.json ("Russian"): flat JSON
 // objects from key to text. An unknown key reads as the key itself and is
 // reported to the log once.
+//
+// The game hands it the tables it loaded and checked with the rest of the
+// content (setTable), so the files are read once; readTables is for callers
+// without content (tools, the service's own tests).
 
 #include <set>
 #include <string>
@@ -28,6 +32,13 @@ class Localisation {
   bool readTables();
   // Adds or replaces the table of a language from JSON text.
   bool addTable(std::string_view language, std::string_view json, std::string* error = nullptr);
+  // Adds or replaces the table of a language from key → text pairs read elsewhere.
+  template <class Pairs>
+  void setTable(std::string_view language, const Pairs& pairs) {
+    tables_[std::string(language)] = Table(pairs.begin(), pairs.end());
+  }
+  // "English" for the table file code "en", "Russian" for "ru"; "" for another.
+  static std::string_view LanguageOfCode(std::string_view code);
   bool hasTable(std::string_view language) const;
 
   // "English" or "Russian"; false (and no change) for a language without a table.

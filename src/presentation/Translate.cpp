@@ -11,7 +11,6 @@ void Translate::Awake() {
   if (!_text) _text = node().label();
   Localisation* localisation = services().localisation;
   if (!localisation) return;
-  localisation->readTables();
   const Device* device = services().device;
   const bool russian = device && device->systemLanguage() == "Russian";
   localisation->setLanguage(russian ? "Russian" : "English");

@@ -14,6 +14,7 @@
 #include "production/CounterNames.h"
 #include "production/ObjectBehaviour.h"
 #include "state/Flags.h"
+#include "state/IntegerText.h"
 #include "state/Keys.h"
 #include "state/Store.h"
 #include "state/TimeStamp.h"
@@ -119,7 +120,7 @@ void ObjectBehaviour::AwardMissedThresholdsBelow() {
     below->blueRound->setActive(true);
   }
   if (Label* number = below->badgeNumber()) {
-    const int shown = std::atoi(number->text().c_str());
+    const int shown = state::LeadingInteger(number->text());
     number->setText(std::to_string(shown + biome_ * counter));
   }
   if (Image* fill = below->oiFill()) fill->setFill(production::OIProgress(below->count(), threshold));
@@ -157,7 +158,7 @@ void ObjectBehaviour::SetUpPictures() {
 
 void ObjectBehaviour::Start() {
   state::Store& s = store();
-  if (Label* number = badgeNumber()) s.setInt(keys_.oi, std::atoi(number->text().c_str()));
+  if (Label* number = badgeNumber()) s.setInt(keys_.oi, state::LeadingInteger(number->text()));
   if (countObjInTime != nullptr)
     countObjInTime->setText(ForConvertNumbers::ConvertNumbersFactor(countPrevioslyForOne, count()));
 

@@ -2,7 +2,6 @@
 // its panel; collecting the badge adds to the total OI and flies the icons.
 // The tab of the biome carries a badge while any producer's badge is shown.
 
-#include <charconv>
 #include <cstdint>
 
 #include "numbers/ForConvertNumbers.h"
@@ -13,6 +12,7 @@
 #include "platform/pool/GameObjectPool.h"
 #include "production/ObjectBehaviour.h"
 #include "state/Flags.h"
+#include "state/IntegerText.h"
 #include "state/Keys.h"
 #include "state/Store.h"
 
@@ -31,17 +31,8 @@ bool ReadsZero(std::string_view count) { return count == "0" || count == "0 "; }
 
 namespace {
 
-int ReadInt(std::string_view text) {
-  int value = 0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
-}
-
-std::int64_t ReadWhole(std::string_view text) {
-  std::int64_t value = 0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
-}
+int ReadInt(std::string_view text) { return state::LeadingInteger(text); }
+std::int64_t ReadWhole(std::string_view text) { return state::LeadingInteger<std::int64_t>(text); }
 
 }  // namespace
 

@@ -1,7 +1,6 @@
 // Buying units: the half-second check of what the player can afford, the
 // press of the buy button and the subtraction of what it costs.
 
-#include <charconv>
 #include <cmath>
 
 #include "numbers/ForConvertNumbers.h"
@@ -12,6 +11,7 @@
 #include "platform/Services.h"
 #include "production/ObjectBehaviour.h"
 #include "state/Flags.h"
+#include "state/IntegerText.h"
 #include "state/Keys.h"
 #include "state/Store.h"
 
@@ -22,11 +22,7 @@ std::string_view TextOf(const Label* label) {
   return label != nullptr ? std::string_view(label->text()) : std::string_view("0");
 }
 
-long long ReadWhole(std::string_view text) {
-  long long value = 0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
-}
+long long ReadWhole(std::string_view text) { return state::LeadingInteger<long long>(text); }
 
 // A whole number with optional blanks around it, as an integer parse takes it.
 bool ReadsWholeNonZero(std::string_view text) {

@@ -6,6 +6,9 @@
 #include <string>
 
 #include "content/Content.h"
+#include "content/LoadContent.h"
+#include "lifecycle/GameApp.h"
+#include "platform/headless/HeadlessServices.h"
 #include "production/ObjectBehaviour.h"
 #include "state/Keys.h"
 #include "state/TimeStamp.h"
@@ -15,6 +18,22 @@ namespace tt::testing {
 namespace {
 
 namespace keys = state::keys;
+
+// The texts come from the content as it was loaded and checked, never from
+// a second read of the files.
+TEST(Startup, TheGameShowsTheTextsOfItsCheckedContent) {
+  content::ContentSources sources = content::ReadContentSources(std::filesystem::path(TUBER_SOURCE_DIR) / "data");
+  const std::string shipped = "\"Localization.buy\": \"Buy\"";
+  const std::size_t at = sources.localisation.at("en").find(shipped);
+  ASSERT_NE(at, std::string::npos);
+  sources.localisation.at("en").replace(at, shipped.size(), "\"Localization.buy\": \"Purchase\"");
+  platform::HeadlessServices services;
+  GameApp app(services.services, content::LoadContentFromStrings(sources));
+  EXPECT_EQ(services.localisation.language(), "English");
+  EXPECT_EQ(services.localisation.text("Localization.buy"), "Purchase");
+  ASSERT_TRUE(services.localisation.setLanguage("Russian"));
+  EXPECT_EQ(services.localisation.text("Localization.buy"), "Купить");
+}
 
 TEST(Startup, VeryFirstStartWritesTheDefaults) {
   GameHarness game;

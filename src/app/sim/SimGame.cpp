@@ -49,7 +49,6 @@ void SimGame::makeServices(const platform::HeadlessServices* previous) {
   }
   services->device.setSystemLanguage(options_.language == "ru" ? "Russian" : "English");
   services->log.setEcho(options_.verbose);
-  services->localisation.setDirectory((options_.dataDir / "i18n").string());
   services->localisation.setLog(&services->log);
   services->services.store = store_.get();
   services_ = std::move(services);

@@ -1,11 +1,9 @@
 #include "app/web/WebGame.h"
 
-#include <fast_float/fast_float.h>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <charconv>
 #include <utility>
 
 #include "app/web/BenchLabels.h"
@@ -13,6 +11,7 @@
 #include "app/web/SceneJson.h"
 #include "content/ContentError.h"
 #include "state/Snapshot.h"
+#include "state/StoreValues.h"
 
 namespace tt::web {
 
@@ -257,34 +256,13 @@ std::string WebGame::save() {
 }
 
 std::string WebGame::storeGet(std::string_view kind, std::string_view key) const {
-  if (kind == "int") return fmt::format("{}", store_.getInt(key));
-  if (kind == "float") return fmt::format("{}", store_.getFloat(key));
-  if (kind == "string") return store_.getString(key);
-  return {};
+  const auto read = state::ReadKeyKind(kind);
+  return read ? state::StoreValueText(store_, *read, key) : std::string();
 }
 
 bool WebGame::storeSet(std::string_view kind, std::string_view key, std::string_view value) {
-  const char* first = value.data();
-  const char* last = value.data() + value.size();
-  if (kind == "int") {
-    int parsed = 0;
-    auto [end, error] = std::from_chars(first, last, parsed);
-    if (error != std::errc() || end != last) return false;
-    store_.setInt(key, parsed);
-    return true;
-  }
-  if (kind == "float") {
-    float parsed = 0;
-    auto [end, error] = fast_float::from_chars(first, last, parsed);
-    if (error != std::errc() || end != last) return false;
-    store_.setFloat(key, parsed);
-    return true;
-  }
-  if (kind == "string") {
-    store_.setString(key, value);
-    return true;
-  }
-  return false;
+  const auto read = state::ReadKeyKind(kind);
+  return read && state::SetStoreValue(store_, *read, key, value);
 }
 
 int WebGame::benchLabels(int count) {

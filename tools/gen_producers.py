@@ -66,62 +66,64 @@ SUFFIXES = ["", "K", "M", "B", "T"] + [
     chr(ord("A") + letter) * reps for reps in range(2, 11) for letter in range(26)
 ]
 
+# (English, Russian, Russian as the object of a verb: "Купить …", "Открыть …").
+# English needs no second form; Russian takes the accusative there.
 NAMES = [
     # Biome 1: the farm
-    ("Seed Potato", "Семенная картошка"),
-    ("Sprout", "Росток"),
-    ("Garden Bed", "Грядка"),
-    ("Farmer", "Фермер"),
-    ("Tractor", "Трактор"),
-    ("Sprinkler Tower", "Поливальная вышка"),
-    ("Greenhouse", "Теплица"),
-    ("Potato Barn", "Картофельный амбар"),
-    ("Farm Cooperative", "Фермерский кооператив"),
-    ("Potato Valley", "Картофельная долина"),
+    ("Seed Potato", "Семенная картошка", "Семенную картошку"),
+    ("Sprout", "Росток", "Росток"),
+    ("Garden Bed", "Грядка", "Грядку"),
+    ("Farmer", "Фермер", "Фермера"),
+    ("Tractor", "Трактор", "Трактор"),
+    ("Sprinkler Tower", "Поливальная вышка", "Поливальную вышку"),
+    ("Greenhouse", "Теплица", "Теплицу"),
+    ("Potato Barn", "Картофельный амбар", "Картофельный амбар"),
+    ("Farm Cooperative", "Фермерский кооператив", "Фермерский кооператив"),
+    ("Potato Valley", "Картофельная долина", "Картофельную долину"),
     # Biome 2: the fries kitchen
-    ("Fry Basket", "Корзинка фри"),
-    ("Peeler", "Овощечистка"),
-    ("Slicer", "Картофелерезка"),
-    ("Deep Fryer", "Фритюрница"),
-    ("Line Cook", "Повар на раздаче"),
-    ("Sauce Station", "Соусная станция"),
-    ("Drive-Through Window", "Окно выдачи для машин"),
-    ("Fries Truck", "Фургон картошки фри"),
-    ("Fry Kitchen Chain", "Сеть фри-кухонь"),
-    ("Golden Fries Boulevard", "Бульвар золотой фри"),
+    ("Fry Basket", "Корзинка фри", "Корзинку фри"),
+    ("Peeler", "Овощечистка", "Овощечистку"),
+    ("Slicer", "Картофелерезка", "Картофелерезку"),
+    ("Deep Fryer", "Фритюрница", "Фритюрницу"),
+    ("Line Cook", "Повар на раздаче", "Повара на раздаче"),
+    ("Sauce Station", "Соусная станция", "Соусную станцию"),
+    ("Drive-Through Window", "Окно выдачи для машин", "Окно выдачи для машин"),
+    ("Fries Truck", "Фургон картошки фри", "Фургон картошки фри"),
+    ("Fry Kitchen Chain", "Сеть фри-кухонь", "Сеть фри-кухонь"),
+    ("Golden Fries Boulevard", "Бульвар золотой фри", "Бульвар золотой фри"),
     # Biome 3: the crisps factory
-    ("Crisp", "Чипс"),
-    ("Crinkle Cutter", "Волнистый нож"),
-    ("Seasoning Drum", "Барабан приправ"),
-    ("Conveyor Belt", "Конвейер"),
-    ("Packing Robot", "Робот-упаковщик"),
-    ("Crunch Lab", "Лаборатория хруста"),
-    ("Crisps Plant", "Завод чипсов"),
-    ("Snack Freight Train", "Снековый товарняк"),
-    ("Snack Harbour", "Снековый порт"),
-    ("Crunchy Corporation", "Хрустящая корпорация"),
+    ("Crisp", "Чипс", "Чипс"),
+    ("Crinkle Cutter", "Волнистый нож", "Волнистый нож"),
+    ("Seasoning Drum", "Барабан приправ", "Барабан приправ"),
+    ("Conveyor Belt", "Конвейер", "Конвейер"),
+    ("Packing Robot", "Робот-упаковщик", "Робота-упаковщика"),
+    ("Crunch Lab", "Лаборатория хруста", "Лабораторию хруста"),
+    ("Crisps Plant", "Завод чипсов", "Завод чипсов"),
+    ("Snack Freight Train", "Снековый товарняк", "Снековый товарняк"),
+    ("Snack Harbour", "Снековый порт", "Снековый порт"),
+    ("Crunchy Corporation", "Хрустящая корпорация", "Хрустящую корпорацию"),
     # Biome 4: mash and fine dining
-    ("Mash Bowl", "Миска пюре"),
-    ("Masher", "Толкушка"),
-    ("Gravy Boat", "Соусник"),
-    ("Bistro", "Бистро"),
-    ("Chef's Table", "Стол шефа"),
-    ("Potato Café", "Картофельное кафе"),
-    ("Restaurant Chain", "Сеть ресторанов"),
-    ("Culinary Academy", "Кулинарная академия"),
-    ("Food Festival", "Фестиваль еды"),
-    ("Gourmet Capital", "Столица гурманов"),
+    ("Mash Bowl", "Миска пюре", "Миску пюре"),
+    ("Masher", "Толкушка", "Толкушку"),
+    ("Gravy Boat", "Соусник", "Соусник"),
+    ("Bistro", "Бистро", "Бистро"),
+    ("Chef's Table", "Стол шефа", "Стол шефа"),
+    ("Potato Café", "Картофельное кафе", "Картофельное кафе"),
+    ("Restaurant Chain", "Сеть ресторанов", "Сеть ресторанов"),
+    ("Culinary Academy", "Кулинарная академия", "Кулинарную академию"),
+    ("Food Festival", "Фестиваль еды", "Фестиваль еды"),
+    ("Gourmet Capital", "Столица гурманов", "Столицу гурманов"),
     # Biome 5: tubers in space
-    ("Star Spud", "Звёздная картошка"),
-    ("Hydroponic Pod", "Гидропонная капсула"),
-    ("Tuber Lab", "Клубневая лаборатория"),
-    ("Orbital Garden", "Орбитальный огород"),
-    ("Rocket Silo", "Ракетная шахта"),
-    ("Moon Farm", "Лунная ферма"),
-    ("Mars Colony", "Марсианская колония"),
-    ("Space Elevator", "Космический лифт"),
-    ("Starship Fleet", "Звёздный флот"),
-    ("Galactic Tuber Empire", "Галактическая клубневая империя"),
+    ("Star Spud", "Звёздная картошка", "Звёздную картошку"),
+    ("Hydroponic Pod", "Гидропонная капсула", "Гидропонную капсулу"),
+    ("Tuber Lab", "Клубневая лаборатория", "Клубневую лабораторию"),
+    ("Orbital Garden", "Орбитальный огород", "Орбитальный огород"),
+    ("Rocket Silo", "Ракетная шахта", "Ракетную шахту"),
+    ("Moon Farm", "Лунная ферма", "Лунную ферму"),
+    ("Mars Colony", "Марсианская колония", "Марсианскую колонию"),
+    ("Space Elevator", "Космический лифт", "Космический лифт"),
+    ("Starship Fleet", "Звёздный флот", "Звёздный флот"),
+    ("Galactic Tuber Empire", "Галактическая клубневая империя", "Галактическую клубневую империю"),
 ]
 
 UI_TEXTS = {
@@ -205,6 +207,7 @@ def build_table(d=DESIGN):
             need = d["open_first"] * d["open_per_tier"] ** (t - 1) * d["open_per_biome"] ** (b - 1)
             entry["forOpenNext"] = int(5 * round(need / 5))
         entry["title"] = {"en": NAMES[n - 1][0], "ru": NAMES[n - 1][1]}
+        entry["titleAsObject"] = {"en": NAMES[n - 1][0], "ru": NAMES[n - 1][2]}
         producers.append(entry)
     biomes = [{"biome": k, "price": suffix_text(p, 2)} for k, p in sorted(d["biome_prices"].items())]
     return producers, biomes
@@ -409,12 +412,14 @@ def outputs():
         DATA / "biomes.json": render({"comment": GENERATED, "biomes": biomes}),
         DATA / "comrades.json": render({"comment": GENERATED, "tickerPeriod": TICKER_PERIOD}),
     }
-    for lang, index in (("en", 0), ("ru", 1)):
+    for lang, index, object_index in (("en", 0, 0), ("ru", 1, 2)):
         path = DATA / "i18n" / f"{lang}.json"
         table = json.loads(path.read_text(encoding="utf-8")) if path.exists() else {}
         # Other keys in the table belong to other content; only ours are set.
         for n, names in enumerate(NAMES, start=1):
             table[f"Localization.Card_{n}"] = names[index]
+        for n, names in enumerate(NAMES, start=1):
+            table[f"Localization.Card_{n}_object"] = names[object_index]
         for key, texts in UI_TEXTS.items():
             table[key] = texts[index]
         files[path] = render(table)

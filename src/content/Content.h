@@ -46,10 +46,14 @@ struct ProducerConfig {
   std::string nextObject;            // "" for the tenth producer of a biome
   int forOpenNext = 0;               // 0 exactly when nextObject is ""
   LocalisedName title;               // also the text of "Localization.<name>"
+  // The name as the object of a verb ("Buy …", "Unlock …"): the accusative
+  // in Russian, the title in English; also the text of "Localization.<name>_object".
+  LocalisedName titleAsObject;
 
   bool IsFirstOfBiome() const { return number % kProducersPerBiome == 1; }
   std::string Group() const { return "Cards_" + std::to_string(biome); }  // the parent node's name
   std::string LocalisationKey() const { return "Localization." + name; }
+  std::string ObjectLocalisationKey() const { return "Localization." + name + "_object"; }
 };
 
 // A biome bought with the potato of the biome before it.

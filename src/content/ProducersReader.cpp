@@ -37,7 +37,7 @@ ProducerConfig ReadProducer(const json& object, const std::string& file, int num
 
   const JsonEntry entry(object, file, producer.name,
                         {"name", "timeForNewObject", "countPrevioslyForOne", "cell_potato", "cell_comrads",
-                         "cell_previosly", "forOpenNext", "title"});
+                         "cell_previosly", "forOpenNext", "title", "titleAsObject"});
   producer.timeForNewObject = entry.PositiveSeconds("timeForNewObject");
   producer.countPrevioslyForOne = entry.SuffixNumber("countPrevioslyForOne");
   producer.cell_potato = entry.SuffixNumber("cell_potato");
@@ -65,6 +65,9 @@ ProducerConfig ReadProducer(const json& object, const std::string& file, int num
   const JsonEntry title = entry.Object("title", {"en", "ru"});
   producer.title.en = title.Text("en");
   producer.title.ru = title.Text("ru");
+  const JsonEntry asObject = entry.Object("titleAsObject", {"en", "ru"});
+  producer.titleAsObject.en = asObject.Text("en");
+  producer.titleAsObject.ru = asObject.Text("ru");
   return producer;
 }
 

@@ -8,20 +8,27 @@ namespace {
 
 using Issues = std::vector<ContentIssue>;
 
-// Each producer's name is shown through its localisation key, so every
+// One form of a producer's name, shown through its localisation key: every
 // language table must have it, with the text producers.json gives.
-void CheckProducerNames(const Content& content, Issues& issues) {
+void CheckProducerName(const Content& content, const std::string& key, const LocalisedName& name,
+                       std::string_view field, const std::string& producer, Issues& issues) {
   for (const auto& [code, table] : content.texts) {
-    for (const ProducerConfig& producer : content.producers) {
-      const auto found = table.find(producer.LocalisationKey());
-      if (found == table.end()) {
-        issues.push_back({LocalisationFile(code), producer.LocalisationKey(), "", "missing"});
-      } else if (found->second != producer.title.In(code)) {
-        issues.push_back({LocalisationFile(code), producer.LocalisationKey(), "",
-                          "differs from title." + code + " of " + producer.name + " in " +
-                              std::string(kProducersFile) + " (re-run tools/gen_producers.py)"});
-      }
+    const auto found = table.find(key);
+    if (found == table.end()) {
+      issues.push_back({LocalisationFile(code), key, "", "missing"});
+    } else if (found->second != name.In(code)) {
+      issues.push_back({LocalisationFile(code), key, "",
+                        "differs from " + std::string(field) + "." + code + " of " + producer + " in " +
+                            std::string(kProducersFile) + " (re-run tools/gen_producers.py)"});
     }
+  }
+}
+
+void CheckProducerNames(const Content& content, Issues& issues) {
+  for (const ProducerConfig& producer : content.producers) {
+    CheckProducerName(content, producer.LocalisationKey(), producer.title, "title", producer.name, issues);
+    CheckProducerName(content, producer.ObjectLocalisationKey(), producer.titleAsObject, "titleAsObject",
+                      producer.name, issues);
   }
 }
 

@@ -174,6 +174,8 @@ class ObjectBehaviour : public Component {
   std::string_view count() const;
   std::string_view output() const;
   std::string localisedName() const;
+  // The name as the object of a verb ("Buy …", "Unlock …"; Russian accusative).
+  std::string localisedObjectName() const;
 
  private:
   void LinkToTable();
@@ -190,6 +192,7 @@ class ObjectBehaviour : public Component {
   void UnlockNext();
   void IntroductionAfterPurchase();
   void ShowPrices(const production::UnitPrices& prices);
+  void RefreshBuyButtons();
   std::string QuantityAtPress(const production::UnitPrices& prices);
   void Popup(std::string text, Colour colour, bool previosly);
   void SubtractFrom(Label* label, std::string_view amount);
@@ -227,6 +230,14 @@ class ObjectBehaviour : public Component {
   } priceCache_;
   // The buy label last written and what it was made from.
   std::string labelQuantity_, labelLanguage_, labelText_;
+  // The timer's units and its zero text, in the language they were made for.
+  struct TimerTexts {
+    std::string language;
+    production::TimerUnits units;
+    std::string zero;  // "0s"
+    bool valid = false;
+  } timerTexts_;
+  const TimerTexts& timerTexts();
   float cycleFill_ = 0;                           // what the cycle fill shows
   production::TimerReading lastTimer_{-1, -1};  // what the timer label shows
   SequenceHandle cellImageSequence_;

@@ -10,6 +10,7 @@
 
 #include "numbers/ForConvertNumbers.h"
 #include "numbers/GeneralFloat.h"
+#include "platform/Localisation.h"
 #include "platform/Random.h"
 #include "platform/Services.h"
 #include "production/AchievementCounters.h"
@@ -23,6 +24,8 @@ namespace tt {
 namespace {
 
 constexpr float kFastCycle = 0.25f;  // cycles this short show a marker and no pop-ups
+constexpr std::string_view kMinuteUnitKey = "Localization.min";
+constexpr std::string_view kSecondUnitKey = "Localization.sec_2";
 
 }  // namespace
 
@@ -49,8 +52,8 @@ void ObjectBehaviour::Update(float dt) {
     return;
   }
 
-  // The text the ending cycle would show is replaced by "0s" above, so it is
-  // only worked out for a cycle that goes on.
+  // The text the ending cycle would show is replaced by the zero text above,
+  // so it is only worked out for a cycle that goes on.
   const production::TimerReading reading = production::ReadTimer(tempTimeForNewObject);
   if (reading != lastTimer_) {
     lastTimer_ = reading;
@@ -58,12 +61,27 @@ void ObjectBehaviour::Update(float dt) {
     sec = reading.sec;
     textMin = std::to_string(minute);
     textSec = std::to_string(sec);
-    if (timerSec != nullptr) timerSec->setText(production::TimerText(reading));
+    if (timerSec != nullptr) timerSec->setText(production::TimerText(reading, timerTexts().units));
   }
 }
 
+const ObjectBehaviour::TimerTexts& ObjectBehaviour::timerTexts() {
+  const Localisation* texts = services().localisation;
+  const std::string& language = texts != nullptr ? texts->language() : timerTexts_.language;
+  if (!timerTexts_.valid || language != timerTexts_.language) {
+    timerTexts_.language = language;
+    production::TimerUnits units;
+    if (texts != nullptr && texts->has(kMinuteUnitKey)) units.minute = texts->text(kMinuteUnitKey);
+    if (texts != nullptr && texts->has(kSecondUnitKey)) units.second = texts->text(kSecondUnitKey);
+    timerTexts_.zero = production::TimerText({0, 0}, units);
+    timerTexts_.units = std::move(units);
+    timerTexts_.valid = true;
+  }
+  return timerTexts_;
+}
+
 void ObjectBehaviour::FinishCycle() {
-  if (timerSec != nullptr) timerSec->setText("0s");
+  if (timerSec != nullptr) timerSec->setText(timerTexts().zero);
   lastTimer_ = {0, 0};
   cycleFill_ = 0;
   if (persentForNewObject != nullptr) persentForNewObject->setFill(0);

@@ -68,7 +68,7 @@ void ObjectBehaviour::Awake() {
   state::Store& s = store();
   if (s.getFloat(keys_.groupChanse) == 0) s.setFloat(keys_.groupChanse, 1);
   tempTimeForNewObject = timeForNewObject;
-  if (timerSec != nullptr) timerSec->setText("0s");
+  if (timerSec != nullptr) timerSec->setText(timerTexts().zero);
   lastTimer_ = {0, 0};
   if (button_buy != nullptr) {
     if (button_buy_sprite == nullptr) button_buy_sprite = button_buy->image();
@@ -194,6 +194,8 @@ std::string ObjectBehaviour::localised(std::string_view key) const {
 }
 
 std::string ObjectBehaviour::localisedName() const { return localised(config_.LocalisationKey()); }
+
+std::string ObjectBehaviour::localisedObjectName() const { return localised(config_.ObjectLocalisationKey()); }
 
 state::Store& ObjectBehaviour::store() const { return *services().store; }
 

@@ -38,6 +38,13 @@ bool ReadsWholeNonZero(std::string_view text) {
   return nonZero;
 }
 
+// A quantity as the buy label shows it: a count under a thousand carries the
+// blank suffix ("17 "), which would double the blank before the name.
+std::string_view ShownQuantity(std::string_view quantity) {
+  while (!quantity.empty() && quantity.back() == ' ') quantity.remove_suffix(1);
+  return quantity;
+}
+
 production::Holdings ObjectBehaviourHoldings(const ObjectBehaviour& p) {
   return {TextOf(p.all_potato), TextOf(p.all_comrades), TextOf(p.all_previosly_obj)};
 }
@@ -79,7 +86,8 @@ void ObjectBehaviour::CheckMoneyButton() {
       if (buyForOneTime != labelQuantity_ || language != labelLanguage_ || button_buy_text->text() != labelText_) {
         labelQuantity_ = buyForOneTime;
         labelLanguage_ = language;
-        labelText_ = localised("Localization.buy") + " x" + buyForOneTime + " " + localisedName();
+        labelText_ = localised("Localization.buy") + " x" + std::string(ShownQuantity(buyForOneTime)) + " " +
+                     localisedObjectName();
         button_buy_text->setText(labelText_);
       }
     }
@@ -90,8 +98,17 @@ void ObjectBehaviour::CheckMoneyButton() {
   } else if (isReadyBuy) {
     if (button_buy_sprite != nullptr) button_buy_sprite->setPicture(buy_off);
     if (button_buy_text != nullptr)
-      button_buy_text->setText(localised("Localization.buy") + " x1 " + localisedName());
+      button_buy_text->setText(localised("Localization.buy") + " x1 " + localisedObjectName());
     isReadyBuy = false;
+  }
+}
+
+// A purchase spends what other producers' buttons are worked out from (the
+// biome's potato, the comrades, the count below): every running check looks
+// again at once, so no button stays green until its next half-second turn.
+void ObjectBehaviour::RefreshBuyButtons() {
+  for (ObjectBehaviour* producer : table_.producers) {
+    if (producer != nullptr && producer->node().shown()) producer->CheckMoneyButton();
   }
 }
 
@@ -147,6 +164,7 @@ void ObjectBehaviour::BuyObject() {
       below.setText(ForConvertNumbers::FormatMoney("-" + spent, below.text()));
       below.setText(ForConvertNumbers::ConvertNumbersFactor(prevObject->count(), prevObject->countPrevioslyForOne));
     }
+    RefreshBuyButtons();
   } else if (cell_image != nullptr) {
     cell_image->setActive(true);
   }
@@ -161,7 +179,8 @@ void ObjectBehaviour::BuyObject() {
       second->node().setActive(true);
       if (Node* cover = second->lockedCover()) cover->setActive(true);
       if (second->openPart != nullptr) second->openPart->setActive(false);
-      const std::string nextName = first->nextObject != nullptr ? first->nextObject->localisedName() : std::string();
+      const std::string nextName =
+          first->nextObject != nullptr ? first->nextObject->localisedObjectName() : std::string();
       if (second->coverUnlockLabel != nullptr)
         second->coverUnlockLabel->setText(localised("Localization.unlock") + " " + nextName);
       if (second->coverGetLabel != nullptr)

@@ -62,7 +62,7 @@ void ObjectBehaviour::OpenNextObject(ObjectBehaviour* currentObject) {
   if (Node* cover = next->lockedCover()) cover->setActive(true);
   if (next->openPart != nullptr) next->openPart->setActive(false);
   if (next->coverUnlockLabel != nullptr)
-    next->coverUnlockLabel->setText(localised("Localization.unlock") + " " + next->localisedName());
+    next->coverUnlockLabel->setText(localised("Localization.unlock") + " " + next->localisedObjectName());
   if (next->coverGetLabel != nullptr)
     next->coverGetLabel->setText(localised("Localization.get") + " " + std::to_string(currentObject->forOpenNext) +
                                  " " + currentObject->localisedName());

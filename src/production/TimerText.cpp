@@ -18,9 +18,9 @@ TimerReading ReadTimer(float timeLeft) {
   return r;
 }
 
-std::string TimerText(const TimerReading& reading) {
-  if (reading.minute <= 0) return fmt::format("{}s", reading.sec);
-  return fmt::format("{}m{:02}s", reading.minute, reading.sec);
+std::string TimerText(const TimerReading& reading, const TimerUnits& units) {
+  if (reading.minute <= 0) return fmt::format("{}{}", reading.sec, units.second);
+  return fmt::format("{}{}{:02}{}", reading.minute, units.minute, reading.sec, units.second);
 }
 
 }  // namespace tt::production

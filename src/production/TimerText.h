@@ -1,8 +1,9 @@
 #pragma once
 // The producer's cycle timer as the player reads it: "9s", or "1m05s" once a
-// minute or more is left.
+// minute or more is left, with the units of the player's language ("9с").
 
 #include <string>
+#include <string_view>
 
 namespace tt::production {
 
@@ -16,8 +17,14 @@ struct TimerReading {
 // capped at 59 so a rounding up never shows "60".
 TimerReading ReadTimer(float timeLeft);
 
+// The unit texts, from "Localization.min" and "Localization.sec_2".
+struct TimerUnits {
+  std::string minute = "m";
+  std::string second = "s";
+};
+
 // "<sec>s" when the minutes are 0 or below, otherwise "<min>m<sec>s" with the
 // seconds in two digits.
-std::string TimerText(const TimerReading& reading);
+std::string TimerText(const TimerReading& reading, const TimerUnits& units = {});
 
 }  // namespace tt::production

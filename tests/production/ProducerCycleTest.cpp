@@ -28,6 +28,18 @@ class ProducerCycleTest : public ProductionTest {
   int popupsInUse() { return inUse(manager->numberMesh); }
 };
 
+TEST_F(ProducerCycleTest, TheTimerShowsTheUnitsOfThePlayersLanguage) {
+  game.services().device.setSystemLanguage("Russian");
+  autoCard2(70);
+  load();
+  ObjectBehaviour& card2 = producer(2);
+  EXPECT_EQ(card2.timerSec->text(), "0с");
+  frames(1);
+  EXPECT_EQ(card2.timerSec->text(), "1м10с");
+  seconds(11);
+  EXPECT_EQ(card2.timerSec->text(), "59с");
+}
+
 TEST_F(ProducerCycleTest, TenSecondCycleOfTwoUnitsDeliversSixWithACountdown) {
   autoCard2(10);
   load();

@@ -39,6 +39,7 @@ struct ModeCase {
   const char* label;
   const char* count;       // after the press, from one unit
   const char* potatoLeft;  // of 1.5K at 30 a unit
+  const char* pictureAfter;  // at once after the press
 };
 std::ostream& operator<<(std::ostream& out, const ModeCase& c) { return out << c.mode; }
 
@@ -56,13 +57,39 @@ TEST_P(BuyModeTest, TheCheckShowsTheQuantityOfTheModeAndThePressBuysIt) {
   EXPECT_EQ(p.countObj->text(), GetParam().count);
   EXPECT_EQ(store().getString(allCount("Card_1")), GetParam().count);
   EXPECT_EQ(potato(1).text(), GetParam().potatoLeft);
+  EXPECT_EQ(p.button_buy_sprite->picture(), GetParam().pictureAfter);  // not half a second later
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BuyModeTest,
-                         ::testing::Values(ModeCase{"MAX", "50 ", "Buy x50  Seed Potato", "51 ", "0"},
-                                           ModeCase{"10%", "5 ", "Buy x5  Seed Potato", "6 ", "1.35K"},
-                                           ModeCase{"50%", "25 ", "Buy x25  Seed Potato", "26 ", "750"},
-                                           ModeCase{"x1", "1", "Buy x1 Seed Potato", "2 ", "1.47K"}));
+                         ::testing::Values(ModeCase{"MAX", "50 ", "Buy x50 Seed Potato", "51 ", "0", "Buy_off"},
+                                           ModeCase{"10%", "5 ", "Buy x5 Seed Potato", "6 ", "1.35K", "Buy_on"},
+                                           ModeCase{"50%", "25 ", "Buy x25 Seed Potato", "26 ", "750", "Buy_on"},
+                                           ModeCase{"x1", "1", "Buy x1 Seed Potato", "2 ", "1.47K", "Buy_on"}));
+
+// The press of one producer spends what another's button was worked out
+// from: that button follows at once too.
+TEST_F(ProducerPurchaseTest, APurchaseGreysTheOtherButtonsItLeftUnaffordable) {
+  openAtLoad("Card_2", "1");
+  ObjectBehaviour& first = card1("30", "x1");
+  ObjectBehaviour& second = producer(2);
+  second.cell_potato = "20";
+  second.cell_previosly = "0";
+  second.CheckMoneyButton();
+  ASSERT_EQ(second.button_buy_sprite->picture(), "Buy_on");
+  ASSERT_TRUE(tap(*first.button_buy));
+  EXPECT_EQ(potato(1).text(), "0");
+  EXPECT_EQ(first.button_buy_sprite->picture(), "Buy_off");
+  EXPECT_EQ(second.button_buy_sprite->picture(), "Buy_off");
+}
+
+TEST_F(ProducerPurchaseTest, TheRussianLabelsTakeTheNameInTheFormTheirVerbNeeds) {
+  ObjectBehaviour& p = card1("90", "MAX");
+  ASSERT_TRUE(game.services().localisation.setLanguage("Russian"));
+  p.CheckMoneyButton();
+  EXPECT_EQ(p.button_buy_text->text(), "Купить x3 Семенную картошку");
+  EXPECT_EQ(p.localisedName(), "Семенная картошка");
+  EXPECT_EQ(producer(4).localisedObjectName(), "Фермера");
+}
 
 TEST_F(ProducerPurchaseTest, FiveAffordableAtTenPercentIsOneUnit) {
   ObjectBehaviour& p = card1("150", "10%");
@@ -81,7 +108,7 @@ TEST_F(ProducerPurchaseTest, TheButtonSwitchesOnlyWhenAffordabilityChanges) {
   seconds(0.55);  // the check runs every half second
   EXPECT_TRUE(p.isReadyBuy);
   EXPECT_EQ(p.button_buy_sprite->picture(), "Buy_on");
-  EXPECT_EQ(p.button_buy_text->text(), "Buy x3  Seed Potato");
+  EXPECT_EQ(p.button_buy_text->text(), "Buy x3 Seed Potato");
 }
 
 TEST_F(ProducerPurchaseTest, DiscountsDivideThePrices) {

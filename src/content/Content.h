@@ -1,12 +1,18 @@
 #pragma once
 // The game's read-only content as loaded and checked from data/: the 50
-// producers, the biome prices, the comrade ticker and the localisation tables.
+// producers, the biome prices, the comrade ticker, the cards, the chests, the
+// mission sheet and the localisation tables.
 // Saved state refers to it by name ("Card_7"), never by position.
 
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "content/CardsConfig.h"
+#include "content/ChestsConfig.h"
+#include "content/LocalisedName.h"
+#include "content/MissionsConfig.h"
 
 namespace tt::content {
 
@@ -23,13 +29,6 @@ inline constexpr int BiomeButtonIndex(int biome) { return biome - kFirstBoughtBi
 
 // Languages of the localisation tables, by file name (data/i18n/<code>.json).
 inline constexpr std::string_view kLanguageCodes[] = {"en", "ru"};
-
-// A producer's name in every language of the game.
-struct LocalisedName {
-  std::string en;
-  std::string ru;
-  const std::string& In(std::string_view languageCode) const { return languageCode == "ru" ? ru : en; }
-};
 
 // One producer of the table, "Card_<number>", as the scene configures it.
 struct ProducerConfig {
@@ -78,6 +77,9 @@ struct Content {
   std::vector<ProducerConfig> producers;  // Card_1 … Card_50, in table order
   std::vector<BiomeConfig> biomes;        // biomes 2 … 5, in order
   ComradesConfig comrades;
+  CardsConfig cards;
+  ChestsConfig chests;
+  MissionsConfig missions;
   LocalisationTables texts;
 
   // number 1 … 50; throws std::out_of_range otherwise.

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,10 @@ namespace tt::content {
 inline constexpr std::string_view kProducersFile = "data/producers.json";
 inline constexpr std::string_view kBiomesFile = "data/biomes.json";
 inline constexpr std::string_view kComradesFile = "data/comrades.json";
+inline constexpr std::string_view kCardsFile = "data/cards.json";
+inline constexpr std::string_view kChestsFile = "data/chests.json";
+inline constexpr std::string_view kMissionsFile = "data/Missions.txt";
+inline constexpr std::string_view kResourcesFile = "data/resources.json";
 std::string LocalisationFile(std::string_view languageCode);  // "data/i18n/<code>.json"
 
 // The texts of the content files, for loading without a file system.
@@ -23,6 +28,9 @@ struct ContentSources {
   std::string producers;
   std::string biomes;
   std::string comrades;
+  std::string cards;
+  std::string chests;
+  std::string missions;  // the sheet, CR LF line ends
   std::map<std::string, std::string, std::less<>> localisation;  // language code → JSON text
 };
 
@@ -32,5 +40,8 @@ struct ContentSources {
 Content LoadContent(const std::filesystem::path& dataDir);
 ContentSources ReadContentSources(const std::filesystem::path& dataDir);
 Content LoadContentFromStrings(const ContentSources& sources);
+// The picture names of <dataDir>/resources.json, for CheckPictureReferences.
+// The page owns that file; the web build of the game does not carry it.
+std::set<std::string, std::less<>> LoadPictureNames(const std::filesystem::path& dataDir);
 
 }  // namespace tt::content

@@ -4,6 +4,7 @@
 // the producer cards ask for). The CI test fails on any issue. Content added
 // later (cards, chests, missions, resources) adds its checks here.
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ struct ContentIssue {
 };
 
 std::vector<ContentIssue> CheckReferences(const Content& content);
+// Every picture the cards, chests and missions name is in data/resources.json
+// (LoadPictureNames), which the page owns and the web game does not carry.
+std::vector<ContentIssue> CheckPictureReferences(const Content& content,
+                                                 const std::set<std::string, std::less<>>& pictures);
 
 // Localisation keys the game asks for by name and that this content owns.
 inline constexpr const char* kRequiredTexts[] = {

@@ -1,0 +1,76 @@
+#include "content/CardsConfig.h"
+
+#include <charconv>
+#include <stdexcept>
+
+namespace tt::content {
+
+std::string_view RarityName(Rarity rarity) {
+  switch (rarity) {
+    case Rarity::Common: return "common";
+    case Rarity::Rare: return "rare";
+    case Rarity::Epic: return "epic";
+    case Rarity::Supreme: return "supreme";
+  }
+  return "";
+}
+
+CardEffect EffectOfCardNumber(int number) {
+  if (number <= 50) return CardEffect::Speed;
+  if (number <= 55) return CardEffect::GroupPower;
+  if (number <= 65) return number % 2 != 0 ? CardEffect::GroupComrades : CardEffect::GroupChance;
+  if (number <= 70) return CardEffect::FirstPower;
+  if (number <= 80) return number % 2 != 0 ? CardEffect::GroupDiscount : CardEffect::GroupBonus;
+  switch (number) {
+    case 81: return CardEffect::AllComrades;
+    case 82: return CardEffect::AllPower;
+    case 83: return CardEffect::AllChance;
+    case 84: return CardEffect::AllDiscount;
+    default: return CardEffect::AllBonus;
+  }
+}
+
+std::string_view EffectName(CardEffect effect) {
+  switch (effect) {
+    case CardEffect::Speed: return "speed";
+    case CardEffect::GroupPower: return "groupPower";
+    case CardEffect::GroupChance: return "groupChance";
+    case CardEffect::GroupComrades: return "groupComrades";
+    case CardEffect::FirstPower: return "firstPower";
+    case CardEffect::GroupDiscount: return "groupDiscount";
+    case CardEffect::GroupBonus: return "groupBonus";
+    case CardEffect::AllComrades: return "allComrades";
+    case CardEffect::AllPower: return "allPower";
+    case CardEffect::AllChance: return "allChance";
+    case CardEffect::AllDiscount: return "allDiscount";
+    case CardEffect::AllBonus: return "allBonus";
+  }
+  return "";
+}
+
+const CardConfig& CardsConfig::Card(int number) const {
+  if (number < 1 || number > static_cast<int>(cards.size()))
+    throw std::out_of_range("no card number " + std::to_string(number));
+  return cards[static_cast<std::size_t>(number - 1)];
+}
+
+const CardConfig* CardsConfig::Find(std::string_view name) const {
+  constexpr std::string_view prefix = "Card_";
+  if (!name.starts_with(prefix)) return nullptr;
+  const std::string_view digits = name.substr(prefix.size());
+  int number = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  if (error != std::errc{} || end != digits.data() + digits.size()) return nullptr;
+  if (number < 1 || number > static_cast<int>(cards.size())) return nullptr;
+  const CardConfig& card = cards[static_cast<std::size_t>(number - 1)];
+  return card.name == name ? &card : nullptr;
+}
+
+std::vector<const CardConfig*> CardsConfig::OfRarity(Rarity rarity) const {
+  std::vector<const CardConfig*> list;
+  for (const CardConfig& card : cards)
+    if (card.rarity == rarity) list.push_back(&card);
+  return list;
+}
+
+}  // namespace tt::content

@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,10 +21,16 @@ class SummaryReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+      if (run.error_occurred) continue;
+      // With --benchmark_repetitions the median stands for the benchmark.
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (run.run_type != Run::RT_Iteration && !median) continue;
+      const std::string name = run.run_name.str();
+      if (!median && medians_.count(name) != 0) continue;
+      if (median) medians_.insert(name);
       // Adjusted real time is in nanoseconds per iteration.
       const double items = perCounter_.empty() ? 1.0 : static_cast<double>(run.counters.at(perCounter_));
-      nanoseconds_[run.benchmark_name()] = run.GetAdjustedRealTime() / items;
+      nanoseconds_[name] = run.GetAdjustedRealTime() / items;
     }
   }
 
@@ -43,6 +50,7 @@ class SummaryReporter : public benchmark::ConsoleReporter {
  private:
   std::string perCounter_;
   std::map<std::string, double> nanoseconds_;
+  std::set<std::string> medians_;
 };
 
 }  // namespace bench

@@ -32,20 +32,9 @@ std::string TopValue(bool negative) {
 }
 
 // Display form + suffix; "0" when the mantissa rounds to zero.
-std::string Lettered(float value, int rank) {
-  SmallText text;
-  AppendMantissa(text, value);
-  if (text.Empty()) return std::string("0");
-  text.Append(kSuffixNames[rank]);
-  return text.Str();
-}
+std::string Lettered(float value, int rank) { return MantissaWithSuffix(value, kSuffixNames[rank]); }
 
-std::string WholeAtBlank(float value) {
-  SmallText text;
-  AppendWholeNumber(text, value);
-  text.Push(' ');
-  return text.Str();
-}
+std::string WholeAtBlank(float value) { return WholeNumberWithBlank(value); }
 
 }  // namespace
 

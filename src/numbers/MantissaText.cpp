@@ -1,6 +1,7 @@
 #include "numbers/MantissaText.h"
 
 #include <cstdint>
+#include <cstring>
 
 #include "numbers/FloatDigits.h"
 
@@ -23,15 +24,54 @@ int DigitCount(std::uint32_t n) noexcept {
   return count;
 }
 
-// Digits are written back to front in place, two at a time.
+// Digit pairs, for writing numbers back to front two digits at a time.
+constexpr char kPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+char* WriteUnsigned(char* at, std::uint32_t n) noexcept;
+
 void AppendUnsigned(SmallText& out, std::uint32_t n) noexcept {
-  static constexpr char kPairs[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-      "8081828384858687888990919293949596979899";
-  const int count = n < 10 ? 1 : n < 100 ? 2 : n < 1000 ? 3 : DigitCount(n);
-  char* at = out.Extend(static_cast<std::size_t>(count));
+  char* const at = out.Extend(10);
   if (at == nullptr) return;
+  out.Shrink(10 - static_cast<std::size_t>(WriteUnsigned(at, n) - at));
+}
+
+// The 7-digit value in units of 0.001, rounded half away from zero; 0 when
+// it rounds to zero. decimals (digits after the point in the 7-digit form)
+// is 1 or more; constant divisors keep the rounding to multiplications.
+std::uint32_t Thousandths(std::uint32_t digits, int decimals) noexcept {
+  switch (decimals) {
+    case 1: return digits * 100;
+    case 2: return digits * 10;
+    case 3: return digits;
+    case 4: return DropDigits<10>(digits);
+    case 5: return DropDigits<100>(digits);
+    case 6: return DropDigits<1000>(digits);
+    case 7: return DropDigits<10000>(digits);
+    case 8: return DropDigits<100000>(digits);
+    case 9: return DropDigits<1000000>(digits);
+    case 10: return DropDigits<10000000>(digits);
+    default: return 0;  // below 0.0001 after the first rounding
+  }
+}
+
+// Up to 3 fraction digits ("5", "25", "125") without trailing zeros, for a
+// fraction of 1 … 999 thousandths; all three are written, the count kept.
+char* WriteFraction(char* at, std::uint32_t fraction) noexcept {
+  const std::uint32_t first = fraction / 100;
+  const std::uint32_t second = fraction / 10 % 10;
+  const std::uint32_t third = fraction % 10;
+  at[0] = static_cast<char>('0' + first);
+  at[1] = static_cast<char>('0' + second);
+  at[2] = static_cast<char>('0' + third);
+  return at + (third != 0 ? 3 : second != 0 ? 2 : 1);
+}
+
+// n written at `at` (room for 10 digits); returns one past the last digit.
+char* WriteUnsigned(char* at, std::uint32_t n) noexcept {
+  const int count = n < 10 ? 1 : n < 100 ? 2 : n < 1000 ? 3 : DigitCount(n);
   char* p = at + count;
   while (n >= 100) {
     const std::uint32_t pair = n % 100;
@@ -45,6 +85,7 @@ void AppendUnsigned(SmallText& out, std::uint32_t n) noexcept {
   } else {
     *--p = static_cast<char>('0' + n);
   }
+  return at + count;
 }
 
 }  // namespace
@@ -60,35 +101,72 @@ void AppendMantissa(SmallText& out, float value) noexcept {
     for (int i = 0; i < -decimals; ++i) out.Push('0');
     return;
   }
-  // The value in units of 0.001; constant divisors keep the second rounding
-  // to multiplications.
-  std::uint32_t thousandths;
-  switch (decimals) {
-    case 1: thousandths = d.digits * 100; break;
-    case 2: thousandths = d.digits * 10; break;
-    case 3: thousandths = d.digits; break;
-    case 4: thousandths = DropDigits<10>(d.digits); break;
-    case 5: thousandths = DropDigits<100>(d.digits); break;
-    case 6: thousandths = DropDigits<1000>(d.digits); break;
-    case 7: thousandths = DropDigits<10000>(d.digits); break;
-    case 8: thousandths = DropDigits<100000>(d.digits); break;
-    case 9: thousandths = DropDigits<1000000>(d.digits); break;
-    case 10: thousandths = DropDigits<10000000>(d.digits); break;
-    default: return;  // below 0.0001 after the first rounding: rounds to zero
-  }
+  const std::uint32_t thousandths = Thousandths(d.digits, decimals);
   if (thousandths == 0) return;
-  if (d.negative) out.Push('-');
+  // At most "-999999.999".
+  char* const at = out.Extend(11);
+  if (at == nullptr) return;
+  char* p = at;
+  *p = '-';
+  p += d.negative ? 1 : 0;
   const std::uint32_t integer = thousandths / 1000;
-  std::uint32_t fraction = thousandths % 1000;
-  if (integer != 0) AppendUnsigned(out, integer);
-  if (fraction == 0) return;
-  out.Push('.');
-  out.Push(static_cast<char>('0' + fraction / 100));
-  fraction %= 100;
-  if (fraction == 0) return;
-  out.Push(static_cast<char>('0' + fraction / 10));
-  fraction %= 10;
-  if (fraction != 0) out.Push(static_cast<char>('0' + fraction));
+  const std::uint32_t fraction = thousandths % 1000;
+  if (integer != 0) p = WriteUnsigned(p, integer);
+  if (fraction != 0) {
+    *p++ = '.';
+    p = WriteFraction(p, fraction);
+  }
+  out.Shrink(11 - static_cast<std::size_t>(p - at));
+}
+
+std::string MantissaWithSuffix(float value, std::string_view suffix) {
+  const SevenDigits d = RoundToSevenDigits(value);
+  const int decimals = 6 - d.exponent;
+  constexpr std::size_t kLongestSuffix = 10;
+  if (d.digits != 0 && decimals > 0 && suffix.size() <= kLongestSuffix) {
+    // The common case, written straight into one block: "-999999.999" and
+    // the suffix.
+    const std::uint32_t thousandths = Thousandths(d.digits, decimals);
+    if (thousandths == 0) return std::string("0");
+    char block[32];
+    std::memset(block, 0, kStringBlock);
+    char* p = block;
+    *p = '-';
+    p += d.negative ? 1 : 0;
+    const std::uint32_t integer = thousandths / 1000;
+    const std::uint32_t fraction = thousandths % 1000;
+    if (integer != 0) p = WriteUnsigned(p, integer);
+    if (fraction != 0) {
+      *p++ = '.';
+      p = WriteFraction(p, fraction);
+    }
+    for (char c : suffix) *p++ = c;
+    return StringOfBlock(block, static_cast<std::size_t>(p - block));
+  }
+  SmallText text;
+  AppendMantissa(text, value);
+  if (text.Empty()) return std::string("0");
+  text.Append(suffix);
+  return text.Str();
+}
+
+std::string WholeNumberWithBlank(float value) {
+  const float magnitude = value < 0.0f ? -value : value;
+  if (magnitude < 4294967296.0f) {
+    // Below 2^32 the conversion truncates exactly.
+    char block[kStringBlock + 16];
+    std::memset(block, 0, kStringBlock);
+    char* p = block;
+    *p = '-';
+    p += value <= -1.0f ? 1 : 0;
+    p = WriteUnsigned(p, static_cast<std::uint32_t>(magnitude));
+    *p++ = ' ';
+    return StringOfBlock(block, static_cast<std::size_t>(p - block));
+  }
+  SmallText text;
+  AppendWholeNumber(text, value);
+  text.Push(' ');
+  return text.Str();
 }
 
 void AppendWholeNumber(SmallText& out, float value) noexcept {

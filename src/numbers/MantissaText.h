@@ -2,6 +2,9 @@
 // The display form of a suffix number's mantissa (".5", "12.5", "1000") and
 // the whole-number form used at the blank suffix.
 
+#include <string>
+#include <string_view>
+
 #include "numbers/SmallText.h"
 
 namespace tt::numbers {
@@ -15,5 +18,13 @@ void AppendMantissa(SmallText& out, float value) noexcept;
 // Appends the integer part of value truncated toward zero ("-7" for -7.5,
 // "0" for -0.5). value must be finite.
 void AppendWholeNumber(SmallText& out, float value) noexcept;
+
+// The display form followed by suffix, or "0" when the value rounds to zero.
+// value must be finite.
+std::string MantissaWithSuffix(float value, std::string_view suffix);
+
+// The whole-number form followed by a blank ("7 ", "-7 "). value must be
+// finite.
+std::string WholeNumberWithBlank(float value);
 
 }  // namespace tt::numbers

@@ -86,9 +86,6 @@ float ParseCore(const char* first, const char* last) noexcept {
   return Saturate(value);
 }
 
-bool IsDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
-bool IsBlank(char c) { return c == ' ' || static_cast<unsigned char>(c - '\t') <= '\r' - '\t'; }
-
 }  // namespace
 
 // The full grammar, one state per character: for texts with blanks before
@@ -136,7 +133,9 @@ PlainNumberPrefix ScanPlainNumberFullGrammar(std::string_view text) noexcept {
 // them the core parser's own grammar is this one, so it finds the longest
 // number prefix in the same pass that reads its value; only blanks may still
 // follow it. Anything else goes through the full grammar.
-PlainNumberPrefix ScanPlainNumber(std::string_view text) noexcept {
+PlainNumberPrefix detail::ScanLongPlainNumber(std::string_view text) noexcept {
+  using detail::IsBlank;
+  using detail::IsDigit;
   const char* first = text.data();
   const char* last = first + text.size();
   if (text.empty()) return {};

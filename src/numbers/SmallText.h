@@ -3,13 +3,23 @@
 // result is built without heap traffic and copied into its string once.
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 namespace tt::numbers {
 
+// The first `size` characters of `block` as a string. Short texts are
+// copied as a fixed-size block (a few moves instead of a memcpy call) that
+// every library's inline string buffer holds, then cut to length, so the
+// first kStringBlock bytes of block must be set even past size.
+inline constexpr std::size_t kStringBlock = 16;
+inline std::string StringOfBlock(const char* block, std::size_t size);
+
 class SmallText {
  public:
+  SmallText() noexcept { std::memset(data_, 0, kStringBlock); }
+
   // Large enough for the longest text any formatter writes: a sign, the 39
   // integer digits of the largest float, a point, 3 decimals and a suffix.
   static constexpr std::size_t kCapacity = 64;
@@ -25,33 +35,40 @@ class SmallText {
     size_ += n;
     return at;
   }
+  // Gives back the last n characters of an Extend that were not used.
+  void Shrink(std::size_t n) noexcept { size_ -= n; }
   void Append(std::string_view text) noexcept {
     for (char c : text) Push(c);
   }
   bool Empty() const noexcept { return size_ == 0; }
   std::size_t Size() const noexcept { return size_; }
   std::string_view View() const noexcept { return {data_, size_}; }
-  // Short texts are copied as a fixed-size block (a few moves instead of a
-  // memcpy call) that every library's inline string buffer holds, then cut
-  // to length.
-  std::string Str() const {
-    if (size_ <= 8) return Block<8>();
-    if (size_ <= 10) return Block<10>();
-    // Every library with a string of 24 bytes or more keeps 15 chars inline.
-    if (sizeof(std::string) >= 24 && size_ <= 15) return Block<15>();
-    return std::string(data_, size_);
-  }
+  std::string Str() const { return StringOfBlock(data_, size_); }
 
  private:
-  template <std::size_t kBlock>
-  std::string Block() const {
-    std::string text(data_, kBlock);
-    text.resize(size_);
-    return text;
-  }
-
-  char data_[kCapacity] = {};
+  // Only the block StringOfBlock copies is cleared; the rest is written
+  // before it is read.
+  char data_[kCapacity];
   std::size_t size_ = 0;
 };
+
+namespace detail {
+
+template <std::size_t kBlock>
+std::string Block(const char* block, std::size_t size) {
+  std::string text(block, kBlock);
+  text.resize(size);
+  return text;
+}
+
+}  // namespace detail
+
+inline std::string StringOfBlock(const char* block, std::size_t size) {
+  if (size <= 8) return detail::Block<8>(block, size);
+  if (size <= 10) return detail::Block<10>(block, size);
+  // Every library with a string of 24 bytes or more keeps 15 chars inline.
+  if (sizeof(std::string) >= 24 && size <= 15) return detail::Block<15>(block, size);
+  return std::string(block, size);
+}
 
 }  // namespace tt::numbers

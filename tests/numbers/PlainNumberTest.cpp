@@ -6,11 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cmath>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
 using tt::numbers::ScanPlainNumber;
+using tt::numbers::ScanPlainNumberFullGrammar;
 
 TEST(PlainNumber, WholeTexts) {
   struct Case {
@@ -54,6 +58,38 @@ TEST(PlainNumber, LongNumbersWithSeparators) {
   const auto scan = ScanPlainNumber(text);
   EXPECT_EQ(scan.length, text.size());
   EXPECT_EQ(scan.value, 1e0f);
+}
+
+// Short mantissas take a path of their own; it must read every one as the
+// full grammar does, at the edges of its range (8 digits, 2^24) and beyond.
+TEST(PlainNumber, ShortMantissasReadAsTheFullGrammarDoes) {
+  std::vector<std::uint32_t> values;
+  for (std::uint32_t w = 0; w <= 1200; ++w) values.push_back(w);
+  for (std::uint32_t w : {9999u, 65536u, 999999u, 1000000u, 9999999u, 10000000u, 16777215u, 16777216u, 16777217u,
+                          16777219u, 33554433u, 99999999u, 123456789u, 4294967295u})
+    values.push_back(w);
+  for (std::uint32_t w = 1; w < 16777216u; w = w * 3 + 7) values.push_back(w);
+  const char* tails[] = {"", " ", "  ", "K", "AA", "ZZZZZZZZZZ", "e5", "E", "EE", ",5", "0", ".5", "\t"};
+  std::size_t checked = 0;
+  for (std::uint32_t w : values) {
+    const std::string digits = std::to_string(w);
+    for (std::size_t point = 0; point <= digits.size() + 1; ++point) {
+      // point == size puts "." last ("5."); size + 1 writes no point; 0 gives ".5".
+      std::string number = digits;
+      if (point <= digits.size()) number.insert(point, ".");
+      for (const char* sign : {"", "-"})
+        for (const char* tail : tails) {
+          const std::string text = sign + number + tail;
+          const auto fast = ScanPlainNumber(text);
+          const auto full = ScanPlainNumberFullGrammar(text);
+          ASSERT_EQ(fast.length, full.length) << text;
+          ASSERT_EQ(fast.value, full.value) << text;
+          ASSERT_EQ(std::signbit(fast.value), std::signbit(full.value)) << text;
+          ++checked;
+        }
+    }
+  }
+  EXPECT_GT(checked, 100000u);
 }
 
 }  // namespace

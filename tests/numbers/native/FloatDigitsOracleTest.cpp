@@ -3,6 +3,7 @@
 // only: the web build's library is not the reference here.
 
 #include "numbers/FloatDigits.h"
+#include "numbers/MantissaText.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +13,13 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
 using tt::numbers::AppendIntegerPart;
+using tt::numbers::MantissaWithSuffix;
+using tt::numbers::WholeNumberWithBlank;
 using tt::numbers::RoundToSevenDigits;
 using tt::numbers::SevenDigits;
 using tt::numbers::SmallText;
@@ -96,6 +100,59 @@ TEST(FloatDigitsOracle, IntegerPartIsExact) {
     SmallText mine;
     AppendIntegerPart(mine, value);
     ASSERT_EQ(mine.View(), std::string(expected)) << value;
+  }
+}
+
+// The display form from the oracle's 7 digits: rounded to thousandths half
+// away from zero, then written without trailing zeros or a leading "0".
+std::string DisplayOracle(float value) {
+  const SevenDigits d = Oracle(value);
+  const int k = d.exponent - 3;  // the value in thousandths is digits × 10^k
+  std::string thousandths;
+  if (k >= 0) {
+    thousandths = std::to_string(d.digits) + std::string(static_cast<std::size_t>(k), '0');
+  } else if (k >= -7) {
+    std::uint64_t divisor = 1;
+    for (int i = 0; i < -k; ++i) divisor *= 10;
+    const std::uint64_t remainder = d.digits % divisor;
+    thousandths = std::to_string(d.digits / divisor + (2 * remainder >= divisor ? 1 : 0));
+  } else {
+    thousandths = "0";  // below a tenth of a thousandth
+  }
+  if (d.digits == 0 || thousandths == "0") return "";
+  if (thousandths.size() < 4) thousandths = std::string(4 - thousandths.size(), '0') + thousandths;
+  std::string whole = thousandths.substr(0, thousandths.size() - 3);
+  std::string fraction = thousandths.substr(thousandths.size() - 3);
+  if (whole == "0") whole.clear();
+  while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+  return (d.negative ? "-" : "") + whole + (fraction.empty() ? "" : "." + fraction);
+}
+
+const char* SuffixFor(std::size_t i) {
+  static const char* const kSuffixes[] = {"K", "AA", "ZZZZZZZZZZ", " "};
+  return kSuffixes[i % 4];
+}
+
+// The written forms of every magnitude a result can have, against the
+// oracle: sampled floats up to 1e18, and the rounding edges at thousandths.
+TEST(FloatDigitsOracle, DisplayFormAndWholeNumbers) {
+  std::uint64_t state = 777;
+  std::vector<float> values = {0.0005f, 0.00049999f, 0.0004999999f, 999.9995f, 999.9994f, 1.0005f, 0.0625f,
+                               -0.0625f, 12.3445f, 999999.9f, 9999999.0f, 1e7f, 16777216.0f, 4294967040.0f,
+                               4294967296.0f, 1e18f, -1e18f, 0.5f, -0.5f, -1.0f, -0.0f};
+  for (int i = 0; i < 200000; ++i) {
+    state = state * 6364136223846793005ull + 1442695040888963407ull;
+    // Magnitudes 2^-20 … 2^60, both signs.
+    const std::uint32_t bits = static_cast<std::uint32_t>(state >> 32);
+    values.push_back(FromBits(((bits & 0x807FFFFFu) | ((107u + (bits >> 23 & 0xFFu) % 80u) << 23))));
+  }
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const float value = values[i];
+    const std::string display = DisplayOracle(value);
+    ASSERT_EQ(MantissaWithSuffix(value, SuffixFor(i)), display.empty() ? "0" : display + SuffixFor(i)) << value;
+    char whole[64];
+    std::snprintf(whole, sizeof whole, "%.0f ", std::trunc(static_cast<double>(value)) + 0.0);
+    ASSERT_EQ(WholeNumberWithBlank(value), std::string(whole)) << value;
   }
 }
 

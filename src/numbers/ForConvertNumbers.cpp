@@ -32,7 +32,7 @@ std::string TopValue(bool negative) {
 }
 
 // Display form + suffix; "0" when the mantissa rounds to zero.
-std::string Lettered(float value, int rank) { return MantissaWithSuffix(value, kSuffixNames[rank]); }
+std::string Lettered(float value, int rank) { return MantissaWithSuffix(value, rank); }
 
 std::string WholeAtBlank(float value) { return WholeNumberWithBlank(value); }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "numbers/FloatDigits.h"
+#include "numbers/SuffixTable.h"
 
 namespace tt::numbers {
 namespace {
@@ -30,7 +31,7 @@ constexpr char kPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-char* WriteUnsigned(char* at, std::uint32_t n) noexcept;
+[[gnu::always_inline]] inline char* WriteUnsigned(char* at, std::uint32_t n) noexcept;
 
 void AppendUnsigned(SmallText& out, std::uint32_t n) noexcept {
   char* const at = out.Extend(10);
@@ -41,7 +42,7 @@ void AppendUnsigned(SmallText& out, std::uint32_t n) noexcept {
 // The 7-digit value in units of 0.001, rounded half away from zero; 0 when
 // it rounds to zero. decimals (digits after the point in the 7-digit form)
 // is 1 or more; constant divisors keep the rounding to multiplications.
-std::uint32_t Thousandths(std::uint32_t digits, int decimals) noexcept {
+[[gnu::always_inline]] inline std::uint32_t Thousandths(std::uint32_t digits, int decimals) noexcept {
   switch (decimals) {
     case 1: return digits * 100;
     case 2: return digits * 10;
@@ -59,7 +60,7 @@ std::uint32_t Thousandths(std::uint32_t digits, int decimals) noexcept {
 
 // Up to 3 fraction digits ("5", "25", "125") without trailing zeros, for a
 // fraction of 1 … 999 thousandths; all three are written, the count kept.
-char* WriteFraction(char* at, std::uint32_t fraction) noexcept {
+[[gnu::always_inline]] inline char* WriteFraction(char* at, std::uint32_t fraction) noexcept {
   const std::uint32_t first = fraction / 100;
   const std::uint32_t second = fraction / 10 % 10;
   const std::uint32_t third = fraction % 10;
@@ -70,7 +71,7 @@ char* WriteFraction(char* at, std::uint32_t fraction) noexcept {
 }
 
 // n written at `at` (room for 10 digits); returns one past the last digit.
-char* WriteUnsigned(char* at, std::uint32_t n) noexcept {
+inline char* WriteUnsigned(char* at, std::uint32_t n) noexcept {
   const int count = n < 10 ? 1 : n < 100 ? 2 : n < 1000 ? 3 : DigitCount(n);
   char* p = at + count;
   while (n >= 100) {
@@ -87,6 +88,66 @@ char* WriteUnsigned(char* at, std::uint32_t n) noexcept {
   }
   return at + count;
 }
+
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the first character is the lowest byte");
+
+// Texts for 0 … 999 packed in words, as the tables below hold them.
+constexpr std::uint32_t PackedDigits(std::uint32_t n, bool leadingZeros) {
+  const char digits[3] = {static_cast<char>('0' + n / 100), static_cast<char>('0' + n / 10 % 10),
+                          static_cast<char>('0' + n % 10)};
+  std::uint32_t skip = 0;
+  while (!leadingZeros && skip < 3 && digits[skip] == '0') ++skip;
+  std::uint32_t word = 0;
+  for (std::uint32_t i = skip; i < 3; ++i) word |= static_cast<std::uint32_t>(digits[i]) << (8 * (i - skip));
+  return word | (3 - skip) << 24;
+}
+
+// n without leading zeros (nothing for 0) in the low 3 bytes, its length in
+// the top byte.
+constexpr auto kWholeDigits = [] {
+  std::array<std::uint32_t, 1000> t{};
+  for (std::uint32_t n = 0; n < 1000; ++n) t[n] = PackedDigits(n, false);
+  return t;
+}();
+
+// "." and the thousandths without trailing zeros (".5", ".25", ".125"),
+// nothing for 0.
+constexpr auto kFractionDigits = [] {
+  std::array<std::uint32_t, 1000> t{};
+  for (std::uint32_t n = 1; n < 1000; ++n) {
+    std::uint32_t digits = PackedDigits(n, true) & 0xFFFFFFu;
+    std::uint32_t size = 3;
+    while (size > 1 && (digits >> (8 * (size - 1))) == '0') digits &= ~(0xFFu << (8 * --size));
+    t[n] = '.' | digits << 8;
+  }
+  return t;
+}();
+
+constexpr std::uint32_t ByteSize(std::uint32_t word) { return word == 0 ? 0 : 4 - static_cast<std::uint32_t>(__builtin_clz(word)) / 8; }
+
+// Every suffix as words: its first 8 characters and the 2 after them.
+struct SuffixWords {
+  std::uint64_t low;
+  std::uint64_t high;
+  std::uint32_t size;
+};
+
+constexpr auto kSuffixWords = [] {
+  std::array<SuffixWords, kSuffixCount> words{};
+  for (int rank = 0; rank < kSuffixCount; ++rank) {
+    const std::string_view name = kSuffixNames[rank];
+    SuffixWords w{0, 0, static_cast<std::uint32_t>(name.size())};
+    for (std::size_t i = 0; i < name.size(); ++i) {
+      const std::uint64_t c = static_cast<unsigned char>(name[i]);
+      if (i < 8)
+        w.low |= c << (8 * i);
+      else
+        w.high |= c << (8 * (i - 8));
+    }
+    words[rank] = w;
+  }
+  return words;
+}();
 
 }  // namespace
 
@@ -119,34 +180,47 @@ void AppendMantissa(SmallText& out, float value) noexcept {
   out.Shrink(11 - static_cast<std::size_t>(p - at));
 }
 
-std::string MantissaWithSuffix(float value, std::string_view suffix) {
+std::string MantissaWithSuffix(float value, int rank) {
   const SevenDigits d = RoundToSevenDigits(value);
   const int decimals = 6 - d.exponent;
-  constexpr std::size_t kLongestSuffix = 10;
-  if (d.digits != 0 && decimals > 0 && suffix.size() <= kLongestSuffix) {
-    // The common case, written straight into one block: "-999999.999" and
-    // the suffix.
+  if (d.digits != 0 && decimals >= 1) {
+    // The usual case, below 10000. The text is put together in registers
+    // (sign, integer digits, fraction, suffix) and stored as whole words:
+    // bytes stored one by one and read back as a word stall the processor.
     const std::uint32_t thousandths = Thousandths(d.digits, decimals);
     if (thousandths == 0) return std::string("0");
-    char block[32];
-    std::memset(block, 0, kStringBlock);
-    char* p = block;
-    *p = '-';
-    p += d.negative ? 1 : 0;
     const std::uint32_t integer = thousandths / 1000;
-    const std::uint32_t fraction = thousandths % 1000;
-    if (integer != 0) p = WriteUnsigned(p, integer);
-    if (fraction != 0) {
-      *p++ = '.';
-      p = WriteFraction(p, fraction);
+    if (integer < 1000) {
+      const std::uint32_t sign = d.negative ? 1 : 0;
+      const std::uint32_t whole = kWholeDigits[integer];
+      const std::uint32_t wholeSize = whole >> 24;
+      const std::uint32_t fraction = kFractionDigits[thousandths % 1000];
+      const std::uint32_t size = sign + wholeSize + ByteSize(fraction);  // 1 … 8
+      const std::uint64_t mantissa = (d.negative ? std::uint64_t{'-'} : 0) |
+                                     std::uint64_t{whole & 0xFFFFFFu} << (8 * sign) |
+                                     std::uint64_t{fraction} << (8 * (sign + wholeSize));
+      const SuffixWords& suffix = kSuffixWords[static_cast<std::size_t>(rank)];
+      const std::size_t total = size + suffix.size;
+      // The text as 16 bytes: mantissa, then the suffix shifted past it.
+      const std::uint32_t shift = 8 * size;  // 8 … 64
+      const std::uint64_t low = mantissa | (shift < 64 ? suffix.low << shift : 0);
+      const std::uint64_t high = suffix.low >> (64 - shift) | ((suffix.high << (shift - 1)) << 1);
+      if (total <= kInlineString) {
+        char block[16];
+        std::memcpy(block, &low, 8);
+        std::memcpy(block + 8, &high, 8);
+        return StringOfBlock(block, total);
+      }
+      char block[8 + kLongestSuffix];
+      std::memcpy(block, &mantissa, 8);
+      std::memcpy(block + size, kSuffixNames[static_cast<std::size_t>(rank)].data(), kLongestSuffix);
+      return std::string(block, total);
     }
-    for (char c : suffix) *p++ = c;
-    return StringOfBlock(block, static_cast<std::size_t>(p - block));
   }
   SmallText text;
   AppendMantissa(text, value);
   if (text.Empty()) return std::string("0");
-  text.Append(suffix);
+  text.Append(kSuffixNames[rank]);
   return text.Str();
 }
 

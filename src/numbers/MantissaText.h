@@ -19,9 +19,9 @@ void AppendMantissa(SmallText& out, float value) noexcept;
 // "0" for -0.5). value must be finite.
 void AppendWholeNumber(SmallText& out, float value) noexcept;
 
-// The display form followed by suffix, or "0" when the value rounds to zero.
-// value must be finite.
-std::string MantissaWithSuffix(float value, std::string_view suffix);
+// The display form followed by the suffix of that rank, or "0" when the
+// value rounds to zero. value must be finite.
+std::string MantissaWithSuffix(float value, int rank);
 
 // The whole-number form followed by a blank ("7 ", "-7 "). value must be
 // finite.

@@ -14,7 +14,7 @@ namespace tt::numbers {
 // every library's inline string buffer holds, then cut to length, so the
 // first kStringBlock bytes of block must be set even past size.
 inline constexpr std::size_t kStringBlock = 16;
-inline std::string StringOfBlock(const char* block, std::size_t size);
+[[gnu::always_inline]] inline std::string StringOfBlock(const char* block, std::size_t size);
 
 class SmallText {
  public:
@@ -52,11 +52,16 @@ class SmallText {
   std::size_t size_ = 0;
 };
 
+// Every library with a string of 24 bytes or more keeps 15 chars inline;
+// the 32-bit one of the web build keeps 10.
+inline constexpr std::size_t kInlineString = sizeof(std::string) >= 24 ? 15 : 10;
+static_assert(kInlineString < kStringBlock);
+
 namespace detail {
 
-template <std::size_t kBlock>
-std::string Block(const char* block, std::size_t size) {
-  std::string text(block, kBlock);
+// One named result and one return, so the string is built in place.
+[[gnu::always_inline]] inline std::string InlineString(const char* block, std::size_t size) {
+  std::string text(block, kInlineString);
   text.resize(size);
   return text;
 }
@@ -64,10 +69,7 @@ std::string Block(const char* block, std::size_t size) {
 }  // namespace detail
 
 inline std::string StringOfBlock(const char* block, std::size_t size) {
-  if (size <= 8) return detail::Block<8>(block, size);
-  if (size <= 10) return detail::Block<10>(block, size);
-  // Every library with a string of 24 bytes or more keeps 15 chars inline.
-  if (sizeof(std::string) >= 24 && size <= 15) return detail::Block<15>(block, size);
+  if (size <= kInlineString) return detail::InlineString(block, size);
   return std::string(block, size);
 }
 

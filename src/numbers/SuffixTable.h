@@ -14,21 +14,25 @@ inline constexpr int kTopSuffixRank = kSuffixCount - 1;  // "ZZZZZZZZZZ"
 namespace detail {
 
 // Every lettered suffix is one capital letter repeated 2 to 10 times, so all
-// of them are views into one block of 26 runs of 10 letters.
+// of them are views into one block of 26 runs of 10 letters. The five short
+// suffixes sit in 10-byte slots of their own, so kRunLength bytes can be read
+// from the start of every name.
 inline constexpr std::size_t kRunLength = 10;
 inline constexpr auto kLetterRuns = [] {
   std::array<char, 26 * kRunLength> runs{};
   for (std::size_t i = 0; i < runs.size(); ++i) runs[i] = static_cast<char>('A' + i / kRunLength);
   return runs;
 }();
+inline constexpr auto kShortSuffixes = [] {
+  std::array<char, 5 * kRunLength> slots{};
+  const char letters[] = " KMBT";
+  for (std::size_t i = 0; i < 5; ++i) slots[i * kRunLength] = letters[i];
+  return slots;
+}();
 
 inline constexpr auto MakeSuffixNames() {
   std::array<std::string_view, kSuffixCount> names{};
-  names[0] = " ";
-  names[1] = "K";
-  names[2] = "M";
-  names[3] = "B";
-  names[4] = "T";
+  for (std::size_t rank = 0; rank < 5; ++rank) names[rank] = std::string_view(kShortSuffixes.data() + rank * kRunLength, 1);
   std::size_t rank = 5;
   for (std::size_t length = 2; length <= kRunLength; ++length)
     for (std::size_t letter = 0; letter < 26; ++letter)
@@ -37,6 +41,10 @@ inline constexpr auto MakeSuffixNames() {
 }
 
 }  // namespace detail
+
+// The longest suffix; this many bytes can be read from the start of every
+// name in kSuffixNames, so a name can be copied as one fixed-size block.
+inline constexpr std::size_t kLongestSuffix = detail::kRunLength;
 
 // Rank i scales by 1000^i: " ", "K", "M", "B", "T", "AA" … "ZZ", "AAA" … "ZZZZZZZZZZ".
 inline constexpr std::array<std::string_view, kSuffixCount> kSuffixNames = detail::MakeSuffixNames();

@@ -4,6 +4,7 @@
 
 #include "numbers/FloatDigits.h"
 #include "numbers/MantissaText.h"
+#include "numbers/SuffixTable.h"
 
 #include <gtest/gtest.h>
 
@@ -128,9 +129,9 @@ std::string DisplayOracle(float value) {
   return (d.negative ? "-" : "") + whole + (fraction.empty() ? "" : "." + fraction);
 }
 
-const char* SuffixFor(std::size_t i) {
-  static const char* const kSuffixes[] = {"K", "AA", "ZZZZZZZZZZ", " "};
-  return kSuffixes[i % 4];
+int RankFor(std::size_t i) {
+  constexpr int kRanks[] = {1, 5, tt::numbers::kTopSuffixRank, 0, 30};
+  return kRanks[i % 5];
 }
 
 // The written forms of every magnitude a result can have, against the
@@ -149,7 +150,8 @@ TEST(FloatDigitsOracle, DisplayFormAndWholeNumbers) {
   for (std::size_t i = 0; i < values.size(); ++i) {
     const float value = values[i];
     const std::string display = DisplayOracle(value);
-    ASSERT_EQ(MantissaWithSuffix(value, SuffixFor(i)), display.empty() ? "0" : display + SuffixFor(i)) << value;
+    const std::string suffix(tt::numbers::kSuffixNames[RankFor(i)]);
+    ASSERT_EQ(MantissaWithSuffix(value, RankFor(i)), display.empty() ? "0" : display + suffix) << value;
     char whole[64];
     std::snprintf(whole, sizeof whole, "%.0f ", std::trunc(static_cast<double>(value)) + 0.0);
     ASSERT_EQ(WholeNumberWithBlank(value), std::string(whole)) << value;

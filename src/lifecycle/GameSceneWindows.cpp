@@ -35,8 +35,10 @@ Node& CloseButton(Scene& scene, Node& parent, const std::string& name, GamesMana
 }
 
 // A window whose content comes with a later subsystem: its name, a panel and
-// a close button, so it opens and closes like any other.
-Node& Placeholder(Scene& scene, Node& windows, const std::string& name, GamesManager& manager, bool sliding) {
+// a close button, so it opens and closes like any other; `coming` (a
+// localisation key) says in words what the window will hold.
+Node& Placeholder(Scene& scene, Node& windows, const std::string& name, GamesManager& manager, bool sliding,
+                  const char* coming = nullptr) {
   Node* panel = nullptr;
   Node* window = nullptr;
   if (sliding) {
@@ -47,6 +49,7 @@ Node& Placeholder(Scene& scene, Node& windows, const std::string& name, GamesMan
     panel->addImage().setPicture("Window");
   }
   CloseButton(scene, *panel, name + "_close", manager, "GamesManager.CloseWindow", {window});
+  if (coming) MakeTranslated(scene, *panel, name + "_coming", "title", coming);
   return *window;
 }
 
@@ -132,6 +135,9 @@ void BuildSettings(Scene& scene, Node& windows, GamesManager& manager) {
 void BuildShop(Scene& scene, Node& windows, GamesManager& manager) {
   Node* panel = nullptr;
   Node& shop = SlidingWindow(scene, windows, "Shop", panel);
+  // The chests and cards for sale come with their subsystem; until then the
+  // list is empty and a sentence says what it will hold.
+  MakeTranslated(scene, *panel, "Shop_coming", "title", "Localization.coming_shop");
   Node& list = Make(scene, *panel, "Shop_list", "shop-list");
   list.addScroll().setContentHeight(1500);
   manager.shop_list = &list;
@@ -147,14 +153,14 @@ void BuildWindows(Scene& scene, Node& canvas, GamesManager& manager) {
   BuildSettings(scene, windows, manager);
   Placeholder(scene, windows, "CardInfo", manager, true);
   BuildMainMenu(scene, windows, manager);
-  Placeholder(scene, windows, "WatchAd", manager, true);
+  Placeholder(scene, windows, "WatchAd", manager, true, "Localization.coming_videos");
   Node& commercial = Placeholder(scene, windows, "Commercial", manager, true);
   commercial.addAudio().setClip("music");
   Node& watchInactive = Make(scene, *commercial.child(0), "Commercial_watch_inactive", "commercial-watch");
   watchInactive.addImage().setPicture("Video");
   Placeholder(scene, windows, "CardInfoEpic", manager, true);
   Placeholder(scene, windows, "CardInfoShop", manager, true);
-  Placeholder(scene, windows, "AllCards", manager, true);
+  Placeholder(scene, windows, "AllCards", manager, true, "Localization.coming_cards");
   BuildShop(scene, windows, manager);
 
   BuildComeBack(scene, windows, manager);
@@ -171,8 +177,11 @@ void BuildWindows(Scene& scene, Node& canvas, GamesManager& manager) {
   Placeholder(scene, windows, "Promote_card", manager, false);
   Placeholder(scene, windows, "CardReward", manager, false);
 
-  // The bottom bar's collection and shop buttons open their windows.
-  for (auto [button, window] : {std::pair{"Button_all_cards", "AllCards"}, std::pair{"Button_shop", "Shop"}}) {
+  // The bottom bar's collection and shop buttons open their windows; the
+  // video button opens the video offer (which says what is coming until
+  // the advertising subsystem binds it).
+  for (auto [button, window] : {std::pair{"Button_all_cards", "AllCards"}, std::pair{"Button_shop", "Shop"},
+                                std::pair{"Button_ads", "WatchAd"}}) {
     Node* from = scene.find(button);
     Node* to = scene.find(window);
     if (!from || !to || !from->button()) continue;

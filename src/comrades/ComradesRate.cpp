@@ -9,7 +9,7 @@
 namespace tt::comrades {
 
 namespace {
-std::string group(int biome) { return "Cards_" + std::to_string(biome); }
+std::string group(int biome) { return content::GroupName(biome); }
 
 std::string text(const state::Store& store, std::string_view key) { return std::to_string(store.getInt(key)); }
 

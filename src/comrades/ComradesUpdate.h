@@ -13,6 +13,7 @@
 #include "platform/Component.h"
 #include "platform/Node.h"
 #include "comrades/ComradesHost.h"
+#include "content/Content.h"
 
 namespace tt {
 
@@ -35,8 +36,8 @@ class ComradesUpdate : public Component {
   int plusAlarm = 0;       // upgrades affordable at the last count
   int plusAlarmTemp = 0;   // this panel's share of the badge numbers
 
-  static constexpr std::string_view kFirstCost = "5K";
-  static constexpr std::string_view kCostFactor = "1K";
+  static constexpr std::string_view kFirstCost = content::ComradesConfig::kFirstUpgradeCost;
+  static constexpr std::string_view kCostFactor = content::ComradesConfig::kUpgradeCostFactor;
   static constexpr float kCountPeriod = 0.5f;
   static constexpr std::string_view kPressable = "Buy_on";
   static constexpr std::string_view kNotPressable = "Buy_off";

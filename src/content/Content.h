@@ -22,6 +22,10 @@ inline constexpr int kProducerCount = kBiomeCount * kProducersPerBiome;
 // Biome 1 is open from the start; biomes kFirstBoughtBiome … kBiomeCount are bought.
 inline constexpr int kFirstBoughtBiome = 2;
 
+// The name of biome `biome`'s group of producers ("Cards_3"), the parent
+// node of its cards and a part of the saved keys of its bonuses.
+inline std::string GroupName(int biome) { return "Cards_" + std::to_string(biome); }
+
 // The table position (0-based) of biome `biome`'s first producer.
 inline constexpr int FirstProducerIndex(int biome) { return (biome - 1) * kProducersPerBiome; }
 // The place (0-based) of biome `biome`'s buy button among the buy buttons.
@@ -50,7 +54,7 @@ struct ProducerConfig {
   LocalisedName titleAsObject;
 
   bool IsFirstOfBiome() const { return number % kProducersPerBiome == 1; }
-  std::string Group() const { return "Cards_" + std::to_string(biome); }  // the parent node's name
+  std::string Group() const { return GroupName(biome); }  // the parent node's name
   std::string LocalisationKey() const { return "Localization." + name; }
   std::string ObjectLocalisationKey() const { return "Localization." + name + "_object"; }
 };

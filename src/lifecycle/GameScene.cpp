@@ -117,7 +117,7 @@ void BuildTable(Scene& scene, Node& canvas, GamesManager& manager, const content
     resource.addImage().setPicture("Potato_" + n);
     manager.potato[static_cast<std::size_t>(k - 1)] = &MakeLabel(scene, resource, "All_potato_" + n, "potato-value", "0");
 
-    Make(scene, page, "Cards_" + n, "cards");
+    Make(scene, page, content::GroupName(k), "cards");
     if (k >= content::kFirstBoughtBiome) manager.buttonNewBiom.push_back(&BuildBiomButton(scene, page, manager, content.Biome(k)));
   }
 

@@ -65,7 +65,7 @@ void GamesManager::Awake() {
   RestoreCurrencies();
   HideOpenBiomeButtons();
   ShowLevel();
-  for (int n = 1; n <= 5; ++n) store.setInt(keys::startComrades(n), n);
+  for (int n = 1; n <= content::kBiomeCount; ++n) store.setInt(keys::startComrades(n), n);
 }
 
 void GamesManager::Start() {
@@ -126,13 +126,13 @@ void GamesManager::CollectSoundsAndAdButtons() {
 
 void GamesManager::WriteFirstRunCardFactors() {
   state::Store& store = *services().store;
-  if (store.getInt(keys::groupComrades("Cards_1")) != 0) return;
+  if (store.getInt(keys::groupComrades(content::GroupName(1))) != 0) return;
   store.setInt(keys::kCardsAllComrades, 1);
   store.setInt(keys::kCardsAllBonus, 1);
   store.setInt(keys::kCardsAllDiscount, 1);
   store.setInt(keys::kCardsAllStrange, 1);
-  for (int n = 1; n <= 5; ++n) {
-    const std::string group = "Cards_" + std::to_string(n);
+  for (int n = 1; n <= content::kBiomeCount; ++n) {
+    const std::string group = content::GroupName(n);
     store.setInt(keys::groupDiscount(group), 1);
     store.setInt(keys::groupBonus(group), 2);
     store.setInt(keys::groupComrades(group), 1);

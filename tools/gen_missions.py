@@ -453,7 +453,7 @@ def play_level(eco, effects, bought, level, horizon, player, sample_every=5.0):
     ups = [0] * (BIOMES + 1)
     bought = set(bought)
     events = []
-    samples = [(0.0, dict(counters))]
+    samples = [(0.0, with_counts(counters, count))]
     t, next_sample = 0.0, sample_every
     speed_factor = {n: 2.0 ** effects["speed"][n] for n in range(1, 51)}
 
@@ -480,7 +480,6 @@ def play_level(eco, effects, bought, level, horizon, player, sample_every=5.0):
                 counters[f"All_potato_{biome}"] += out
             else:
                 count[n - 1] += out
-                counters[f"Card_{n - 1}"] += out
         comrades += rate_of_comrades() * dt / (producers_tool.TICKER_PERIOD + 0.05)
         # Comrade upgrade and the next biome, as soon as the potato covers them.
         cost = 5000.0 * 1000.0 ** ups[biome]
@@ -522,11 +521,9 @@ def play_level(eco, effects, bought, level, horizon, player, sample_every=5.0):
             if lower:
                 count[lower] -= q * eco.price_l[n] / discount
             count[n] += q
-            counters[f"Card_{n}"] += q
             if wants_open and count[n] >= eco.open_next[n]:
                 opened[nxt] = True
                 count[nxt] = max(count[nxt], 1.0)
-                counters[f"Card_{nxt}"] = 1.0
                 events.append((t, f"open Card_{nxt}"))
         # OI badges, from level 2; the bot taps them at once.
         if level > 1:
@@ -536,9 +533,18 @@ def play_level(eco, effects, bought, level, horizon, player, sample_every=5.0):
                     counters["All_OI"] += biome
         if t >= next_sample:
             next_sample += sample_every * max(1.0, dt / sample_every)
-            samples.append((t, dict(counters)))
-    samples.append((t, dict(counters)))
+            samples.append((t, with_counts(counters, count)))
+    samples.append((t, with_counts(counters, count)))
     return samples, events, bought
+
+
+def with_counts(counters, count):
+    """A producer's counter is rewritten with its count at every save, so a
+    mission on it measures how far the count grows, not what it gained."""
+    sample = dict(counters)
+    for n, units in count.items():
+        sample[f"Card_{n}"] = units
+    return sample
 
 
 def counter_at(samples, key, when):

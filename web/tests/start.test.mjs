@@ -28,9 +28,13 @@ test('a slow load shows the bar shrinking, then the game scene, without console 
   );
   const later = Number(await fill.getAttribute('data-fill'));
   assert.ok(later < first, `fill went from ${first} to ${later}`);
-  // The picture layer is clipped to the fill, so the bar really draws shorter.
-  const clip = await fill.locator('.pic').evaluate((el) => getComputedStyle(el).clipPath);
-  assert.match(clip, /inset/);
+  // The picture layer shrinks to the fill from its left end, so the bar really draws shorter.
+  const drawn = await fill.locator('.pic').evaluate((el) => {
+    const pic = el.getBoundingClientRect();
+    const bar = el.parentElement.getBoundingClientRect();
+    return { left: pic.left - bar.left, share: pic.width / (bar.width - 4) };
+  });
+  assert.ok(drawn.left <= 5 && drawn.share < 0.96, `the bar draws ${JSON.stringify(drawn)}`);
 
   await waitForGameScene(page);
   assert.equal(await page.locator(`[data-name="${LOADING_FILL}"]`).count(), 0, 'the loading scene is gone');

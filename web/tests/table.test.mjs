@@ -399,7 +399,18 @@ test('a grown table and its windows fit the phone: fingertip buttons, readable t
   assert.equal(await page.locator(`${card(4)} > [data-name="Open"]`).isVisible(), false);
   // A cycle too short to watch shows the moving marker in place of the fill.
   await page.locator(`${card(1)} [data-name="Auto_marker"]`).waitFor({ state: 'visible' });
-  assert.equal(await page.locator(`${card(1)} [data-name="Cycle_fill"]`).evaluate((el) => getComputedStyle(el).visibility), 'hidden');
+  // It lies over the bar, drawn after it in the same place.
+  assert.deepEqual(
+    await page.locator(`${card(1)} [data-name="Auto_marker"]`).evaluate((marker) => {
+      const fill = marker.parentElement.querySelector(':scope > [data-name="Cycle_fill"]');
+      const [m, f] = [marker, fill].map((el) => el.getBoundingClientRect());
+      return {
+        covers: m.left <= f.left && m.right >= f.right && m.top <= f.top && m.bottom >= f.bottom,
+        after: Boolean(fill.compareDocumentPosition(marker) & Node.DOCUMENT_POSITION_FOLLOWING),
+      };
+    }),
+    { covers: true, after: true },
+  );
 
   for (const n of [1, 2, 3]) assert.deepEqual(await overlapping(page, card(n), CARD_PARTS), [], `Card_${n}`);
   assert.deepEqual(await overlapping(page, '[data-name="Cards_1"]', [1, 2, 3, 4].map(card)), []);

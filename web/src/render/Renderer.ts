@@ -14,6 +14,11 @@ interface View {
   id: number;
   kind: NodeKind;
   el: HTMLElement;
+  /** Whether the style keys leave this node's placement to the engine (effects). */
+  engineplaced: boolean | null;
+  closed: boolean;
+  transform: string;
+  text: string | null;
   pic: HTMLElement | null;
   txt: HTMLElement | null;
   input: HTMLInputElement | null;
@@ -36,6 +41,10 @@ const ZERO: Vec3 = [0, 0, 0];
 
 export class Renderer {
   private readonly views = new Map<number, View>();
+  private readonly origins = new Map<number, [number, number] | null>();
+  private stageBox: DOMRect | null = null;
+  /** The tab page that is open (style key tab-page), shown on the stage as data-open-tab. */
+  private openTab: View | null = null;
 
   constructor(
     private readonly root: HTMLElement,
@@ -44,16 +53,23 @@ export class Renderer {
   ) {
     root.addEventListener('click', (event) => this.onClick(event));
     root.addEventListener('input', (event) => this.onInput(event));
+    // Scrolling moves what the engine may ask about; scroll events do not bubble.
+    root.addEventListener('scroll', () => this.layoutChanged(), { capture: true, passive: true });
+    window.addEventListener('resize', () => this.layoutChanged());
   }
 
   /** Replaces whatever is shown with a new tree (records parents first). */
   build(nodes: NodeRecord[]): void {
+    this.layoutChanged();
+    this.openTab = null;
+    delete this.root.dataset.openTab;
     this.views.clear();
     this.root.replaceChildren();
     for (const record of nodes) this.create(record);
   }
 
   apply(list: ChangeList): void {
+    if (list.scene || list.created || list.changes || list.destroyed) this.layoutChanged();
     if (list.scene) this.build(list.scene.nodes);
     if (list.created) for (const record of list.created) this.create(record);
     if (list.changes) {
@@ -78,19 +94,44 @@ export class Renderer {
    * its position (`--placement: engine`, the effects): the engine then adds
    * up positions from its parent. The engine asks while it spawns and moves
    * effects, so they appear over the labels and counters the player sees.
+   *
+   * The engine asks during its frame, before this frame's changes reach the
+   * page, so the layout read here is the one the browser has just drawn.
+   * Answers are kept until the page next changes (a change list, a scroll, a
+   * resize): many effects of one frame start from the same few nodes.
    */
   originOf(id: number): [number, number] | null {
+    const cached = this.origins.get(id);
+    if (cached !== undefined) return cached;
+    const origin = this.measureOrigin(id);
+    this.origins.set(id, origin);
+    return origin;
+  }
+
+  private measureOrigin(id: number): [number, number] | null {
     const view = this.views.get(id);
-    if (!view || !view.el.isConnected || view.el.getClientRects().length === 0) return null;
+    if (!view || !view.el.isConnected) return null;
     const el = view.el;
-    if (getComputedStyle(el).getPropertyValue('--placement').trim() === 'engine') return null;
+    // Inside a closed window or tab nothing is drawn; measuring would make the
+    // browser lay out what it skips.
+    if (view.closed || el.closest('[data-closed]')) return null;
+    if (view.engineplaced === null) view.engineplaced = getComputedStyle(el).getPropertyValue('--placement').trim() === 'engine';
+    if (view.engineplaced) return null;
     const box = el.getBoundingClientRect();
-    const stage = this.root.getBoundingClientRect();
+    if (box.width === 0 && box.height === 0 && el.getClientRects().length === 0) return null;
+    this.stageBox ??= this.root.getBoundingClientRect();
+    const stage = this.stageBox;
     // Children ride on the content this element scrolls; its own position is a
     // translate drawn on top of the layout, which the engine adds back itself.
     const x = box.left + box.width / 2 - el.scrollLeft - view.pos[0];
     const y = box.top + box.height / 2 - el.scrollTop + view.pos[1];
     return [x - (stage.left + stage.width / 2), stage.top + stage.height / 2 - y];
+  }
+
+  /** Forgets measured positions: the page has changed since they were read. */
+  private layoutChanged(): void {
+    if (this.origins.size > 0) this.origins.clear();
+    this.stageBox = null;
   }
 
   get size(): number {
@@ -103,6 +144,8 @@ export class Renderer {
     this.views.set(record.id, view);
     this.update(view, record);
     if (!view.el.parentElement) this.root.append(view.el);
+    // A page that starts open sends no scale.
+    if (!view.closed && isTabPage(view)) this.markOpenTab(view);
   }
 
   /** A node gained a part that makes it another element: rebuild it, keeping its children. */
@@ -123,6 +166,10 @@ export class Renderer {
       id,
       kind,
       el,
+      engineplaced: null,
+      closed: false,
+      transform: '',
+      text: null,
       pic: null,
       txt: null,
       input: null,
@@ -186,9 +233,13 @@ export class Renderer {
     if (p.style !== undefined) {
       if (p.style) el.dataset.style = p.style;
       else delete el.dataset.style;
+      view.engineplaced = null;
     }
     if (p.active !== undefined) el.hidden = !p.active;
-    if (p.text !== undefined) this.textLayer(view).textContent = p.text;
+    if (p.text !== undefined && p.text !== view.text) {
+      view.text = p.text;
+      this.textLayer(view).textContent = p.text;
+    }
     if (p.textColour !== undefined) {
       const txt = this.textLayer(view);
       txt.style.color = cssColour(p.textColour);
@@ -208,8 +259,9 @@ export class Renderer {
     if (repaint && view.pic) this.pictures.paint(view.pic, view.picture, view.colour);
     if (p.fill !== undefined || (p.picture !== undefined && view.fill < 1)) {
       if (p.fill !== undefined) view.fill = p.fill;
-      el.dataset.fill = String(Math.round(view.fill * 1000) / 1000);
-      if (view.pic) view.pic.style.clipPath = fillClip(this.pictures.fillMethod(view.picture), view.fill);
+      const shown = String(Math.round(view.fill * 1000) / 1000);
+      if (el.dataset.fill !== shown) el.dataset.fill = shown;
+      if (view.pic) this.paintFill(view);
     }
     if (p.enabled !== undefined) {
       if (p.enabled) delete el.dataset.enabled;
@@ -230,7 +282,12 @@ export class Renderer {
       if (p.scale) view.scale = p.scale;
       if (p.pos) view.pos = p.pos;
       if (p.rot) view.rot = p.rot;
-      el.style.transform = cssTransform(view.pos, view.rot, view.scale);
+      const transform = cssTransform(view.pos, view.rot, view.scale);
+      if (transform !== view.transform) {
+        view.transform = transform;
+        el.style.transform = transform;
+      }
+      this.markClosed(view, view.scale[0] === 0 || view.scale[1] === 0);
     }
     if (view.input) {
       if (p.min !== undefined) view.min = p.min;
@@ -246,6 +303,47 @@ export class Renderer {
     }
     if (p.contentHeight !== undefined) el.style.setProperty('--content-height', `${p.contentHeight}px`);
     if (p.animator) for (const [flag, on] of Object.entries(p.animator)) el.classList.toggle(`anim-${flag}`, on);
+  }
+
+  /**
+   * A fill moves as a transform, which the browser can draw without laying
+   * out or repainting the card around it; only the pie of a radial fill needs
+   * a clip.
+   */
+  private paintFill(view: View): void {
+    const pic = view.pic as HTMLElement;
+    const method = this.pictures.fillMethod(view.picture);
+    const f = Math.min(1, Math.max(0, view.fill));
+    let transform = '';
+    let clip = '';
+    if (method === 'radial') clip = fillClip(method, f);
+    else if (f < 1) transform = method === 'vertical' ? `scaleY(${f.toFixed(4)})` : `scaleX(${f.toFixed(4)})`;
+    if (pic.dataset.fillMethod !== method) pic.dataset.fillMethod = method;
+    if (pic.style.transform !== transform) pic.style.transform = transform;
+    if (pic.style.clipPath !== clip) pic.style.clipPath = clip;
+  }
+
+  /**
+   * A node scaled to nothing is a closed window (or tab page): marked so CSS
+   * can skip drawing its contents, and, for a tab page, so the stage knows
+   * which tab is open.
+   */
+  private markClosed(view: View, closed: boolean): void {
+    if (closed === view.closed && view.el.hasAttribute('data-closed') === closed) return;
+    view.closed = closed;
+    view.el.toggleAttribute('data-closed', closed);
+    if (!isTabPage(view)) return;
+    if (!closed) this.markOpenTab(view);
+    else if (this.openTab === view) {
+      this.openTab = null;
+      delete this.root.dataset.openTab;
+    }
+  }
+
+  private markOpenTab(view: View): void {
+    this.openTab = view;
+    const name = view.el.dataset.name ?? '';
+    if (this.root.dataset.openTab !== name) this.root.dataset.openTab = name;
   }
 
   /** Moves a node under `parentId` (or keeps its parent) at child position `index`. */
@@ -270,6 +368,10 @@ export class Renderer {
     if (!view) return;
     for (const inner of view.el.querySelectorAll<HTMLElement>('[data-id]')) this.views.delete(Number(inner.dataset.id));
     this.views.delete(id);
+    if (this.openTab && !this.views.has(this.openTab.id)) {
+      this.openTab = null;
+      delete this.root.dataset.openTab;
+    }
     view.el.remove();
   }
 
@@ -287,6 +389,10 @@ export class Renderer {
     if (!view) return;
     this.input.setSlider(view.id, view.min + Number(target.value) * (view.max - view.min));
   }
+}
+
+function isTabPage(view: View): boolean {
+  return /(^|\s)tab-page(\s|$)/.test(view.el.dataset.style ?? '');
 }
 
 function cssColour([r, g, b, a]: Rgba): string {

@@ -1,0 +1,135 @@
+// npm run measure:frames: what the running page costs the main thread, in
+// headless chromium at the phone viewport, from the DevTools protocol's own
+// counters (Performance.getMetrics). Needs a build (npm run build).
+//
+//   idle        an untouched new game, once the cover has turned away:
+//               main-thread time as a share of one core
+//   full table  all 50 producers open and automatic at mixed cycle lengths:
+//               main-thread time per frame, the game, the DOM update, style,
+//               layout and paint included
+//
+// Each figure is the median of several fresh pages and is printed beside the
+// figure measured the same way on the code before the frame work (BEFORE).
+import { launchChromium, phone } from './lib/chromium.mjs';
+import { serveDist } from './lib/server.mjs';
+
+// Measured with this script on main at e911f5a, before the renderer marked
+// open tabs and closed windows and kept layout reads out of the writes.
+const BEFORE = {
+  idle: { task: 23.1, script: 1.2, style: 17.3, layout: 0.0 },
+  full: { task: 14.57, script: 0.48, style: 10.63, layout: 0.18, fps: 60 },
+};
+
+const RUNS = Number(process.env.RUNS ?? 5);
+const SECONDS = Number(process.env.SECONDS ?? 3);
+// Cycle lengths by place in the biome, as the native frame benchmark uses them.
+const CYCLES = [0.1, 0.2, 0.25, 1, 2, 3, 5, 10, 30, 60];
+
+const median = (xs) => {
+  const s = [...xs].sort((a, b) => a - b);
+  return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
+};
+
+function fullTableEntries() {
+  const entries = [
+    ['string', 'LearnEnd', 'yes'],
+    ['string', 'FirstGame', 'yes'],
+    ['int', 'LevelPlayer', 2],
+  ];
+  for (let n = 1; n <= 50; n++) {
+    const name = `Card_${n}`;
+    entries.push(
+      ['string', `${name}_isOpen`, 'yes'],
+      ['string', `${name}_isOpenFirst`, 'yes'],
+      ['string', `${name}_isAuto`, 'yes'],
+      ['string', `${name}_allCount`, '10'],
+      ['string', `${name}Previosly`, '2'],
+      ['float', `${name}Time`, CYCLES[(n - 1) % 10]],
+    );
+  }
+  for (let k = 2; k <= 5; k++) entries.push(['string', `OpenBiom_${k}`, 'yes']);
+  return entries;
+}
+
+async function openPage(browser, url, seed) {
+  const context = await browser.newContext({ ...phone, serviceWorkers: 'block' });
+  const page = await context.newPage();
+  const ready = () => page.waitForFunction(() => window.__tuber?.state.firstGameFrameMs != null, null, { timeout: 30_000 });
+  await page.goto(url);
+  await ready();
+  if (seed) {
+    await page.evaluate((list) => {
+      for (const [kind, key, value] of list) {
+        if (!window.__tuber.storeSet(kind, key, String(value))) throw new Error(`could not seed ${key}`);
+      }
+      window.__tuber.save();
+      window.__tuber.halt();
+    }, seed);
+    await page.reload();
+    await ready();
+  }
+  // Past the start: the cover has turned away and the first cycles run.
+  await page.waitForTimeout(4000);
+  return { context, page };
+}
+
+/** Main-thread seconds by kind and frames drawn over `seconds` of wall time. */
+async function sample(context, page, seconds) {
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Performance.enable');
+  const metrics = async () => Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
+  const frames = () => page.evaluate(() => window.__tuber.state.frames);
+  const a = await metrics();
+  const f0 = await frames();
+  await page.waitForTimeout(seconds * 1000);
+  const b = await metrics();
+  const f1 = await frames();
+  const d = (k) => b[k] - a[k];
+  return {
+    wall: d('Timestamp'),
+    frames: f1 - f0,
+    task: d('TaskDuration'),
+    script: d('ScriptDuration'),
+    style: d('RecalcStyleDuration'),
+    layout: d('LayoutDuration'),
+  };
+}
+
+async function measure(browser, url, seed, runs) {
+  const results = [];
+  for (let i = 0; i < runs; i++) {
+    const { context, page } = await openPage(browser, url, seed);
+    results.push(await sample(context, page, SECONDS));
+    await context.close();
+  }
+  return results;
+}
+
+const fmt = (now, before, unit, digits = 1) => `${now.toFixed(digits).padStart(6)} ${unit}   (before: ${before.toFixed(digits)} ${unit})`;
+
+const server = await serveDist({ port: 0 });
+const browser = await launchChromium();
+try {
+  console.log(`Headless chromium at ${phone.viewport.width}x${phone.viewport.height}, median of ${RUNS} fresh pages, ${SECONDS} s each.`);
+
+  const idle = await measure(browser, server.url, null, RUNS);
+  const share = (k) => median(idle.map((r) => (100 * r[k]) / r.wall));
+  console.log('\nUntouched new game, main-thread time as a share of one core:');
+  console.log(`  all main-thread tasks ${fmt(share('task'), BEFORE.idle.task, '%')}   target <= 5 %`);
+  console.log(`  script                ${fmt(share('script'), BEFORE.idle.script, '%')}`);
+  console.log(`  style recalculation   ${fmt(share('style'), BEFORE.idle.style, '%')}`);
+  console.log(`  layout                ${fmt(share('layout'), BEFORE.idle.layout, '%')}`);
+
+  const full = await measure(browser, server.url, fullTableEntries(), RUNS);
+  const perFrame = (k) => median(full.map((r) => (1000 * r[k]) / Math.max(1, r.frames)));
+  const fps = median(full.map((r) => r.frames / r.wall));
+  console.log('\nFull table (50 producers open, automatic, mixed cycles), main-thread time per frame:');
+  console.log(`  all main-thread tasks ${fmt(perFrame('task'), BEFORE.full.task, 'ms', 2)}   target <= 2 ms`);
+  console.log(`  script                ${fmt(perFrame('script'), BEFORE.full.script, 'ms', 2)}`);
+  console.log(`  style recalculation   ${fmt(perFrame('style'), BEFORE.full.style, 'ms', 2)}`);
+  console.log(`  layout                ${fmt(perFrame('layout'), BEFORE.full.layout, 'ms', 2)}`);
+  console.log(`  frames per second     ${fmt(fps, BEFORE.full.fps, 'fps', 0)}`);
+} finally {
+  await browser.close();
+  await server.close();
+}

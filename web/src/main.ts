@@ -4,6 +4,7 @@
 import resourcesJson from '../../data/resources.json';
 import { loadEngine } from './bridge/engine';
 import { exposeHooks } from './debug';
+import { WindowNavigation } from './input/WindowNavigation';
 import { Pictures, type ResourceMap } from './render/pictures';
 import { Renderer } from './render/Renderer';
 import { Achievements } from './services/achievements';
@@ -46,10 +47,17 @@ async function boot(): Promise<void> {
   }
   const bridge = engine.module;
   const pictures = new Pictures(resources);
-  const renderer = new Renderer(stage, pictures, {
-    tap: (id) => bridge.tap(id),
-    setSlider: (id, value) => bridge.setSlider(id, value),
-  });
+  // Escape and Back press a window's close button, as a tap on it would.
+  const navigation = new WindowNavigation((button) => bridge.tap(Number(button.dataset.id)));
+  const renderer = new Renderer(
+    stage,
+    pictures,
+    {
+      tap: (id) => bridge.tap(id),
+      setSlider: (id, value) => bridge.setSlider(id, value),
+    },
+    navigation,
+  );
   bridge.setLayout((id) => renderer.originOf(id));
   const achievements = new Achievements(overlays);
   const reminders = new Reminders();

@@ -10,6 +10,15 @@ export interface InputSink {
   setSlider(id: number, value: number): void;
 }
 
+/** Told when windows (style keys window-sliding, window-plain) open and close. */
+export interface WindowWatcher {
+  reset(): void;
+  opened(win: HTMLElement): void;
+  closed(win: HTMLElement): void;
+  /** After each change list, once its windows have been reported. */
+  sync(): void;
+}
+
 interface View {
   id: number;
   kind: NodeKind;
@@ -50,6 +59,7 @@ export class Renderer {
     private readonly root: HTMLElement,
     private readonly pictures: Pictures,
     private readonly input: InputSink,
+    private readonly windows: WindowWatcher | null = null,
   ) {
     root.addEventListener('click', (event) => this.onClick(event));
     root.addEventListener('input', (event) => this.onInput(event));
@@ -63,6 +73,7 @@ export class Renderer {
     this.layoutChanged();
     this.openTab = null;
     delete this.root.dataset.openTab;
+    this.windows?.reset();
     this.views.clear();
     this.root.replaceChildren();
     for (const record of nodes) this.create(record);
@@ -81,6 +92,7 @@ export class Renderer {
       }
     }
     if (list.destroyed) for (const id of list.destroyed) this.destroy(id);
+    this.windows?.sync();
   }
 
   element(id: number): HTMLElement | undefined {
@@ -144,8 +156,9 @@ export class Renderer {
     this.views.set(record.id, view);
     this.update(view, record);
     if (!view.el.parentElement) this.root.append(view.el);
-    // A page that starts open sends no scale.
+    // A page or window that starts open sends no scale.
     if (!view.closed && isTabPage(view)) this.markOpenTab(view);
+    if (!view.closed && isWindow(view)) this.windows?.opened(view.el);
   }
 
   /** A node gained a part that makes it another element: rebuild it, keeping its children. */
@@ -288,6 +301,9 @@ export class Renderer {
         el.style.transform = transform;
       }
       this.markClosed(view, view.scale[0] === 0 || view.scale[1] === 0);
+      // Turned past edge-on, a node shows its back (the cover turning away at start).
+      const away = Math.cos((view.rot[0] * Math.PI) / 180) * Math.cos((view.rot[1] * Math.PI) / 180) <= 1e-3;
+      if (away !== el.hasAttribute('data-turned-away')) el.toggleAttribute('data-turned-away', away);
     }
     if (view.input) {
       if (p.min !== undefined) view.min = p.min;
@@ -332,6 +348,10 @@ export class Renderer {
     if (closed === view.closed && view.el.hasAttribute('data-closed') === closed) return;
     view.closed = closed;
     view.el.toggleAttribute('data-closed', closed);
+    if (isWindow(view)) {
+      if (closed) this.windows?.closed(view.el);
+      else this.windows?.opened(view.el);
+    }
     if (!isTabPage(view)) return;
     if (!closed) this.markOpenTab(view);
     else if (this.openTab === view) {
@@ -367,6 +387,10 @@ export class Renderer {
     const view = this.views.get(id);
     if (!view) return;
     for (const inner of view.el.querySelectorAll<HTMLElement>('[data-id]')) this.views.delete(Number(inner.dataset.id));
+    if (this.windows) {
+      if (isWindow(view)) this.windows.closed(view.el);
+      for (const inner of view.el.querySelectorAll<HTMLElement>('[data-style~="window-sliding"], [data-style~="window-plain"]')) this.windows.closed(inner);
+    }
     this.views.delete(id);
     if (this.openTab && !this.views.has(this.openTab.id)) {
       this.openTab = null;
@@ -391,8 +415,16 @@ export class Renderer {
   }
 }
 
+function hasStyle(view: View, key: string): boolean {
+  return (view.el.dataset.style ?? '').split(/\s+/).includes(key);
+}
+
 function isTabPage(view: View): boolean {
-  return /(^|\s)tab-page(\s|$)/.test(view.el.dataset.style ?? '');
+  return hasStyle(view, 'tab-page');
+}
+
+function isWindow(view: View): boolean {
+  return hasStyle(view, 'window-sliding') || hasStyle(view, 'window-plain');
 }
 
 function cssColour([r, g, b, a]: Rgba): string {

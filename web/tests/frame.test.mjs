@@ -1,0 +1,96 @@
+// A frame costs what changed: the styles find the open tab and closed windows
+// by the marks the renderer sets, never by matching inline styles, and a
+// frame in which nothing visible changes leaves the page untouched.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { openGame, phoneContext, startBrowser } from './helpers.mjs';
+
+let browser;
+before(async () => {
+  browser = await startBrowser();
+});
+after(async () => {
+  await browser?.close();
+});
+
+/** Runs `frames` frames of `dt` through the whole path and lists what they changed in the page. */
+const mutationsOver = (page, dt, frames) =>
+  page.evaluate(
+    ([step, count]) => {
+      const t = window.__tuber;
+      t.pause(); // the test drives the frames
+      // The frames run in this one task, so every record is still queued at the end.
+      const observer = new MutationObserver(() => {});
+      observer.observe(document.getElementById('stage'), { subtree: true, attributes: true, childList: true, characterData: true });
+      for (let i = 0; i < count; i++) t.step(step);
+      const seen = observer.takeRecords().map((r) => {
+        const owner = (r.target.nodeType === 1 ? r.target : r.target.parentElement).closest('[data-name]');
+        return `${owner?.dataset.name ?? '?'} ${r.type}${r.attributeName ? ` ${r.attributeName}` : ''}`;
+      });
+      observer.disconnect();
+      return seen;
+    },
+    [dt, frames],
+  );
+
+test('no style rule searches the scene with :has() or reads inline styles', async () => {
+  const { context } = await phoneContext(browser);
+  const page = await openGame(context);
+  const offending = await page.evaluate(() => {
+    const found = [];
+    const visit = (rules) => {
+      for (const rule of rules) {
+        if (rule.cssRules) visit(rule.cssRules);
+        if (rule.selectorText && /:has\(|\[style[\]*^$~|=]/.test(rule.selectorText)) found.push(rule.selectorText);
+      }
+    };
+    for (const sheet of document.styleSheets) visit(sheet.cssRules);
+    return found;
+  });
+  assert.deepEqual(offending, []);
+  await context.close();
+});
+
+test('the open tab and the closed windows carry the marks their looks are keyed on', async () => {
+  const { context, log } = await phoneContext(browser);
+  const page = await openGame(context);
+  const look = () =>
+    page.evaluate(() => ({
+      openTab: document.getElementById('stage').dataset.openTab,
+      tab1: getComputedStyle(document.querySelector('[data-name="Button_tab_1"]')).opacity,
+      tab2: getComputedStyle(document.querySelector('[data-name="Button_tab_2"]')).opacity,
+      closedPages: [...document.querySelectorAll('[data-style~="tab-page"][data-closed]')].map((el) => el.dataset.name),
+    }));
+  assert.deepEqual(await look(), { openTab: 'Tab_1', tab1: '1', tab2: '0.7', closedPages: ['Tab_2', 'Tab_3', 'Tab_4', 'Tab_5'] });
+  await page.locator('[data-name="Cover_Front"]').waitFor({ state: 'hidden', timeout: 10_000 });
+  await page.locator('[data-name="Button_tab_2"]').tap();
+  await page.waitForFunction(() => document.getElementById('stage').dataset.openTab === 'Tab_2');
+  assert.deepEqual(await look(), { openTab: 'Tab_2', tab1: '0.7', tab2: '1', closedPages: ['Tab_1', 'Tab_3', 'Tab_4', 'Tab_5'] });
+
+  // Every window starts closed and its contents are not drawn; an open one loses the mark.
+  const menu = page.locator('[data-name="MainMenu"]');
+  assert.equal(await menu.evaluate((el) => el.hasAttribute('data-closed') && getComputedStyle(el).contentVisibility), 'hidden');
+  await page.locator('[data-name="Level"]').tap();
+  await page.waitForFunction(() => !document.querySelector('[data-name="MainMenu"]').hasAttribute('data-closed'));
+  assert.equal(await menu.evaluate((el) => getComputedStyle(el).contentVisibility), 'visible');
+  assert.deepEqual(log.errors, []);
+  await context.close();
+});
+
+test('a frame with nothing visible to change writes nothing; the game at rest moves only the comrades bar', async () => {
+  const { context, log } = await phoneContext(browser);
+  const page = await openGame(context);
+  // The cover has finished its turn: the start-up's own motion is over.
+  await page.waitForFunction(() => /rotateY\(-180deg\)/.test(document.querySelector('[data-name="Cover_Front"]').style.transform), null, {
+    timeout: 10_000,
+  });
+  assert.deepEqual(await mutationsOver(page, 0, 60), []);
+  // A second of play: the comrades ticker's bar fills and the count goes up once.
+  const moved = new Set(await mutationsOver(page, 1 / 60, 61));
+  const expected = ['Comrades_progress attributes data-fill', 'Comrades_progress attributes style'];
+  for (const change of expected) assert.ok(moved.has(change), `${change} in ${[...moved]}`);
+  const others = [...moved].filter((m) => !expected.includes(m) && !m.startsWith('All_comrades') && !m.startsWith('Comrades_rate'));
+  assert.deepEqual(others, []);
+  assert.deepEqual(log.errors, []);
+  await context.close();
+});

@@ -70,6 +70,35 @@ BIOME_NAMES = [  # (industry en, ru), (resource en, ru as an object, ru as a nam
 ]
 
 
+# Texts the chest, reward and card windows ask for by name.
+UI_TEXTS = {
+    "Localization.chest_1": ("Wooden Chest", "Деревянный сундук"),
+    "Localization.chest_2": ("Iron Chest", "Железный сундук"),
+    "Localization.chest_3": ("Bronze Chest", "Бронзовый сундук"),
+    "Localization.chest_4": ("Silver Chest", "Серебряный сундук"),
+    "Localization.chest_5": ("Golden Chest", "Золотой сундук"),
+    "Localization.chest_6": ("Diamond Chest", "Алмазный сундук"),
+    "Localization.chest_7": ("Epic Capsule", "Эпическая капсула"),
+    "Localization.chest_8": ("Supreme Capsule", "Высшая капсула"),
+    "Localization.FreeCapsule": ("Free Chest", "Бесплатный сундук"),
+    "Localization.atleast": ("At least", "Не меньше"),
+    "Localization.oi": ("OI", "OI"),
+    "Localization.oiInfo": ("OI promotes your cards.", "OI тратятся на повышение карт."),
+    "Localization.crystal": ("Crystals", "Кристаллы"),
+    "Localization.crystalInfo": ("Crystals buy chests and offers in the shop.",
+                                 "За кристаллы покупают сундуки и предложения в магазине."),
+    "Localization.money": ("Potato", "Картошка"),
+    "Localization.moneyInfo": ("Potato pays for new producers.", "Картошкой платят за новых производителей."),
+    "Localization.power": ("Power", "Мощность"),
+    "Localization.discount": ("Discount", "Скидка"),
+    "Localization.speed": ("Speed", "Скорость"),
+    "Localization.chance": ("Bonus chance", "Шанс бонуса"),
+    "Localization.bonus": ("Bonus", "Бонус"),
+    "Localization.cost": ("Cost", "Цена"),
+    "Localization.until": ("To the next level", "До следующего уровня"),
+}
+
+
 def producer_names():
     return [(p["title"]["en"], p["title"]["ru"]) for p in producers_tool.build_table()[0]]
 
@@ -842,6 +871,8 @@ def texts(cards, missions, pnames):
             if "produces" in c:
                 table[lang][f"{c['name']}_produces"] = c["produces"][lang]
                 table[lang][f"{c['name']}_descriptionIndustry"] = c["industryText"][lang]
+    for key, pair in UI_TEXTS.items():
+        table["en"][key], table["ru"][key] = pair
     for counter in sorted({m["counter"] for m in missions}):
         stem, long, short, _ = counter_texts(counter, pnames)
         for index, lang in enumerate(("en", "ru")):

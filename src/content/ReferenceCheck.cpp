@@ -36,6 +36,8 @@ void CheckRequiredTexts(const Content& content, Issues& issues) {
   for (const auto& [code, table] : content.texts) {
     for (const char* key : kRequiredTexts)
       if (!table.contains(std::string_view(key))) issues.push_back({LocalisationFile(code), key, "", "missing"});
+    for (const char* key : kCardAndChestTexts)
+      if (!table.contains(std::string_view(key))) issues.push_back({LocalisationFile(code), key, "", "missing"});
     const auto seconds = table.find(std::string_view(kSecondsUnitKey));
     if (seconds != table.end() && CodePointCount(seconds->second) != kSecondsUnitLength)
       issues.push_back({LocalisationFile(code), kSecondsUnitKey, "",

@@ -32,6 +32,16 @@ inline constexpr const char* kRequiredTexts[] = {
     "Localization.hour", "Localization.min", "Localization.sec_2", "Localization.rank",
 };
 
+// Texts the chest, reward and card windows ask for by name (tools/gen_missions.py).
+inline constexpr const char* kCardAndChestTexts[] = {
+    "Localization.chest_1", "Localization.chest_2", "Localization.chest_3", "Localization.chest_4",
+    "Localization.chest_5", "Localization.chest_6", "Localization.chest_7", "Localization.chest_8",
+    "Localization.FreeCapsule", "Localization.atleast", "Localization.oi", "Localization.oiInfo",
+    "Localization.crystal", "Localization.crystalInfo", "Localization.money", "Localization.moneyInfo",
+    "Localization.power", "Localization.discount", "Localization.speed", "Localization.chance",
+    "Localization.bonus", "Localization.cost", "Localization.until",
+};
+
 // The rate label is read back by dropping the last four characters of the
 // text of "Localization.sec", so that text must be four characters long.
 inline constexpr const char* kSecondsUnitKey = "Localization.sec";

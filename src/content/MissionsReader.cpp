@@ -46,7 +46,7 @@ bool IsChestKind(std::string_view reward) {
 
 class LineReader {
  public:
-  LineReader(const std::string& file, int line, std::string_view key) : file_(file), line_(line) {
+  LineReader(const std::string& file, int line, std::string_view key) : file_(file) {
     entry_ = "line " + std::to_string(line);
     if (!key.empty()) entry_ += " (" + std::string(key) + ")";
   }
@@ -57,7 +57,6 @@ class LineReader {
 
  private:
   const std::string& file_;
-  int line_;
   std::string entry_;
 };
 

@@ -138,9 +138,10 @@ std::vector<ContentIssue> CheckPictureReferences(const Content& content,
     need(std::string(kChestsFile), chest.kind, "kind", chest.kind);
     need(std::string(kChestsFile), chest.kind, "kind", chest.kind + chest.kind.substr(chest.kind.size() - 2));
   }
-  for (const char* frame : {"Color_RARE", "Color_EPIC", "Color_SUPREME", "main_resource_blue", "main_resource_yellow",
-                            "Button_cards"})
-    need(std::string(kChestsFile), "", "", frame);
+  // The rarity frames of the card views and the icons of a chest's rows.
+  for (const char* frame : {"Color_RARE", "Color_EPIC", "Color_SUPREME"}) need(std::string(kCardsFile), "", "", frame);
+  for (const char* icon : {"main_resource_blue", "main_resource_yellow", "Button_cards"})
+    need(std::string(kChestsFile), "", "", icon);
   return issues;
 }
 

@@ -9,6 +9,7 @@
 #include "lifecycle/GamesManager.h"
 #include "lifecycle/NullScene.h"
 #include "lifecycle/SceneRegistry.h"
+#include "missions/MissionsCommands.h"
 #include "presentation/PlaySound.h"
 #include "presentation/SettingsWindow.h"
 #include "production/ObjectBehaviour.h"
@@ -55,6 +56,7 @@ void GameApp::registerScenes() {
   ComradesUpdate::RegisterCommands(commands);
   PlaySound::RegisterCommands(commands);
   SettingsWindow::RegisterCommands(commands);
+  missions::RegisterCommands(commands);
   tt::registerScenes(*scenes_, [this](Scene& scene) { BuildGameScene(scene, content_); });
 }
 

@@ -6,6 +6,7 @@
 #include "content/Content.h"
 #include "lifecycle/GamesManager.h"
 #include "lifecycle/SceneBuilding.h"
+#include "missions/MissionsView.h"
 #include "platform/pool/FlyObjects.h"
 #include "platform/pool/GameObjectPool.h"
 #include "production/ObjectBehaviour.h"
@@ -30,6 +31,7 @@ void BuildGameScene(Scene& scene, const content::Content& content) {
   gamescene::BuildTopBar(scene, canvas, manager, content);
   gamescene::BuildTable(scene, canvas, manager, content);
   gamescene::BuildBars(scene, canvas, manager);
+  missions::BuildMissionsPanel(scene, canvas, manager, content);
   gamescene::BuildWindows(scene, canvas, manager);
   gamescene::BuildTemplates(scene, camera, manager);
 

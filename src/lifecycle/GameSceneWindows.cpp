@@ -7,6 +7,7 @@
 #include "lifecycle/GameScene.h"
 #include "lifecycle/GamesManager.h"
 #include "lifecycle/SceneBuilding.h"
+#include "missions/MissionsView.h"
 #include "presentation/PlaySound.h"
 #include "presentation/SettingsWindow.h"
 
@@ -164,16 +165,16 @@ void BuildWindows(Scene& scene, Node& canvas, GamesManager& manager) {
   BuildShop(scene, windows, manager);
 
   BuildComeBack(scene, windows, manager);
-  Node& lootBox = Placeholder(scene, windows, "LootBox", manager, false);
-  lootBox.addAnimator().setBool("isClose", false);
-  lootBox.find("LootBox_close")->setActive(false);
+  missions::BuildLootBoxWindow(scene, windows, manager);
   Placeholder(scene, windows, "Reward_window", manager, false);
   Placeholder(scene, windows, "NewRank", manager, false);
   // Its children are the guide's step panels, which come with the introduction.
   Make(scene, windows, "WindowNPC", "window-plain");
   Node& superItem = Placeholder(scene, windows, "SuperItem", manager, false);
-  Make(scene, *superItem.child(0), "InfoBack", "super-info");
-  Make(scene, *superItem.child(0), "InfoBackWeekly", "super-info");
+  missions::BuildSuperInfoPanel(scene, Make(scene, *superItem.child(0), "InfoBack", "super-info"),
+                                manager.superInfoParts);
+  missions::BuildSuperInfoPanel(scene, Make(scene, *superItem.child(0), "InfoBackWeekly", "super-info"),
+                                manager.superInfoWeeklyParts);
   Placeholder(scene, windows, "Promote_card", manager, false);
   Placeholder(scene, windows, "CardReward", manager, false);
 

@@ -7,13 +7,14 @@
 // The declaration is here; the operation bodies live with the subsystem they
 // serve (lifecycle/GamesManagerStartup.cpp, lifecycle/PauseResume.cpp,
 // lifecycle/Windows.cpp, progression/Biomes.cpp, comrades/ComradesManager.cpp,
-// lifecycle/GamesManagerServices.cpp, production/GamesManagerProduction.cpp).
+// lifecycle/GamesManagerServices.cpp, production/GamesManagerProduction.cpp,
+// missions/GamesManagerMissions.cpp).
 // Later subsystems add their fields to the groups below.
 //
 // Components do not reach for the manager: each is handed, when it is built,
 // the parts it works on and a small interface of the manager operations it
 // calls (production/ProducerTable.h for the producers, comrades/ComradesHost.h
-// for the comrade components).
+// for the comrade components, missions/MissionTable.h for the mission slots).
 
 #include <string>
 #include <string_view>
@@ -25,6 +26,7 @@
 #include "platform/Notifications.h"
 #include "platform/Sequence.h"
 #include "comrades/ComradesHost.h"
+#include "missions/MissionTable.h"
 #include "production/ProducerTable.h"
 
 namespace tt::content {
@@ -35,8 +37,12 @@ namespace tt {
 
 class ObjectBehaviour;
 class ComradesUpdate;
+class MissionBehaviour;
 
-class GamesManager : public Component, public production::ProductionHost, public comrades::ComradesHost {
+class GamesManager : public Component,
+                     public production::ProductionHost,
+                     public comrades::ComradesHost,
+                     public missions::MissionsHost {
  public:
   // Created before every other component of the scene.
   static constexpr bool createFirst = true;
@@ -124,6 +130,12 @@ class GamesManager : public Component, public production::ProductionHost, public
   int allStepLevel = 0;               // steps this level needs
   std::vector<Node*> subLevel;        // the main menu's step marks (an image each, child 0 the tick)
 
+  // --- Missions
+  std::vector<MissionBehaviour*> all_missions;  // the slots in panel order; the first carries every other chest
+  missions::LootBoxView lootBoxParts;            // what the loot-box window shows
+  missions::SuperInfoView superInfoParts;        // the super item's contents panel ("InfoBack")
+  missions::SuperInfoView superInfoWeeklyParts;  // the weekly special's contents panel ("InfoBackWeekly")
+
   // --- Chests and rewards
   Node* buttonImage = nullptr;        // the chest button that SetOffActive makes clickable again
 
@@ -159,6 +171,10 @@ class GamesManager : public Component, public production::ProductionHost, public
   const production::ProducerTable producerTable{
       allObjects, potato, allComrades, numberMesh, fly_oi, canvas, copiesForLevelUp, crystalForLevelUp,
       {&buttonTabs_1, &buttonTabs_2, &buttonTabs_3, &buttonTabs_4, &buttonTabs_5}};
+
+  // --- What the mission slots work on (views of the fields above)
+  const missions::MissionTable missionTable{all_missions, lootBoxParts, superInfoParts, superInfoWeeklyParts,
+                                            all_oi,       all_gold,     potato};
 
   // Screen height used by the sliding windows when no device reports one.
   static constexpr float kDefaultScreenHeight = 844;
@@ -201,7 +217,7 @@ class GamesManager : public Component, public production::ProductionHost, public
   void SendNotification_more24(int pushTime);
 
   // --- Windows and navigation (lifecycle/Windows.cpp)
-  void OpenWindow(Node* window);
+  void OpenWindow(Node* window) override;
   void CloseWindow(Node* window);
   void CloseWindowStart(Node* window);
   Sequence CloseWindowCor(Node* window);
@@ -219,6 +235,12 @@ class GamesManager : public Component, public production::ProductionHost, public
   // Whether the window is one of the ten that slide their panels.
   bool IsSlidingWindow(const Node* window) const;
   float ScreenHeight() const;
+
+  // --- Missions (missions/GamesManagerMissions.cpp)
+  // Raises the counter `nameMission` by `countMission` when a slot measures it.
+  void isMission(std::string nameMission, std::string countMission);
+  // Level, steps done and the step bar, again after "CurStep" changed.
+  void SetUpStepLevel() override;
 
   // --- Biomes (progression/Biomes.cpp)
   void BuyNewBiom(Node* cell_potato);  // the price label of the pressed buy button

@@ -165,6 +165,8 @@ void GamesManager::SetUpLevelSteps() {
   curStepLevel = store.getInt(keys::kCurStep);
 }
 
+void GamesManager::SetUpStepLevel() { SetUpLevelSteps(); }
+
 void GamesManager::OpenFirstProducerOnFirstGame() {
   state::Store& store = *services().store;
   if (state::isSet(store.viewString(keys::kFirstGame))) return;
@@ -181,11 +183,6 @@ void GamesManager::RestorePotato() {
     const std::string_view saved = store.viewString(keys::currentPotato(label->node().name()));
     if (!state::isUnsetText(saved)) label->setText(std::string(saved));
   }
-}
-
-void GamesManager::HideMissionSlotDetails() {
-  // Each mission slot hides its fourth child; the mission slots come with the
-  // missions subsystem.
 }
 
 void GamesManager::RestoreProducers() {

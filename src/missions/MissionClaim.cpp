@@ -1,0 +1,83 @@
+// The mission's side of the claim of its reward: the step it counts, the
+// resource rewards and bringing the slot back with the next sub-mission. The
+// chest side (crediting the contents, the reward window) is the caller's.
+
+#include <charconv>
+#include <cstdint>
+#include <string>
+
+#include "missions/MissionBehaviour.h"
+#include "numbers/ForConvertNumbers.h"
+#include "platform/Scene.h"
+#include "platform/Services.h"
+#include "state/Flags.h"
+#include "state/Keys.h"
+#include "state/Store.h"
+
+namespace tt {
+
+namespace keys = state::keys;
+
+namespace {
+
+constexpr std::string_view kPotatoReward = "Potato_1";
+constexpr std::string_view kGoldReward = "main_resource_yellow";
+constexpr std::string_view kOIReward = "main_resource_blue";
+
+// A currency label's whole number; what does not read as one counts as 0.
+std::int64_t Whole(std::string_view text) {
+  std::int64_t value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+// label = its whole number + amount; the new text is also stored under `key`.
+void AddWhole(Label* label, std::string_view amount, std::string_view key, state::Store& store) {
+  const std::string total = std::to_string(Whole(label ? label->text() : std::string("0")) + Whole(amount));
+  if (label) label->setText(total);
+  store.setString(key, total);
+}
+
+}  // namespace
+
+void MissionBehaviour::ClaimMissionSteps() {
+  state::Store& s = store();
+  s.setString(keys::submission(subMission), state::kNo);
+  s.setInt(keys::kCurStep, s.getInt(keys::kCurStep) + 1);
+  host_.SetUpStepLevel();
+  s.setString(startKey_, "0");
+}
+
+void MissionBehaviour::EndForClaim() {
+  StopCoroutine(refresh_);
+  node().setActive(false);
+}
+
+std::optional<MissionBehaviour::ResourceReward> MissionBehaviour::CreditResourceReward() {
+  state::Store& s = store();
+  if (rewardMission == kPotatoReward) {
+    if (Label* potato = table_.FirstPotato()) {
+      potato->setText(ForConvertNumbers::FormatMoney(countRewardMission, potato->text()));
+    }
+  } else if (rewardMission == kGoldReward) {
+    AddWhole(table_.gold, countRewardMission, keys::kAllGold, s);
+  } else if (rewardMission == kOIReward) {
+    AddWhole(table_.oi, countRewardMission, keys::kAllOI, s);
+    const std::string counter = keys::allCount(table_.oi ? table_.oi->node().name() : std::string(keys::kAllOILabel));
+    s.setString(counter, ForConvertNumbers::FormatMoney(countRewardMission, s.viewString(counter, "0")));
+  } else {
+    return std::nullopt;
+  }
+  return ResourceReward{rewardMission, countRewardMission};
+}
+
+void MissionBehaviour::RestoreAfterClaim() {
+  if (process) process->setFill(0);
+  if (rewardButton) rewardButton->setActive(false);
+  if (_image) _image->setEnabled(true);
+  ShowMissionParts(true);
+  node().setActive(true);
+  SetUpInformation();
+}
+
+}  // namespace tt

@@ -1,0 +1,56 @@
+// The missions' entries in the command registry: what buttons, the console
+// and the web bridge may run on a mission slot and on the manager's missions
+// operations, and the values they may read.
+
+#include "lifecycle/GamesManager.h"
+#include "missions/MissionBehaviour.h"
+#include "missions/MissionsCommands.h"
+#include "platform/Commands.h"
+
+namespace tt {
+namespace {
+
+Node* NodeOf(Part* part) { return part != nullptr ? &part->node() : nullptr; }
+
+}  // namespace
+
+void MissionBehaviour::RegisterCommands(Commands& commands) {
+  using B = MissionBehaviour;
+  // User commands: the reward button.
+  commands.add("MissionBehaviour.OpenReward", &B::OpenReward);
+  // Operations other parts of the game call, for the console and tests.
+  commands.add("MissionBehaviour.SetUpInformation", &B::SetUpInformation);
+  commands.add("MissionBehaviour.ResetMission", &B::ResetMission);
+  commands.add("MissionBehaviour.CalculateChest", &B::CalculateChest);
+  commands.add("MissionBehaviour.CalculateChestFree", &B::CalculateChestFree);
+  commands.add("MissionBehaviour.CalculateLevelChest", &B::CalculateLevelChest);
+  commands.add("MissionBehaviour.CalculateSuperInfo", &B::CalculateSuperInfo);
+  commands.add("MissionBehaviour.CalculateSuperInfoWeekly", &B::CalculateSuperInfoWeekly);
+
+  commands.addField<B>("MissionBehaviour.process_txt", [](B& b) { return NodeOf(b.process_txt); });
+  commands.addField<B>("MissionBehaviour.nameMission", [](B& b) { return NodeOf(b.nameMission); });
+  commands.addField<B>("MissionBehaviour.levelPlayer", [](B& b) { return b.levelPlayer; });
+  commands.addField<B>("MissionBehaviour.allStepLevel", [](B& b) { return b.allStepLevel; });
+  commands.addField<B>("MissionBehaviour.subMission", [](B& b) { return b.subMission; });
+  commands.addField<B>("MissionBehaviour.priceMission", [](B& b) { return b.priceMission; });
+  commands.addField<B>("MissionBehaviour.rewardMission", [](B& b) { return b.rewardMission; });
+  commands.addField<B>("MissionBehaviour.countRewardMission", [](B& b) { return b.countRewardMission; });
+  commands.addField<B>("MissionBehaviour.saveNameMission", [](B& b) { return b.saveNameMission; });
+  commands.addField<B>("MissionBehaviour.nameImageMission", [](B& b) { return b.nameImageMission; });
+  commands.addField<B>("MissionBehaviour.discribeMission", [](B& b) { return b.discribeMission; });
+  commands.addField<B>("MissionBehaviour.fill", [](B& b) { return b.process ? b.process->fill() : 0.0f; });
+  commands.addField<B>("MissionBehaviour.avgOI", [](B& b) { return b.avgOI; });
+  commands.addField<B>("MissionBehaviour.avgGold", [](B& b) { return b.avgGold; });
+  commands.addField<B>("MissionBehaviour.avgCards", [](B& b) { return b.avgCards; });
+  commands.addField<B>("MissionBehaviour.isNewRank", [](B& b) { return b.isNewRank; });
+}
+
+namespace missions {
+
+void RegisterCommands(Commands& commands) {
+  MissionBehaviour::RegisterCommands(commands);
+  commands.add("GamesManager.isMission", &GamesManager::isMission);
+}
+
+}  // namespace missions
+}  // namespace tt

@@ -1,0 +1,135 @@
+#include "missions/MissionsView.h"
+
+#include <string>
+
+#include "content/Content.h"
+#include "lifecycle/GamesManager.h"
+#include "lifecycle/SceneBuilding.h"
+#include "missions/MissionBehaviour.h"
+#include "presentation/PlaySound.h"
+
+namespace tt::missions {
+
+using namespace scenebuild;
+
+namespace {
+
+// The claim each variant runs: the slots' own claims, the free chest and the
+// chest paid in gold, all on the manager.
+constexpr const char* kClaimCommand[kClaimVariants] = {"GamesManager.GetReward", "GamesManager.GetReward",
+                                                       "GamesManager.GetReward", "GamesManager.GetRewardFree",
+                                                       "GamesManager.GetRewardGold"};
+constexpr const char* kClaimText[kClaimVariants] = {"Localization.claim", "Localization.claim", "Localization.claim",
+                                                    "Localization.open", "Localization.open"};
+
+AtLeastPanel BuildAtLeast(Scene& scene, Node& parent, const std::string& prefix) {
+  AtLeastPanel panel;
+  Image& back = MakePicture(scene, parent, prefix + "_atleast", "atleast-panel", "Panel");
+  panel.panel = &back.node();
+  panel.back = &back;
+  panel.caption = &MakeLabel(scene, back.node(), prefix + "_atleast_caption", "atleast-caption", "");
+  panel.rare = &MakeLabel(scene, back.node(), prefix + "_atleast_rare", "atleast-row", "");
+  panel.epic = &MakeLabel(scene, back.node(), prefix + "_atleast_epic", "atleast-row", "");
+  panel.supreme = &MakeLabel(scene, back.node(), prefix + "_atleast_supreme", "atleast-row", "");
+  for (Label* row : {panel.rare, panel.epic, panel.supreme}) row->node().setActive(false);
+  return panel;
+}
+
+}  // namespace
+
+void BuildMissionsPanel(Scene& scene, Node& canvas, GamesManager& manager, const content::Content& content) {
+  Node& panel = Make(scene, canvas, "Missions", "missions-panel");
+  for (int i = 1; i <= kMissionSlots; ++i) {
+    Node& slot = Make(scene, panel, "Mission_" + std::to_string(i), "mission-slot");
+    slot.addImage().setPicture("Panel");
+    Image& picture = MakePicture(scene, slot, "Mission_picture", "mission-picture", "Potato_1");
+    Label& name = MakeLabel(scene, slot, "Mission_name", "mission-name", "");
+    Image& progress = MakePicture(scene, slot, "Mission_progress", "mission-progress", "Bar_fill");
+    progress.setFill(0);
+    Label& progressText = MakeLabel(scene, progress.node(), "Mission_progress_text", "mission-progress-text", "");
+    Node& reward = MakeButton(scene, slot, "Mission_reward", "mission-reward", "chest_1_1");
+    MakePicture(scene, reward, "Mission_chest", "mission-chest", "chest_1");
+
+    MissionBehaviour& mission =
+        slot.addComponent<MissionBehaviour>(content.missions, content.chests, manager.missionTable, manager);
+    reward.button()->bind(slot, "MissionBehaviour.OpenReward", {i - 1});
+    mission.process = &progress;
+    mission.process_txt = &progressText;
+    mission.picture = &picture;
+    mission.nameMission = &name;
+    mission.rewardButton = &reward;
+    manager.all_missions.push_back(&mission);
+  }
+}
+
+void BuildLootBoxWindow(Scene& scene, Node& windows, GamesManager& manager) {
+  LootBoxView& v = manager.lootBoxParts;
+  Node& window = Make(scene, windows, "LootBox", "window-plain");
+  window.setTag("Sound");
+  window.addAudio().setClip("open");
+  window.addComponent<PlaySound>();
+  Animator& flags = window.addAnimator();
+  for (const char* flag : {"isOpen", "isReward", "isGetReward", "isClose"}) flags.setBool(flag, false);
+  v.window = &window;
+
+  Node& panel = Make(scene, window, "LootBox_panel", "window-panel");
+  panel.addImage().setPicture("Window");
+
+  Node& header = Make(scene, panel, "LootBox_header", "lootbox-header");
+  v.chestBack = &MakePicture(scene, header, "LootBox_chest_back", "lootbox-chest-back", "chest_1_1");
+  v.chest = &MakePicture(scene, v.chestBack->node(), "LootBox_chest", "lootbox-chest", "chest_1");
+  v.title = &MakeLabel(scene, header, "LootBox_title", "title", "");
+  v.subtitle = &MakeLabel(scene, header, "LootBox_subtitle", "lootbox-subtitle", "");
+
+  Node& contents = Make(scene, panel, "LootBox_contents", "lootbox-contents");
+  auto row = [&](const std::string& name, const std::string& icon, Image*& iconOut, Label*& textOut) {
+    Node& r = Make(scene, contents, name, "lootbox-row");
+    iconOut = &MakePicture(scene, r, name + "_icon", "lootbox-row-icon", icon);
+    textOut = &MakeLabel(scene, r, name + "_text", "lootbox-row-text", "0");
+    return &r;
+  };
+  v.oiRow = row("LootBox_oi", "main_resource_blue", v.oiIcon, v.oiText);
+  v.cardsRow = row("LootBox_cards", "Button_cards", v.cardsIcon, v.cardsText);
+
+  v.atLeast = BuildAtLeast(scene, panel, "LootBox");
+
+  Node& group = Make(scene, panel, "LootBox_variants", "lootbox-variants");
+  v.variantGroup = &group;
+  for (int k = 0; k < kClaimVariants; ++k) {
+    const std::string n = std::to_string(k);
+    ClaimVariant& variant = v.variants[static_cast<std::size_t>(k)];
+    variant.variant = &Make(scene, group, "LootBox_variant_" + n, "lootbox-variant");
+    variant.highlight = &MakePicture(scene, *variant.variant, "LootBox_highlight_" + n, "lootbox-highlight", "Star").node();
+    variant.highlight->setActive(false);
+    variant.claim = &MakeButton(scene, *variant.variant, "LootBox_claim_" + n, "lootbox-claim", "Buy_on");
+    MakeTranslated(scene, *variant.claim, "LootBox_claim_text_" + n, "lootbox-claim-text", kClaimText[k]);
+    // The slots' own claims name their slot; the shop's chests are computed
+    // on the carrier slot, the first.
+    const std::size_t slot = k < kMissionSlots ? static_cast<std::size_t>(k) : 0;
+    Node* mission = slot < manager.all_missions.size() ? &manager.all_missions[slot]->node() : nullptr;
+    variant.claim->button()->bind(*manager.cam, kClaimCommand[k], {mission});
+    if (k == kGoldChestVariant) {
+      MakePicture(scene, *variant.claim, "LootBox_price_icon", "lootbox-price-icon", "main_resource_yellow");
+      variant.price = &MakeLabel(scene, *variant.claim, "LootBox_price", "lootbox-price", "0");
+    }
+    variant.variant->setActive(false);
+  }
+
+  Node& close = MakeButton(scene, panel, "LootBox_close", "close-button", "Close");
+  close.button()->bind(*manager.cam, "GamesManager.CloseLootBox");
+  close.setActive(false);
+  v.close = &close;
+}
+
+void BuildSuperInfoPanel(Scene& scene, Node& panel, SuperInfoView& view) {
+  const std::string& prefix = panel.name();
+  Node& oi = Make(scene, panel, prefix + "_oi", "lootbox-row");
+  MakePicture(scene, oi, prefix + "_oi_icon", "lootbox-row-icon", "main_resource_blue");
+  view.oiText = &MakeLabel(scene, oi, prefix + "_oi_text", "lootbox-row-text", "0");
+  Node& cards = Make(scene, panel, prefix + "_cards", "lootbox-row");
+  MakePicture(scene, cards, prefix + "_cards_icon", "lootbox-row-icon", "Button_cards");
+  view.cardsText = &MakeLabel(scene, cards, prefix + "_cards_text", "lootbox-row-text", "0");
+  view.atLeast = BuildAtLeast(scene, panel, prefix);
+}
+
+}  // namespace tt::missions

@@ -1,0 +1,60 @@
+#pragma once
+// Builds the missions' views: the missions panel with its slots and their
+// MissionBehaviour components, the loot-box window that shows a chest before
+// it is claimed, and the contents of the two super-item information panels;
+// and sets the manager's references to them.
+//
+// Missions                        the panel                          "missions-panel"
+// └─ Mission_<i> (i = 1 … 3)      slot: background image (_image)    "mission-slot"
+//    ├─ Mission_picture           image: the mission's picture       "mission-picture"
+//    ├─ Mission_name              label: short description           "mission-name"
+//    ├─ Mission_progress          image, fill 0 … 1                  "mission-progress"
+//    │  └─ Mission_progress_text  label "<done>/<price>"             "mission-progress-text"
+//    └─ Mission_reward            button: OpenReward(i - 1),         "mission-reward"
+//       │                         background "chest_<k>_<k>"; the fourth child, hidden at start
+//       └─ Mission_chest          image "chest_<k>"                  "mission-chest"
+//
+// LootBox                         window, scale 0 while closed       "window-plain"
+// └─ LootBox_panel                                                   "window-panel"
+//    ├─ LootBox_header                                               "lootbox-header"
+//    │  ├─ LootBox_chest_back     image "chest_<k>_<k>"              "lootbox-chest-back"
+//    │  │  └─ LootBox_chest       image "chest_<k>"                  "lootbox-chest"
+//    │  ├─ LootBox_title          label                              "title"
+//    │  └─ LootBox_subtitle       label                              "lootbox-subtitle"
+//    ├─ LootBox_contents                                             "lootbox-contents"
+//    │  ├─ LootBox_oi             row: LootBox_oi_icon, LootBox_oi_text          "lootbox-row"
+//    │  └─ LootBox_cards          row: LootBox_cards_icon, LootBox_cards_text    "lootbox-row"
+//    ├─ LootBox_atleast           image (panel background)           "atleast-panel"
+//    │  ├─ LootBox_atleast_caption                                   "atleast-caption"
+//    │  └─ LootBox_atleast_rare, _epic, _supreme                     "atleast-row"
+//    ├─ LootBox_variants                                             "lootbox-variants"
+//    │  └─ LootBox_variant_<v> (v = 0 … 4)                           "lootbox-variant"
+//    │     ├─ LootBox_highlight_<v>  image                           "lootbox-highlight"
+//    │     ├─ LootBox_claim_<v>   button: the claim of the variant   "lootbox-claim"
+//    │     │  └─ LootBox_claim_text_<v>                              "lootbox-claim-text"
+//    │     └─ LootBox_price (v = 4): gold price label                "lootbox-price"
+//    └─ LootBox_close             button: CloseLootBox (hidden)      "close-button"
+
+#include "missions/MissionTable.h"
+#include "platform/Scene.h"
+
+namespace tt::content {
+struct Content;
+}
+
+namespace tt {
+
+class GamesManager;
+
+namespace missions {
+
+inline constexpr int kMissionSlots = 3;
+
+void BuildMissionsPanel(Scene& scene, Node& canvas, GamesManager& manager, const content::Content& content);
+// Needs the slots built: variants 0 … 2 claim the slot of the same number.
+void BuildLootBoxWindow(Scene& scene, Node& windows, GamesManager& manager);
+// The OI and cards texts and the guarantees panel inside a super-item panel.
+void BuildSuperInfoPanel(Scene& scene, Node& panel, SuperInfoView& view);
+
+}  // namespace missions
+}  // namespace tt

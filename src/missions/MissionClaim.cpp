@@ -2,7 +2,6 @@
 // resource rewards and bringing the slot back with the next sub-mission. The
 // chest side (crediting the contents, the reward window) is the caller's.
 
-#include <charconv>
 #include <cstdint>
 #include <string>
 
@@ -11,6 +10,7 @@
 #include "platform/Scene.h"
 #include "platform/Services.h"
 #include "state/Flags.h"
+#include "state/IntegerText.h"
 #include "state/Keys.h"
 #include "state/Store.h"
 
@@ -24,12 +24,7 @@ constexpr std::string_view kPotatoReward = "Potato_1";
 constexpr std::string_view kGoldReward = "main_resource_yellow";
 constexpr std::string_view kOIReward = "main_resource_blue";
 
-// A currency label's whole number; what does not read as one counts as 0.
-std::int64_t Whole(std::string_view text) {
-  std::int64_t value = 0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
-}
+std::int64_t Whole(std::string_view text) { return state::LeadingInteger<std::int64_t>(text); }
 
 // label = its whole number + amount; the new text is also stored under `key`.
 void AddWhole(Label* label, std::string_view amount, std::string_view key, state::Store& store) {

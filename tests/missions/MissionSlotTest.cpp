@@ -1,0 +1,223 @@
+// Mission slots over the shipped sheet: taking sub-missions, the progress
+// refresh, claiming, the reset after a rank-up and the manager's isMission.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "missions/MissionBehaviour.h"
+#include "state/Keys.h"
+#include "support/GameHarness.h"
+
+namespace tt::testing {
+namespace {
+
+namespace keys = state::keys;
+
+// The shipped sheet's level 1: two missions on the first biome's potato
+// around one on the first producer.
+constexpr std::string_view kPotato = "All_potato_1_allCount";
+constexpr std::string_view kCard1 = "Card_1_allCount";
+
+MissionBehaviour& Slot(GameHarness& game, int i) { return *game.manager().all_missions.at(static_cast<std::size_t>(i)); }
+
+std::string Progress(GameHarness& game, int i) { return game.text("Mission_" + std::to_string(i + 1) + "/Mission_progress_text"); }
+
+// The claim of a completed mission's resource or chest reward, the mission side only.
+void ClaimMission(MissionBehaviour& slot) {
+  slot.ClaimMissionSteps();
+  slot.EndForClaim();
+  (void)slot.CreditResourceReward();
+  slot.RestoreAfterClaim();
+}
+
+TEST(MissionSlots, LevelOneGivesEachSlotOneSubMissionAndTheClaimingSlotThenHides) {
+  GameHarness game;
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(Slot(game, i).subMission, i + 1);
+    EXPECT_EQ(Slot(game, i).allStepLevel, 3);
+    EXPECT_EQ(game.store().getString(keys::submission(i + 1)), "yes");
+  }
+  EXPECT_EQ(Slot(game, 0).saveNameMission, kPotato);
+  EXPECT_EQ(Slot(game, 1).saveNameMission, kCard1);
+  EXPECT_EQ(game.text("Mission_2/Mission_name"), Slot(game, 1).shortDiscribeMission);
+  EXPECT_EQ(game.node("Mission_2/Mission_picture").image()->picture(), "Card_1");
+
+  game.store().setString(kCard1, "1M");
+  game.seconds(0.2);
+  ASSERT_TRUE(Slot(game, 1).Complete());
+  ClaimMission(Slot(game, 1));
+  EXPECT_EQ(game.store().getString(keys::submission(2)), "no");
+  EXPECT_EQ(game.store().getInt(keys::kCurStep), 1);
+  EXPECT_EQ(game.manager().curStepLevel, 1);
+  EXPECT_EQ(game.store().getString(keys::start(kCard1)), "0");
+  EXPECT_FALSE(game.shown("Mission_2"));
+  EXPECT_TRUE(game.shown("Mission_1"));
+  EXPECT_TRUE(game.shown("Mission_3"));
+}
+
+TEST(MissionSlots, TheFirstRefreshSetsTheBaselineAndTheNextShowsNoProgress) {
+  GameHarness game({.start = false});
+  game.store().setString(kCard1, "40");
+  game.start();
+  // Taking the mission ran the first step: baseline only, nothing shown yet.
+  EXPECT_EQ(game.store().getString(keys::start(kCard1)), "40");
+  EXPECT_EQ(Progress(game, 1), "");
+  game.seconds(0.1);
+  EXPECT_EQ(Progress(game, 1), "0/" + Slot(game, 1).priceMission);
+  game.store().setString(kCard1, "50");
+  game.seconds(0.1);
+  EXPECT_EQ(Progress(game, 1), "10 /" + Slot(game, 1).priceMission);
+  EXPECT_NEAR(game.node("Mission_2/Mission_progress").image()->fill(), 10.0f / 680, 1e-6);
+}
+
+TEST(MissionSlots, ACounterBeyondThePriceCompletesOnTheFirstComputedRefreshWithTheFillAtOne) {
+  GameHarness game;
+  game.store().setString(kCard1, "5K");  // baseline was "0" (no counter), price 680
+  game.seconds(0.1);
+  MissionBehaviour& slot = Slot(game, 1);
+  EXPECT_TRUE(slot.Complete());
+  EXPECT_FLOAT_EQ(slot.process->fill(), 1.0f);
+  EXPECT_EQ(Progress(game, 1), "5K/680");
+  EXPECT_TRUE(game.shown("Mission_2/Mission_reward"));
+  EXPECT_EQ(game.node("Mission_2/Mission_reward").image()->picture(), "chest_1_1");
+  EXPECT_EQ(game.node("Mission_2/Mission_reward/Mission_chest").image()->picture(), "chest_1");
+  for (const char* part : {"Mission_picture", "Mission_name", "Mission_progress"}) {
+    EXPECT_FALSE(game.shown(std::string("Mission_2/") + part)) << part;
+  }
+  EXPECT_FALSE(game.node("Mission_2").image()->enabled());
+  // The refresh ended: a counter that drops again changes nothing.
+  game.store().setString(kCard1, "1");
+  game.seconds(0.2);
+  EXPECT_EQ(Progress(game, 1), "5K/680");
+}
+
+TEST(MissionSlots, ASaveNameClaimedBeforeInTheRankCountsItsWholeValue) {
+  GameHarness game({.start = false});
+  // Sub-mission 1 (potato, 980) was claimed; its baseline went to "0".
+  game.store().setString(keys::submission(1), "no");
+  game.store().setString(keys::start(kPotato), "0");
+  game.store().setString(kPotato, "120K");
+  game.start();
+  game.seconds(0.1);
+  // Slot 1 takes sub-mission 2; slot 2 takes 3, the 110K potato mission, from "0".
+  EXPECT_EQ(Slot(game, 0).subMission, 2);
+  EXPECT_EQ(Slot(game, 1).subMission, 3);
+  EXPECT_TRUE(Slot(game, 1).Complete());
+  EXPECT_FALSE(game.shown("Mission_3"));  // nothing left for the third slot
+}
+
+TEST(MissionSlots, IsMissionRaisesACounterOnceForTwoSlotsAndNotAtAllForNone) {
+  GameHarness game;
+  ASSERT_EQ(Slot(game, 0).saveNameMission, Slot(game, 2).saveNameMission);
+  game.store().setString(kPotato, "10");
+  game.manager().isMission(std::string(kPotato), "5");
+  EXPECT_EQ(game.store().getString(kPotato), "15 ");
+  game.manager().isMission("Cards_allCount", "3");
+  EXPECT_FALSE(game.store().hasString("Cards_allCount"));
+}
+
+TEST(MissionSlots, ARestartWithAHalfDoneMissionShowsTheSameProgressOnTheSameSlots) {
+  GameHarness game;
+  game.seconds(0.1);
+  game.store().setString(kPotato, "490");
+  game.seconds(0.1);
+  ASSERT_EQ(Progress(game, 0), "490 /980");
+  game.restart();
+  game.seconds(0.2);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Slot(game, i).subMission, i + 1);
+  EXPECT_EQ(Progress(game, 0), "490 /980");
+  EXPECT_FLOAT_EQ(Slot(game, 0).process->fill(), 0.5f);
+}
+
+TEST(MissionSlots, ALevelOutsideTheSheetKeepsTheStepCountAndHidesTheSlotInsteadOfShowingTheLastMission) {
+  GameHarness game;
+  MissionBehaviour& slot = Slot(game, 0);
+  const std::string picture = slot.nameImageMission;
+  const std::string saveName = slot.saveNameMission;
+  for (int level : {100, 0, -3}) {
+    game.store().setString(keys::submission(1), "");
+    slot.node().setActive(true);
+    slot.levelPlayer = level;
+    slot.SetUpInformation();
+    EXPECT_EQ(slot.allStepLevel, 3) << level;
+    // No line for "<level>_<n>": the slot hides rather than offering the
+    // previous mission again, and nothing is cut off its picture name.
+    EXPECT_FALSE(slot.node().activeSelf()) << level;
+    EXPECT_EQ(slot.nameImageMission, picture) << level;
+    EXPECT_EQ(slot.saveNameMission, saveName) << level;
+    EXPECT_EQ(game.store().getString(keys::submission(1)), "") << level;
+  }
+}
+
+TEST(MissionSlots, TheResetAfterARankUpTakesTheNewLevelsSubMissionsAndZeroesTheOldBaseline) {
+  GameHarness game;
+  game.store().setString(kCard1, "5K");
+  game.seconds(0.1);
+  ASSERT_TRUE(Slot(game, 1).Complete());
+  game.store().setInt(keys::kLevelPlayer, 2);
+  for (int n = 0; n < 25; ++n) game.store().setString(keys::submission(n), "");
+  for (int i = 0; i < 3; ++i) Slot(game, i).ResetMission();
+  EXPECT_EQ(game.store().getString(keys::start(kCard1)), "0");
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(Slot(game, i).levelPlayer, 2);
+    EXPECT_EQ(Slot(game, i).allStepLevel, 6);
+    EXPECT_EQ(Slot(game, i).subMission, i + 1);
+    EXPECT_EQ(Slot(game, i).priceMission, game.app().content().missions.Find(2, i + 1)->priceMission);
+  }
+  EXPECT_FALSE(game.shown("Mission_2/Mission_reward"));
+  EXPECT_TRUE(game.shown("Mission_2/Mission_progress"));
+  EXPECT_TRUE(game.node("Mission_2").image()->enabled());
+}
+
+// The three resource rewards credit at once and name the reward list's first entry.
+TEST(MissionSlots, ResourceRewardsCreditTheirAmountOnce) {
+  struct Case {
+    const char* reward;
+    const char* amount;
+    const char* label;
+    const char* expected;
+  };
+  for (const Case& c : {Case{"main_resource_blue", "500", "All_OI", "520"},
+                        Case{"main_resource_yellow", "7", "All_gold", "27"},
+                        Case{"Potato_1", "1K", "All_potato_1", "1.02K"}}) {
+    GameHarness game;
+    game.label(c.label).setText("20");
+    MissionBehaviour& slot = Slot(game, 0);
+    slot.rewardMission = c.reward;
+    slot.countRewardMission = c.amount;
+    const auto entry = slot.CreditResourceReward();
+    ASSERT_TRUE(entry) << c.reward;
+    EXPECT_EQ(entry->picture, c.reward);
+    EXPECT_EQ(entry->text, c.amount);
+    EXPECT_EQ(game.text(c.label), c.expected) << c.reward;
+  }
+  GameHarness game;
+  game.label("All_OI").setText("20");
+  game.store().setString(keys::kAllOIAllCount, "3");
+  MissionBehaviour& slot = Slot(game, 0);
+  slot.rewardMission = "main_resource_blue";
+  slot.countRewardMission = "500";
+  (void)slot.CreditResourceReward();
+  EXPECT_EQ(game.store().getString(keys::kAllOI), "520");
+  EXPECT_EQ(game.store().getString(keys::kAllOIAllCount), "503 ");
+  slot.rewardMission = "chest_2";
+  EXPECT_FALSE(slot.CreditResourceReward());
+  EXPECT_EQ(game.text("All_OI"), "520");
+}
+
+TEST(MissionSlots, StartUpClearsTakenFlagsButKeepsClaimedOnes) {
+  GameHarness game({.start = false});
+  game.store().setString(keys::submission(0), "yes");
+  game.store().setString(keys::submission(1), "no");
+  game.store().setString(keys::submission(24), "yes");
+  game.start();
+  EXPECT_EQ(game.store().getString(keys::submission(0)), "");
+  EXPECT_EQ(game.store().getString(keys::submission(24)), "");
+  EXPECT_EQ(game.store().getString(keys::submission(1)), "no");
+  EXPECT_EQ(Slot(game, 0).subMission, 2);
+  EXPECT_EQ(Slot(game, 1).subMission, 3);
+}
+
+}  // namespace
+}  // namespace tt::testing

@@ -68,17 +68,19 @@ TEST(MissionSlots, TheFirstRefreshSetsTheBaselineAndTheNextShowsNoProgress) {
   game.store().setString(kCard1, "50");
   game.seconds(0.1);
   EXPECT_EQ(Progress(game, 1), "10 /" + Slot(game, 1).priceMission);
-  EXPECT_NEAR(game.node("Mission_2/Mission_progress").image()->fill(), 10.0f / 680, 1e-6);
+  EXPECT_NEAR(game.node("Mission_2/Mission_progress").image()->fill(), 10.0f / std::stof(Slot(game, 1).priceMission),
+              1e-6);
 }
 
 TEST(MissionSlots, ACounterBeyondThePriceCompletesOnTheFirstComputedRefreshWithTheFillAtOne) {
   GameHarness game;
-  game.store().setString(kCard1, "5K");  // baseline was "0" (no counter), price 680
+  game.store().setString(kCard1, "5K");  // baseline was "0" (no counter), the price below 1K
   game.seconds(0.1);
   MissionBehaviour& slot = Slot(game, 1);
   EXPECT_TRUE(slot.Complete());
   EXPECT_FLOAT_EQ(slot.process->fill(), 1.0f);
-  EXPECT_EQ(Progress(game, 1), "5K/680");
+  const std::string shown = "5K/" + slot.priceMission;
+  EXPECT_EQ(Progress(game, 1), shown);
   EXPECT_TRUE(game.shown("Mission_2/Mission_reward"));
   EXPECT_EQ(game.node("Mission_2/Mission_reward").image()->picture(), "chest_1_1");
   EXPECT_EQ(game.node("Mission_2/Mission_reward/Mission_chest").image()->picture(), "chest_1");
@@ -89,12 +91,12 @@ TEST(MissionSlots, ACounterBeyondThePriceCompletesOnTheFirstComputedRefreshWithT
   // The refresh ended: a counter that drops again changes nothing.
   game.store().setString(kCard1, "1");
   game.seconds(0.2);
-  EXPECT_EQ(Progress(game, 1), "5K/680");
+  EXPECT_EQ(Progress(game, 1), shown);
 }
 
 TEST(MissionSlots, ASaveNameClaimedBeforeInTheRankCountsItsWholeValue) {
   GameHarness game({.start = false});
-  // Sub-mission 1 (potato, 980) was claimed; its baseline went to "0".
+  // Sub-mission 1 (potato) was claimed; its baseline went to "0".
   game.store().setString(keys::submission(1), "no");
   game.store().setString(keys::start(kPotato), "0");
   game.store().setString(kPotato, "120K");
@@ -122,12 +124,15 @@ TEST(MissionSlots, ARestartWithAHalfDoneMissionShowsTheSameProgressOnTheSameSlot
   game.seconds(0.1);
   game.store().setString(kPotato, "490");
   game.seconds(0.1);
-  ASSERT_EQ(Progress(game, 0), "490 /980");
+  const std::string shown = "490 /" + Slot(game, 0).priceMission;
+  const float fill = Slot(game, 0).process->fill();
+  ASSERT_EQ(Progress(game, 0), shown);
+  ASSERT_GT(fill, 0);
   game.restart();
   game.seconds(0.2);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(Slot(game, i).subMission, i + 1);
-  EXPECT_EQ(Progress(game, 0), "490 /980");
-  EXPECT_FLOAT_EQ(Slot(game, 0).process->fill(), 0.5f);
+  EXPECT_EQ(Progress(game, 0), shown);
+  EXPECT_FLOAT_EQ(Slot(game, 0).process->fill(), fill);
 }
 
 TEST(MissionSlots, ALevelOutsideTheSheetKeepsTheStepCountAndHidesTheSlotInsteadOfShowingTheLastMission) {

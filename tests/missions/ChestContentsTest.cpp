@@ -191,7 +191,7 @@ TEST(ChestContents, TheRewardButtonOpensTheLootBoxOnItsSlotsVariant) {
   }
   MissionBehaviour& slot = *game.manager().all_missions[1];
   EXPECT_EQ(game.text("LootBox_title"), slot.discribeMission);
-  EXPECT_EQ(game.text("LootBox_subtitle"), "Wooden chest");
+  EXPECT_EQ(game.text("LootBox_subtitle"), "Wooden Chest");
   EXPECT_EQ(game.text("LootBox_cards_text"), std::to_string(slot.avgCards));
   EXPECT_GT(slot.avgCards, 0);
   // The claim of variant 1 names the second slot.

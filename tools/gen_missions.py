@@ -669,7 +669,7 @@ def design_level(level, samples, events, bought_at_start):
                     options = [f"All_potato_{worked}"]
                 elif kind == "oi" and level >= 2:
                     options = ["All_OI"]
-                elif kind == "comrades":
+                elif kind == "comrades" and level >= 2:
                     options = [f"Comrades_{worked}"]
                 elif kind == "cards" and level >= 2:
                     options = ["Cards"]

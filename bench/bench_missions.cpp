@@ -1,0 +1,109 @@
+// ns to take a sub-mission: a slot whose sub-mission is free again sets
+// itself up (looks the line up in the sheet's index, reads its texts, takes
+// the flag, shows the mission and starts its refresh), at level 20 in the
+// middle of the sheet. The baseline is what taking one cost when the sheet was
+// split again for every sub-mission taken: all lines at line feed, every
+// field at ';', then the first line whose key matches.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/Content.h"
+#include "lifecycle/GameApp.h"
+#include "lifecycle/GamesManager.h"
+#include "missions/MissionBehaviour.h"
+#include "platform/headless/HeadlessServices.h"
+#include "state/Keys.h"
+#include "summary_reporter.h"
+
+namespace {
+
+namespace keys = tt::state::keys;
+
+constexpr int kLevel = 20;
+
+struct Game {
+  tt::platform::HeadlessServices services;
+  std::unique_ptr<tt::GameApp> app;
+
+  Game() {
+    services.store.setString(keys::kLearnEnd, "yes");
+    services.store.setString(keys::kFirstGame, "yes");
+    services.store.setInt(keys::kLevelPlayer, kLevel);
+    app = std::make_unique<tt::GameApp>(services.services, TUBER_SOURCE_DIR "/data");
+    app->startGame();
+    for (int i = 0; i < 10; ++i) app->frame(1.0f / 60);
+  }
+  tt::MissionBehaviour& lastSlot() { return *app->manager()->all_missions.back(); }
+};
+
+void BM_TakeSubMission(benchmark::State& state) {
+  Game game;
+  tt::MissionBehaviour& slot = game.lastSlot();
+  const std::string flag = keys::submission(slot.subMission);
+  for (auto _ : state) {
+    game.services.store.setString(flag, "");
+    slot.SetUpInformation();
+    benchmark::DoNotOptimize(slot.nameImageMission.data());
+  }
+  if (slot.subMission != 3) state.SkipWithError("the slot took another sub-mission");
+}
+
+// The sheet split whole for one look-up.
+std::vector<std::string> SplitAndFind(std::string_view sheet, std::string_view key) {
+  std::vector<std::vector<std::string>> lines;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= sheet.size(); ++i) {
+    if (i < sheet.size() && sheet[i] != '\n') continue;
+    std::vector<std::string> fields;
+    const std::string_view line = sheet.substr(start, i - start);
+    std::size_t from = 0;
+    for (std::size_t j = 0; j <= line.size(); ++j) {
+      if (j < line.size() && line[j] != ';') continue;
+      fields.emplace_back(line.substr(from, j - from));
+      from = j + 1;
+    }
+    lines.push_back(std::move(fields));
+    start = i + 1;
+  }
+  for (auto& fields : lines) {
+    if (!fields.empty() && fields[0] == key) return fields;
+  }
+  return {};
+}
+
+void BM_TakeSubMission_SplittingTheSheet(benchmark::State& state) {
+  Game game;
+  const std::string& sheet = game.app->content().missions.sheet;
+  const std::string key = std::to_string(kLevel) + "_3";
+  for (auto _ : state) benchmark::DoNotOptimize(SplitAndFind(sheet, key));
+}
+
+BENCHMARK(BM_TakeSubMission);
+BENCHMARK(BM_TakeSubMission_SplittingTheSheet);
+
+class MissionsReporter : public bench::SummaryReporter {
+  void PrintSummary() const override {
+    const double* take = nanoseconds("BM_TakeSubMission");
+    const double* split = nanoseconds("BM_TakeSubMission_SplittingTheSheet");
+    if (take == nullptr || split == nullptr) return;
+    std::printf("\n%-32s %12s %16s %8s\n", "taking a sub-mission", "ns", "split sheet ns", "ratio");
+    std::printf("%-32s %12.0f %16.0f %7.1fx\n", "level 20, sub-mission 3", *take, *split, *split / *take);
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  MissionsReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,8 +1,10 @@
 import { defineConfig } from 'vite';
+import { iconsPlugin } from './scripts/lib/icons.mjs';
 
 // Relative asset URLs so the build works from any folder of any static server.
 export default defineConfig({
   base: './',
+  plugins: [iconsPlugin()],
   build: {
     outDir: 'dist',
     emptyOutDir: true,

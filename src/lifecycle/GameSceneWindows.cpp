@@ -65,7 +65,7 @@ void BuildComeBack(Scene& scene, Node& windows, GamesManager& manager) {
   MakeTranslated(scene, panel, "ComeBack_title", "title", "Localization.comeback");
   MakePicture(scene, panel, "ComeBack_icon", "icon", "Comrades");
   MakeLabel(scene, panel, "ComeBack_money", "comeback-money", "0");
-  MakeLabel(scene, panel, "ComeBack_time", "comeback-time", "");
+  MakeLabel(scene, panel, "ComeBack_time", "comeback-time", "").node().addImage().setPicture("clock");
   Node& claim = MakeButton(scene, panel, "ComeBack_claim", "comeback-claim", "Buy_on");
   claim.button()->bind(*manager.cam, "GamesManager.CloseComeBack");
   MakeTranslated(scene, claim, "ComeBack_claim_text", "comeback-claim-text", "Localization.claim");
@@ -86,7 +86,9 @@ void BuildMainMenu(Scene& scene, Node& windows, GamesManager& manager) {
     MakePicture(scene, mark.node(), "Step_tick_" + std::to_string(i), "step-tick", "Mark_on").node().setActive(false);
     manager.subLevel.push_back(&mark.node());
   }
-  Node& settings = MakeButton(scene, *panel, "Button_settings", "menu-button", "Settings");
+  Node& settings = MakeButton(scene, *panel, "Button_settings", "menu-button", "");
+  MakePicture(scene, settings, "Button_settings_icon", "settings-icon", "Settings");
+  MakeTranslated(scene, settings, "Button_settings_text", "settings-text", "Localization.settings");
   settings.button()->bind(*manager.cam, "GamesManager.OpenSettings");
   CloseButton(scene, *panel, "MainMenu_close", manager, "GamesManager.CloseMainMenu");
 }
@@ -100,10 +102,16 @@ void BuildSettings(Scene& scene, Node& windows, GamesManager& manager) {
   SettingsWindow& settings = window.addComponent<SettingsWindow>(manager.soundSources);
   settings._audio = &music;
 
+  // A control says in words what it does: an icon and a localised label.
+  auto describe = [&](Node& control, const std::string& icon, const std::string& key) {
+    MakePicture(scene, control, control.name() + "_icon", "settings-icon", icon);
+    MakeTranslated(scene, control, control.name() + "_text", "settings-text", key);
+  };
   // An option button: its picture, its selection mark (first child), its command.
   auto option = [&](const std::string& name, const std::string& picture, const char* command) {
     Node& button = MakeButton(scene, *panel, name, "settings-option", picture);
     MakePicture(scene, button, name + "_mark", "settings-mark", "Mark_on");
+    describe(button, name, "Localization.settings_" + name);
     button.button()->bind(window, command);
     return &button;
   };
@@ -112,20 +120,27 @@ void BuildSettings(Scene& scene, Node& windows, GamesManager& manager) {
   settings.vibro_on = option("Vibro_on", "Mark_on", "SettingsWindow.VibrofOn");
   settings.vibro_off = option("Vibro_off", "Mark_off", "SettingsWindow.VibrofOFF");
 
-  auto slider = [&](const std::string& name, const char* command) {
-    Slider& s = Make(scene, *panel, name, "settings-slider").addSlider();
+  auto slider = [&](const std::string& name, const std::string& icon, const char* command) {
+    Node& node = Make(scene, *panel, name, "settings-slider");
+    describe(node, icon, "Localization.settings_" + name);
+    Slider& s = node.addSlider();
     s.setValue(1);
     s.bind(window, command);
     return &s;
   };
-  settings.music = slider("Music_slider", "SettingsWindow.ChangeMusic");
-  settings.sound = slider("Sound_slider", "SettingsWindow.ChangeSound");
+  settings.music = slider("Music_slider", "Music_on", "SettingsWindow.ChangeMusic");
+  settings.sound = slider("Sound_slider", "Sound_on", "SettingsWindow.ChangeSound");
 
   // Signing in and out belong to the game-services layer; the buttons then
   // refresh themselves.
-  settings.btn_google_in = &MakeButton(scene, *panel, "Button_google_in", "settings-google", "Star");
-  settings.btn_google_out = &MakeButton(scene, *panel, "Button_google_out", "settings-google", "Star");
-  settings.btn_achievements = &MakeButton(scene, *panel, "Button_achievements", "settings-google", "Star");
+  auto account = [&](const std::string& name, const std::string& icon) {
+    Node& button = MakeButton(scene, *panel, name, "settings-google", "");
+    describe(button, icon, "Localization.settings_" + name);
+    return &button;
+  };
+  settings.btn_google_in = account("Button_google_in", "Account");
+  settings.btn_google_out = account("Button_google_out", "Account");
+  settings.btn_achievements = account("Button_achievements", "Trophy");
   settings.btn_google_in->button()->bind(window, "SettingsWindow.IfInOut");
   settings.btn_google_out->button()->bind(window, "SettingsWindow.IfInOut");
   settings.btn_achievements->button()->bind(window, "SettingsWindow.AchievementsOpen");

@@ -36,6 +36,15 @@ void AddPriceRow(Scene& scene, Node& panel, std::string name, std::string pictur
   AddLabel(scene, row, "Price", "price-label", "0");
 }
 
+// What one cycle delivers, drawn beside the output: the biome's potato for a
+// biome's first producer, otherwise the picture the producer below shows of itself.
+std::string DeliveredPicture(const content::ProducerConfig& config) {
+  const std::string biome = std::to_string(config.biome);
+  const int below = config.number - 1;
+  if (config.IsFirstOfBiome() || below % content::kProducersPerBiome == 1) return "Potato_" + biome;
+  return "Icon_" + std::to_string(below % content::kProducersPerBiome) + "_" + biome;
+}
+
 }  // namespace
 
 ObjectBehaviour& BuildProducerView(Scene& scene, Node& group, const content::ProducerConfig& config,
@@ -54,6 +63,7 @@ ObjectBehaviour& BuildProducerView(Scene& scene, Node& group, const content::Pro
   cover.addImage().setPicture("Cover");
   Label& coverUnlock = AddLabel(scene, cover, "Cover_unlock", "cover-unlock");
   Label& coverGet = AddLabel(scene, cover, "Cover_get", "cover-get");
+  AddImage(scene, cover, "Cover_lock", "cover-lock", "Lock");
 
   Node& open = Add(scene, card, "Open", "producer-open");
   Label& name = AddLabel(scene, open, "Name", "producer-name");
@@ -72,6 +82,7 @@ ObjectBehaviour& BuildProducerView(Scene& scene, Node& group, const content::Pro
   Label& count = AddLabel(scene, countHolder, std::string(production::kCountLabelName), "count", "1");
 
   Label& output = AddLabel(scene, open, "Output", "output", config.countPrevioslyForOne);
+  AddImage(scene, open, "Output_picture", "output-picture", DeliveredPicture(config));
   Label& timer = AddLabel(scene, open, "Timer", "timer", "0s");
   Image& cycleFill = AddImage(scene, open, "Cycle_fill", "cycle-fill", "Bar_fill");
   cycleFill.setFill(0);

@@ -72,6 +72,7 @@ TEST_F(ProducerViewTest, EveryPartCarriesItsStyleKey) {
   EXPECT_EQ(style("Cover"), "producer-cover");
   EXPECT_EQ(style("Cover/Cover_unlock"), "cover-unlock");
   EXPECT_EQ(style("Cover/Cover_get"), "cover-get");
+  EXPECT_EQ(style("Cover/Cover_lock"), "cover-lock");
   EXPECT_EQ(style("Open"), "producer-open");
   EXPECT_EQ(style("Open/Name"), "producer-name");
   EXPECT_EQ(style("Open/Next_product"), "next-product");
@@ -83,6 +84,7 @@ TEST_F(ProducerViewTest, EveryPartCarriesItsStyleKey) {
   EXPECT_EQ(style("Count/OI_fill"), "oi-fill");
   EXPECT_EQ(style("Count/All_count_object"), "count");
   EXPECT_EQ(style("Open/Output"), "output");
+  EXPECT_EQ(style("Open/Output_picture"), "output-picture");
   EXPECT_EQ(style("Open/Timer"), "timer");
   EXPECT_EQ(style("Open/Cycle_fill"), "cycle-fill");
   EXPECT_EQ(style("Open/Auto_marker"), "auto-marker");
@@ -108,6 +110,24 @@ TEST_F(ProducerViewTest, ShowingAProducerSetsItsNameAndPictures) {
   EXPECT_EQ(producer(7).nextProductImage->picture(), "Icon_8_1");
   EXPECT_EQ(producer(20).img_object->picture(), "Icon_11_2");
   EXPECT_EQ(producer(20).nextProductImage->picture(), "Icon_11_2");
+}
+
+// Beside the output: the potato for a biome's first producer, else the picture
+// the producer below shows of itself (its own first producer's is the potato).
+TEST_F(ProducerViewTest, TheOutputShowsWhatACycleDelivers) {
+  const int checked[] = {2, 3, 9, 10, 12, 20};
+  for (int n : checked) {
+    openAtLoad("Card_" + std::to_string(n - 1), "1");
+    openAtLoad("Card_" + std::to_string(n), "1");
+  }
+  load();
+  auto delivered = [&](int n) { return producer(n).openPart->find("Output_picture")->image()->picture(); };
+  EXPECT_EQ(delivered(1), "Potato_1");
+  EXPECT_EQ(delivered(11), "Potato_2");
+  for (int n : checked) {
+    SCOPED_TRACE("Card_" + std::to_string(n));
+    EXPECT_EQ(delivered(n), producer(n - 1).img_object->picture());
+  }
 }
 
 TEST_F(ProducerViewTest, AutoModeShowsTheCardMarkerWithTheProducersPicture) {

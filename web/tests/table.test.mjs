@@ -84,7 +84,7 @@ const overlapping = (page, scope, selectors) =>
   );
 
 // The parts of an open producer card, each in its own place.
-const CARD_PARTS = ['[data-name="Panel"]', '[data-name="Name"]', '[data-name="Output"]', '[data-name="Next_product"]', '[data-name="Timer"]', '[data-name="Cycle_fill"]', '[data-name="Buy_button"]', '[data-name="Card_marker"]'];
+const CARD_PARTS = ['[data-name="Panel"]', '[data-name="Name"]', '[data-name="Output"]', '[data-name="Output_picture"]', '[data-name="Timer"]', '[data-name="Cycle_fill"]', '[data-name="Buy_button"]', '[data-name="Card_marker"]'];
 
 /** Shown buttons smaller than a fingertip, and shown texts too small to read. */
 const tooSmall = (page) =>

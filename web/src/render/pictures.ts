@@ -1,6 +1,8 @@
-// Draws a picture by resource name into a picture layer: an emoji, an inline
-// SVG (as a data URL, never parsed into the page) or a CSS shape.
+// Draws a picture by resource name into a picture layer: an icon of the
+// bundled set, an inline SVG (both as data URLs, never parsed into the page)
+// or a CSS shape. Nothing is drawn with a font, so every device shows the same.
 
+import icons from 'virtual:tuber-icons';
 import type { Rgba } from '../bridge/protocol';
 
 export interface CssShape {
@@ -11,7 +13,8 @@ export interface CssShape {
 }
 
 export interface PictureResource {
-  emoji?: string;
+  /** An icon id ("set:name"); the build puts its SVG into the bundle. */
+  icon?: string;
   svg?: string;
   css?: CssShape;
   /** How a partial fill cuts the picture: left to right (default), bottom to top, or clockwise. */
@@ -38,7 +41,9 @@ export class Pictures {
 
   resolve(name: string): PictureResource | null {
     if (name === '') return null;
-    if (this.has(name)) return this.resources.pictures[name];
+    const picture = this.has(name) ? this.resources.pictures[name] : undefined;
+    // The build bundles every icon resources.json names; a miss means a stale bundle.
+    if (picture && (!picture.icon || picture.icon in icons)) return picture;
     if (!this.warned.has(name)) {
       this.warned.add(name);
       console.warn(`No picture named "${name}" in resources.json; drawing a placeholder.`);
@@ -56,7 +61,6 @@ export class Pictures {
     style.border = '';
     style.boxShadow = '';
     style.filter = '';
-    layer.textContent = '';
     layer.dataset.picture = name;
     if (!picture) {
       layer.dataset.kind = 'none';
@@ -72,14 +76,14 @@ export class Pictures {
       if (css.radius) style.borderRadius = css.radius;
       if (css.border) style.border = css.border;
       if (css.shadow) style.boxShadow = css.shadow;
+    } else if (picture.icon) {
+      layer.dataset.kind = 'icon';
+      style.backgroundImage = `url("${icons[picture.icon]}")`;
     } else if (picture.svg) {
       layer.dataset.kind = 'svg';
       style.backgroundImage = `url("${this.svgUrl(name, picture.svg)}")`;
-    } else if (picture.emoji) {
-      layer.dataset.kind = 'emoji';
-      layer.textContent = picture.emoji;
     }
-    // Emoji and SVG cannot be multiplied by a colour in CSS; darken them by the tint's brightness instead.
+    // Pictures cannot be multiplied by a colour in CSS; darken them by the tint's brightness instead.
     if (!picture.css && !white) {
       const brightness = 0.2126 * r + 0.7152 * g + 0.0722 * b;
       style.filter = `brightness(${brightness.toFixed(3)})`;

@@ -55,7 +55,7 @@ export class Achievements {
     }
     for (const [id, value] of entries) {
       const item = document.createElement('li');
-      item.textContent = `${value >= 100 ? '🏆' : '⏳'} ${id} ${Math.round(value)}%`;
+      item.textContent = `${value >= 100 ? '✓ ' : ''}${id} ${Math.round(value)}%`;
       list.append(item);
     }
     const close = document.createElement('button');

@@ -1,0 +1,116 @@
+// npm run screenshots [-- OUT_DIR]: the table and every window at three phone
+// sizes, in Debian's chromium, for looking at by eye. Needs a build
+// (npm run build). The grown table has every biome bought and producers open.
+import { mkdirSync } from 'node:fs';
+import path from 'node:path';
+import { launchChromium, phone } from './lib/chromium.mjs';
+import { serveDist } from './lib/server.mjs';
+
+const outDir = path.resolve(process.argv[2] ?? 'screenshots');
+const sizes = [
+  { width: 390, height: 844 },
+  { width: 320, height: 568 },
+  { width: 844, height: 390 },
+];
+
+// A grown game: every biome bought, the first four producers of each open and
+// the fifth waiting behind its cover.
+const s = (key, value) => ['string', key, value];
+const grown = [s('LearnEnd', 'yes'), s('CurrentComrades', '12K')];
+for (let b = 1; b <= 5; b++) {
+  if (b > 1) grown.push(s(`OpenBiom_${b}`, 'yes'));
+  grown.push(s(`CurrentPotato_All_potato_${b}`, '1.5M'));
+  for (let t = 1; t <= 5; t++) {
+    const n = 10 * (b - 1) + t;
+    if (t < 5) grown.push(s(`Card_${n}_isOpen`, 'yes'), s(`Card_${n}_allCount`, String(45 - 5 * t)));
+    grown.push(s(`Card_${n}_isOpenFirst`, 'yes'));
+  }
+}
+
+// Windows a tap opens; the others come with later subsystems and are shown by
+// lifting them into view as an open window would be.
+const tapped = [
+  ['MainMenu', ['Level']],
+  ['Settings', ['Level', 'Button_settings']],
+  ['UpdateComrades', ['Button_comrades']],
+  ['AllCards', ['Button_all_cards']],
+  ['Shop', ['Button_shop']],
+];
+const lifted = ['ComeBack', 'CardInfo', 'WatchAd', 'Commercial', 'LootBox', 'Reward_window', 'NewRank', 'SuperItem'];
+
+const tap = (page, name) => page.locator(`[data-name="${name}"]`).first().click();
+
+async function freshGame(browser, size) {
+  const context = await browser.newContext({ ...phone, viewport: size, serviceWorkers: 'block' });
+  const page = await context.newPage();
+  page.on('console', (m) => {
+    const quiet = m.text().startsWith('Service Worker registration blocked');
+    if ((m.type() === 'warning' || m.type() === 'error') && !quiet) console.log(`  [${m.type()}] ${m.text()}`);
+  });
+  await page.goto(url);
+  await waitForGame(page);
+  return { context, page };
+}
+
+const waitForGame = (page) =>
+  page.waitForFunction(() => window.__tuber?.state.scene === 'Game' && window.__tuber.state.firstGameFrameMs != null, null, {
+    timeout: 30_000,
+  });
+
+const server = await serveDist({ port: 0 });
+const url = server.url;
+const browser = await launchChromium();
+mkdirSync(outDir, { recursive: true });
+try {
+  for (const size of sizes) {
+    const tag = `${size.width}x${size.height}`;
+    const { context, page } = await freshGame(browser, size);
+    await page.waitForTimeout(1500); // the loading cover turns away
+    await page.screenshot({ path: path.join(outDir, `${tag}-new-game.png`) });
+    await page.evaluate((entries) => {
+      for (const [kind, key, value] of entries) window.__tuber.storeSet(kind, key, value);
+      window.__tuber.save();
+      window.__tuber.halt();
+    }, grown);
+    await page.reload();
+    await waitForGame(page);
+    await page.waitForTimeout(1500);
+    await page.screenshot({ path: path.join(outDir, `${tag}-table.png`) });
+    await tap(page, 'Button_tab_3');
+    await page.waitForTimeout(400);
+    await page.screenshot({ path: path.join(outDir, `${tag}-table-biome-3.png`) });
+    await tap(page, 'Button_tab_1');
+    for (const [name, taps] of tapped) {
+      for (const button of taps) {
+        await tap(page, button);
+        await page.waitForTimeout(500);
+      }
+      await page.screenshot({ path: path.join(outDir, `${tag}-${name}.png`) });
+      await page.keyboard.press('Escape');
+      for (const close of await page.locator('[data-style~="close-button"]:visible').all()) await close.click().catch(() => {});
+      await page.waitForTimeout(500);
+    }
+    for (const name of lifted) {
+      const shown = await page.evaluate((windowName) => {
+        const win = document.querySelector(`[data-name="${windowName}"]`);
+        if (!win) return false;
+        for (const el of [win, win.firstElementChild]) {
+          el.hidden = false;
+          el.style.transform = 'none';
+          el.style.opacity = '1';
+        }
+        return true;
+      }, name);
+      if (!shown) continue;
+      await page.waitForTimeout(100);
+      await page.screenshot({ path: path.join(outDir, `${tag}-${name}.png`) });
+      await page.reload();
+      await waitForGame(page);
+    }
+    await context.close();
+  }
+  console.log(`screenshots in ${outDir}`);
+} finally {
+  await browser.close();
+  await server.close();
+}

@@ -1,0 +1,212 @@
+// Every picture and sound the running game asks for is in data/resources.json,
+// checked as the content is: the whole game boots, a new player's and a grown
+// game's every tab and window are opened and their buttons pressed, and after
+// each frame the scene tree is walked for the picture of every image and the
+// clip of every sound source, together with the sounds actually played. A
+// name the file lacks fails with the path of the node that asked for it.
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "content/Content.h"
+#include "production/ObjectBehaviour.h"
+#include "state/Keys.h"
+#include "support/GameHarness.h"
+
+namespace tt::testing {
+namespace {
+
+namespace keys = state::keys;
+
+struct Resources {
+  std::set<std::string, std::less<>> pictures;
+  std::set<std::string, std::less<>> sounds;
+};
+
+const Resources& Shipped() {
+  static const Resources resources = [] {
+    std::ifstream file(TUBER_SOURCE_DIR "/data/resources.json");
+    const nlohmann::json document = nlohmann::json::parse(file);
+    Resources r;
+    for (const auto& [name, picture] : document.at("pictures").items()) r.pictures.insert(name);
+    for (const auto& [name, sound] : document.at("sounds").items()) r.sounds.insert(name);
+    return r;
+  }();
+  return resources;
+}
+
+std::string PathOf(const Node& node) {
+  std::string path = node.name();
+  for (const Node* up = node.parent(); up != nullptr && up->parent() != nullptr; up = up->parent())
+    path = up->name() + "/" + path;
+  return path;
+}
+
+// The names the scene has asked for, each with the first node seen asking.
+class AskedNames {
+ public:
+  void collect(GameHarness& game) {
+    walk(game.scene().root());
+    for (const platform::SoundRequest& sound : game.services().audio.played()) {
+      const Node* source = game.scene().node(sound.source);
+      sounds_.try_emplace(sound.clip, source != nullptr ? PathOf(*source) + " (played)" : "(a played sound)");
+    }
+    game.services().audio.clear();
+  }
+
+  // "<path> asks for picture "X"" for each name `resources` lacks.
+  std::vector<std::string> missing(const Resources& resources) const {
+    std::vector<std::string> out;
+    for (const auto& [name, path] : pictures_)
+      if (!resources.pictures.contains(name)) out.push_back(path + " asks for picture \"" + name + "\"");
+    for (const auto& [name, path] : sounds_)
+      if (!resources.sounds.contains(name)) out.push_back(path + " asks for sound \"" + name + "\"");
+    return out;
+  }
+
+  const std::map<std::string, std::string>& pictures() const { return pictures_; }
+  const std::map<std::string, std::string>& sounds() const { return sounds_; }
+
+ private:
+  void walk(const Node& node) {
+    if (const Image* image = node.image(); image != nullptr && !image->picture().empty())
+      pictures_.try_emplace(image->picture(), PathOf(node));
+    if (const AudioSource* audio = node.audio(); audio != nullptr && !audio->clip().empty())
+      sounds_.try_emplace(audio->clip(), PathOf(node));
+    for (const auto& child : node.children()) walk(*child);
+  }
+
+  std::map<std::string, std::string> pictures_;
+  std::map<std::string, std::string> sounds_;
+};
+
+// Frames one at a time, so a picture set for a moment is seen too.
+void Run(GameHarness& game, AskedNames& names, int frames) {
+  for (int i = 0; i < frames; ++i) {
+    game.frames(1);
+    names.collect(game);
+  }
+}
+
+void TapShownButtons(GameHarness& game, Node& under, AskedNames& names) {
+  std::vector<Node*> buttons;
+  auto gather = [&](auto& self, Node& node) -> void {
+    if (!node.shown()) return;
+    if (node.button() != nullptr && node.style().find("close-button") == std::string::npos) buttons.push_back(&node);
+    for (const auto& child : node.children()) self(self, *child);
+  };
+  gather(gather, under);
+  for (Node* button : buttons) {
+    (void)game.scene().tap(*button);
+    Run(game, names, 2);
+  }
+}
+
+// Every tab with its producers pressed, then every window opened, its buttons
+// pressed and closed again.
+void Tour(GameHarness& game, AskedNames& names) {
+  GamesManager& manager = game.manager();
+  Run(game, names, 3);
+  for (int tab = 1; tab <= content::kBiomeCount; ++tab) {
+    manager.SelectTab(tab);
+    Run(game, names, 5);
+    for (ObjectBehaviour* producer : manager.allObjects) {
+      if (producer == nullptr || !producer->node().shown()) continue;
+      if (Node* panel = producer->panel()) (void)game.scene().tap(*panel);
+      if (producer->button_buy != nullptr) (void)game.scene().tap(*producer->button_buy);
+      if (producer->blueRound != nullptr && producer->blueRound->shown()) (void)game.scene().tap(*producer->blueRound);
+    }
+    Run(game, names, 90);  // cycles end, numbers pop, icons fly
+  }
+  manager.SelectTab(1);
+  for (Node* bar : {game.scene().find("Top_bar"), game.scene().find("Bottom_bar")}) {
+    if (bar == nullptr) continue;
+    TapShownButtons(game, *bar, names);
+    manager.CloseAllTabs();
+    Run(game, names, 30);
+  }
+  Node& windows = game.node("Windows");
+  for (const auto& window : windows.children()) {
+    manager.OpenWindow(window.get());
+    Run(game, names, 30);
+    TapShownButtons(game, *window, names);
+    manager.CloseWindow(window.get());
+    Run(game, names, 30);
+  }
+}
+
+// A game well under way: every biome bought, every producer open, some in
+// auto mode with OI waiting, and a few hours away so the come-back window opens.
+void SeedGrownGame(GameHarness& game) {
+  state::Store& s = game.store();
+  s.setString(keys::kLearnEnd, "yes");
+  s.setInt(keys::kLevelPlayer, 3);
+  s.setString("CurrentComrades", "900K");
+  for (int b = 1; b <= content::kBiomeCount; ++b) {
+    if (b > 1) s.setString(keys::openBiom(b), "yes");
+    s.setString(keys::currentPotato("All_potato_" + std::to_string(b)), "900AA");
+  }
+  for (int n = 1; n <= content::kProducerCount; ++n) {
+    const std::string card = "Card_" + std::to_string(n);
+    s.setString(keys::isOpen(card), "yes");
+    s.setString(keys::isOpenFirst(card), "yes");
+    s.setString(keys::allCount(card), "40");
+    if (n % 3 == 0) s.setString(keys::isAuto(card), "yes");
+    if (n % 4 == 0) s.setInt(keys::savingOI(card), 2);
+  }
+}
+
+void ExpectAllKnown(const AskedNames& names) {
+  for (const std::string& line : names.missing(Shipped())) ADD_FAILURE() << line << ", which data/resources.json lacks";
+}
+
+TEST(SceneResources, ANewGameAsksOnlyForShippedPicturesAndSounds) {
+  GameHarness game;
+  AskedNames names;
+  Tour(game, names);
+  ExpectAllKnown(names);
+  // The walk reached the table, the windows and the played sounds.
+  EXPECT_TRUE(names.pictures().contains("Potato_1"));
+  EXPECT_TRUE(names.pictures().contains("Notif_on"));
+  EXPECT_TRUE(names.sounds().contains("click"));
+}
+
+TEST(SceneResources, AGrownGameAsksOnlyForShippedPicturesAndSounds) {
+  GameHarness game({.start = false});
+  SeedGrownGame(game);
+  game.start();
+  game.restartAfter(3 * 3600.0);
+  AskedNames names;
+  Tour(game, names);
+  ExpectAllKnown(names);
+  // Every producer was shown with its own picture and what it delivers.
+  for (int b = 1; b <= content::kBiomeCount; ++b) {
+    EXPECT_TRUE(names.pictures().contains("Icon_11_" + std::to_string(b))) << "biome " << b;
+    EXPECT_TRUE(names.pictures().contains("Icon_9_" + std::to_string(b))) << "biome " << b;
+  }
+  EXPECT_TRUE(names.pictures().contains("Card_3"));  // the auto-mode card marker
+}
+
+TEST(SceneResources, ANameTheFileLacksIsReportedWithTheNodesPath) {
+  GameHarness game;
+  game.frames(1);
+  game.node("Card_1/Output_picture").image()->setPicture("No_such_picture");
+  game.node("Card_1").audio()->setClip("no_such_sound");
+  AskedNames names;
+  names.collect(game);
+  const std::vector<std::string> missing = names.missing(Shipped());
+  ASSERT_EQ(missing.size(), 2u);
+  EXPECT_EQ(missing[0],
+            "Canvas/Table/Tab_1/Cards_1/Card_1/Open/Output_picture asks for picture \"No_such_picture\"");
+  EXPECT_EQ(missing[1], "Canvas/Table/Tab_1/Cards_1/Card_1 asks for sound \"no_such_sound\"");
+}
+
+}  // namespace
+}  // namespace tt::testing

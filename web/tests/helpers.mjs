@@ -1,5 +1,7 @@
 // Shared set-up for the browser tests: Debian's chromium at a phone viewport,
 // against the build served by scripts/run-tests.mjs (TUBER_URL).
+import assert from 'node:assert/strict';
+import { afterEach } from 'node:test';
 import { launchChromium, phone } from '../scripts/lib/chromium.mjs';
 
 // Service-worker fetches show up among the context's requests too.
@@ -16,6 +18,14 @@ export async function startBrowser() {
   return launchChromium();
 }
 
+// The page warns once for each picture or sound resources.json lacks; any
+// test whose page warned so fails.
+const MISSING_RESOURCE = /^No (picture|sound) named /;
+const missingResources = [];
+afterEach(() => {
+  assert.deepEqual(missingResources.splice(0), [], 'the page asked for pictures or sounds resources.json lacks');
+});
+
 /** A fresh phone context that records every request and console message. */
 export async function phoneContext(browser) {
   const context = await browser.newContext(phone);
@@ -24,6 +34,7 @@ export async function phoneContext(browser) {
   context.on('console', (message) => {
     if (message.type() === 'error') log.errors.push(message.text());
     if (message.type() === 'warning') log.warnings.push(message.text());
+    if (message.type() === 'warning' && MISSING_RESOURCE.test(message.text())) missingResources.push(message.text());
   });
   context.on('weberror', (error) => log.errors.push(String(error.error())));
   return { context, log };

@@ -157,11 +157,15 @@ void ObjectBehaviour::BuyObject() {
     LessComrads(ForConvertNumbers::ConvertNumbersFactor(prices.comrades, quantity));
     if (prices.hasPreviosly()) LessObj(ForConvertNumbers::ConvertNumbersFactor(prices.previosly, quantity));
     MoreObj(quantity);
-    if (ReadsWholeNonZero(prices.previosly) && prevObject != nullptr && prevObject->countObjInTime != nullptr) {
+    if (prices.hasPreviosly() && prevObject != nullptr && prevObject->countObjInTime != nullptr) {
       Label& below = *prevObject->countObjInTime;
-      const std::string spent = ForConvertNumbers::ConvertNumbersFactor(
-          prices.previosly, ForConvertNumbers::ConvertNumbersFactor(prevObject->countPrevioslyForOne, quantity));
-      below.setText(ForConvertNumbers::FormatMoney("-" + spent, below.text()));
+      if (ReadsWholeNonZero(prices.previosly)) {
+        const std::string spent = ForConvertNumbers::ConvertNumbersFactor(
+            prices.previosly, ForConvertNumbers::ConvertNumbersFactor(prevObject->countPrevioslyForOne, quantity));
+        below.setText(ForConvertNumbers::FormatMoney("-" + spent, below.text()));
+      }
+      // Whatever the price reads as (a discount can make it "2.5 " or
+      // "1.5K"), the producer below now delivers for the units it has left.
       below.setText(ForConvertNumbers::ConvertNumbersFactor(prevObject->count(), prevObject->countPrevioslyForOne));
     }
     RefreshBuyButtons();

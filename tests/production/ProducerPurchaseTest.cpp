@@ -194,6 +194,27 @@ TEST_F(ProducerPurchaseTest, BuyingWithLowerUnitsSpendsThemAndResetsTheOutputBel
   ASSERT_NE(card2.tempNumberMesh, nullptr);
 }
 
+// Regression: with a lower-unit price that a discount made a fraction, the
+// producer below kept delivering for the units the purchase had taken.
+TEST_F(ProducerPurchaseTest, AFractionalLowerUnitPriceAlsoResetsTheOutputBelow) {
+  openAtLoad("Card_2", "1");
+  openAtLoad("Card_1", "25");
+  store().setInt(state::keys::groupComrades("Cards_1"), 1);
+  store().setInt(state::keys::groupDiscount("Cards_1"), 4);
+  store().setInt(state::keys::kCardsAllDiscount, 1);
+  load();
+  potato(1).setText("1M");
+  comrades().setText("1M");
+  store().setString(state::keys::kSpeedObject, "MAX");
+  ObjectBehaviour& card2 = producer(2);
+  card2.CheckMoneyButton();
+  ASSERT_EQ(card2.discountPreviosly, "2.5 ");
+  ASSERT_EQ(card2.buyForOneTime, "10 ");
+  ASSERT_TRUE(tap(*card2.button_buy));
+  EXPECT_EQ(producer(1).countObj->text(), "0");
+  EXPECT_EQ(producer(1).countObjInTime->text(), "0 ");  // it read "25 " before
+}
+
 TEST_F(ProducerPurchaseTest, SpendingTheLastLowerUnitsMakesThePanelBelowInactive) {
   openAtLoad("Card_2", "1");
   openAtLoad("Card_1", "10");

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "cards/CardsCommands.h"
 #include "comrades/ComradesBehaviour.h"
 #include "comrades/ComradesUpdate.h"
 #include "content/LoadContent.h"
@@ -51,6 +52,7 @@ GameApp::~GameApp() {
 void GameApp::registerScenes() {
   Commands& commands = scenes_->commands();
   GamesManager::RegisterCommands(commands);
+  cards::RegisterCommands(commands);
   ObjectBehaviour::RegisterCommands(commands);
   ComradesBehaviour::RegisterCommands(commands);
   ComradesUpdate::RegisterCommands(commands);

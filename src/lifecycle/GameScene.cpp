@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cards/CardsView.h"
 #include "comrades/ComradesBehaviour.h"
 #include "content/Content.h"
 #include "lifecycle/GamesManager.h"
@@ -30,6 +31,7 @@ void BuildGameScene(Scene& scene, const content::Content& content) {
 
   gamescene::BuildTopBar(scene, canvas, manager, content);
   gamescene::BuildTable(scene, canvas, manager, content);
+  cards::BuildProducerCardParts(scene, manager);
   gamescene::BuildBars(scene, canvas, manager);
   missions::BuildMissionsPanel(scene, canvas, manager, content);
   gamescene::BuildWindows(scene, canvas, manager);
@@ -159,8 +161,7 @@ void BuildBars(Scene& scene, Node& canvas, GamesManager& manager) {
   Node& alarm = MakePicture(scene, comrades, "Comrades_alarm", "badge", "Mark_on").node();
   alarm.setActive(false);
   MakeLabel(scene, alarm, "Comrades_alarm_number", "badge-number", "0");
-  // The collection and the shop open as empty windows until their
-  // subsystems fill them.
+  // The shop opens as an empty window until its subsystem fills it.
   Node& cards = MakeButton(scene, bottom, "Button_all_cards", "bottom-button", "Button_cards");
   Node& shop = MakeButton(scene, bottom, "Button_shop", "bottom-button", "Gift");
   manager.botton_bot_comrades = {&comrades};

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "cards/CardsView.h"
 #include "lifecycle/GameScene.h"
 #include "lifecycle/GamesManager.h"
 #include "lifecycle/SceneBuilding.h"
@@ -167,16 +168,16 @@ void BuildWindows(Scene& scene, Node& canvas, GamesManager& manager) {
 
   BuildComradesWindow(scene, windows, manager);
   BuildSettings(scene, windows, manager);
-  Placeholder(scene, windows, "CardInfo", manager, true);
+  cards::BuildProducerCardWindow(scene, windows, manager);
   BuildMainMenu(scene, windows, manager);
   Placeholder(scene, windows, "WatchAd", manager, true, "Localization.coming_videos");
   Node& commercial = Placeholder(scene, windows, "Commercial", manager, true);
   commercial.addAudio().setClip("music");
   Node& watchInactive = Make(scene, *commercial.child(0), "Commercial_watch_inactive", "commercial-watch");
   watchInactive.addImage().setPicture("Video");
-  Placeholder(scene, windows, "CardInfoEpic", manager, true);
+  cards::BuildCollectionCardWindow(scene, windows, manager);
   Placeholder(scene, windows, "CardInfoShop", manager, true);
-  Placeholder(scene, windows, "AllCards", manager, true, "Localization.coming_cards");
+  cards::BuildCollectionWindow(scene, windows, manager, *manager.content);
   BuildShop(scene, windows, manager);
 
   BuildComeBack(scene, windows, manager);
@@ -193,11 +194,12 @@ void BuildWindows(Scene& scene, Node& canvas, GamesManager& manager) {
   Placeholder(scene, windows, "Promote_card", manager, false);
   Placeholder(scene, windows, "CardReward", manager, false);
 
-  // The bottom bar's collection and shop buttons open their windows; the
-  // video button opens the video offer (which says what is coming until
+  // The bottom bar's collection, shop and video buttons open their windows;
+  // the video button opens the video offer (which says what is coming until
   // the advertising subsystem binds it).
-  for (auto [button, window] : {std::pair{"Button_all_cards", "AllCards"}, std::pair{"Button_shop", "Shop"},
-                                std::pair{"Button_ads", "WatchAd"}}) {
+  if (Node* cards = scene.find("Button_all_cards"); cards && cards->button())
+    cards->button()->bind(*manager.cam, "GamesManager.OpenAllCards");
+  for (auto [button, window] : {std::pair{"Button_shop", "Shop"}, std::pair{"Button_ads", "WatchAd"}}) {
     Node* from = scene.find(button);
     Node* to = scene.find(window);
     if (!from || !to || !from->button()) continue;

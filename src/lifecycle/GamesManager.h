@@ -8,7 +8,8 @@
 // serve (lifecycle/GamesManagerStartup.cpp, lifecycle/PauseResume.cpp,
 // lifecycle/Windows.cpp, progression/Biomes.cpp, comrades/ComradesManager.cpp,
 // lifecycle/GamesManagerServices.cpp, production/GamesManagerProduction.cpp,
-// missions/GamesManagerMissions.cpp).
+// missions/GamesManagerMissions.cpp, cards/GamesManagerCollection.cpp,
+// cards/GamesManagerCardInfo.cpp, cards/GamesManagerCardBonus.cpp).
 // Later subsystems add their fields to the groups below.
 //
 // Components do not reach for the manager: each is handed, when it is built,
@@ -25,6 +26,7 @@
 #include "platform/Node.h"
 #include "platform/Notifications.h"
 #include "platform/Sequence.h"
+#include "cards/CardWindows.h"
 #include "comrades/ComradesHost.h"
 #include "missions/MissionTable.h"
 #include "production/ProducerTable.h"
@@ -38,6 +40,7 @@ namespace tt {
 class ObjectBehaviour;
 class ComradesUpdate;
 class MissionBehaviour;
+class CardsOnTable;
 
 class GamesManager : public Component,
                      public production::ProductionHost,
@@ -66,8 +69,8 @@ class GamesManager : public Component,
   // --- Producers
   std::vector<ObjectBehaviour*> allObjects;  // Card_1 … Card_50 in table order
   std::vector<TabButton> buttonTabs_1, buttonTabs_2, buttonTabs_3, buttonTabs_4, buttonTabs_5;
-  std::vector<int> copiesForLevelUp;   // card copies needed per promotion level (filled by card promotion)
-  std::vector<int> crystalForLevelUp;  // OI needed per promotion level (filled by card promotion)
+  std::vector<int> copiesForLevelUp;   // producer cards: copies needed per level (from the content)
+  std::vector<int> crystalForLevelUp;  // producer cards: OI per level, charged for every card (from the content)
   Node* numberMesh = nullptr;    // template of the number pop-up
   Node* fly_oi = nullptr;        // template of the flying OI icon
   Node* fly_crystal = nullptr;   // template of the flying gold icon
@@ -145,6 +148,27 @@ class GamesManager : public Component,
   // --- Cards and collection (the comrades window shows their marks)
   std::vector<Node*> all_marks;
   std::vector<Node*> for_open_marks;
+  // The catalogue by rarity: the same records as the card views. The common
+  // list holds the producers' cards in producer order, so position i names
+  // producer i.
+  std::vector<CardsOnTable*> cards_common, cards_rare, cards_epic, cards_supreme;
+  Node* all_cards_on_table = nullptr;       // holds the 85 card views; locked cards stay here
+  Node* open_cards_on_table = nullptr;      // found cards of the current showing
+  Node* not_open_cards_on_table = nullptr;  // available cards not yet found
+  Node* close_cards_on_table = nullptr;     // where closing puts the cards back: all_cards_on_table
+  std::vector<CardsOnTable*> list_open, list_not_open;
+  std::vector<CardsOnTable*> industryFilter_1, industryFilter_2, industryFilter_3, industryFilter_4,
+      industryFilter_5;
+  Label* countCards = nullptr;       // "<found>/85"
+  Node* filterRarity = nullptr;      // the filter bar shown while cards are ordered by number
+  Node* filterIndustry = nullptr;    // the filter bar shown while cards are grouped by industry
+  CardsOnTable* cardInfo = nullptr;  // the card last opened, promoted or drawn
+  std::string nameCard;              // name, number and group stem of the current card
+  int numberCard = 0;
+  std::string nameCardParent;
+  cards::ProducerCardWindow polaroidView;    // the parts of polaroidInfo
+  cards::CollectionCardWindow cardInfoView;  // the parts of cardInfoEpic
+  std::vector<cards::ProducerCardParts> producerCards;  // per producer, table order
 
   // --- Advertising
   std::vector<Image*> allButtonsAds;            // images of the elements tagged "Ads_buttons"
@@ -276,6 +300,41 @@ class GamesManager : public Component,
   // every step held back for it asks this one question.
   bool IntroductionRuns() const override;
 
+  // --- Card collection (cards/GamesManagerCollection.cpp)
+  void OpenAllCards();
+  void CloseAllCards();
+  void SetUpRarity();
+  void SetUpIndustry();
+  void SetUpCardsInCollection();
+  void RarityFilter(std::vector<CardsOnTable*> list_temp, Node* _parent, bool open, bool not_found);
+  void IndustryFilter(std::vector<CardsOnTable*> list_temp, Node* _parent, bool open, bool not_found);
+  Sequence SetUpSizeCanvas();  // one frame later, the collection's list back at its top
+  // --- Card windows (cards/GamesManagerCardInfo.cpp)
+  void OpenCardInfo(Node* card);          // a producer view whose card is found
+  void OpenNotFoundCardInfo(Node* card);  // a producer view whose card is not found yet
+  void OpenCardInfoFromTable(Node* card);  // a card view of the collection
+  void CloseCardInfo();
+  void CloseCardInfoEpic();
+  void UpdatePromoteInfo(Node* card);
+  void UpdateNotFoundCardInfo(Node* card);
+  void UpdatePromoteInfoFromTable(Node* card);
+  // --- Card bonuses (cards/GamesManagerCardBonus.cpp)
+  // Applies one level of cardInfo: charges its OI, raises its level, writes
+  // its bonus and refreshes what reads it.
+  void BonusFromCards();
+  // The effect text of cardInfo now (nextLevel 0) or after one more level (1).
+  std::string ValueBonus(int nextLevel);
+  // Makes the named card current and applies one level of it.
+  void SetUpOnlyCard(std::string _name);
+  // What the cards give the producers on the table: their discount, chance
+  // and bonus texts from the bonus keys, the found card's effect on its
+  // marker and the not-found card's button.
+  void RefreshProducerCards();
+  // Puts the cards of the last showing back into close_cards_on_table.
+  void ReturnCollectionCards();
+  // The card view of a catalogue name, nullptr for none.
+  CardsOnTable* FindCard(std::string_view name) const;
+
   // --- Production's calls (production/GamesManagerProduction.cpp)
   void ProductionAchievementReached(production::ProductionAchievement which) override;
 
@@ -300,7 +359,7 @@ class GamesManager : public Component,
   // First-frame steps.
   void RestoreFreeChestOffer();
   void SetLevelAvatar();
-  void SetUpCardsOnTable();
+  void SetUpCardsOnTable();  // cards/GamesManagerCollection.cpp
   void ComeBackAfterColdStart();
   void SetUpShopCards();
   void RestoreSpecialOffer();

@@ -351,11 +351,6 @@ void GamesManager::SetLevelAvatar() {
   // The avatar of the current level waits for the player-level subsystem.
 }
 
-void GamesManager::SetUpCardsOnTable() {
-  // Rank labels, pictures and rarity frames of the cards on the table wait
-  // for the card collection.
-}
-
 void GamesManager::ComeBackAfterColdStart() {
   const state::Store& store = *services().store;
   const std::string_view closeTime = store.viewString(keys::kCloseTime);

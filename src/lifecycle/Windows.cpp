@@ -103,8 +103,7 @@ void GamesManager::CloseAllTabs() {
   if (open(updateComrades)) CloseWindowStart(updateComrades);
   if (open(allCardsParent)) {
     CloseWindowStart(allCardsParent);
-    // Putting the collection's cards back into the closed-cards container
-    // waits for the card collection.
+    ReturnCollectionCards();
   }
   if (open(shop)) CloseWindowStart(shop);
 }

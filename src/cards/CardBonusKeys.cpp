@@ -1,0 +1,142 @@
+#include "cards/CardBonusKeys.h"
+
+#include <cmath>
+
+#include "cards/CardBonusMath.h"
+#include "content/Content.h"
+#include "numbers/ForConvertNumbers.h"
+#include "numbers/GeneralFloat.h"
+#include "state/Keys.h"
+#include "state/Store.h"
+
+namespace tt::cards {
+
+namespace keys = state::keys;
+using content::CardEffect;
+
+namespace {
+
+// Raises a level counter by one and returns the new value.
+int RaiseCounter(state::Store& store, std::string_view key) {
+  const int n = store.getInt(key) + 1;
+  store.setInt(key, n);
+  return n;
+}
+
+std::string PowerOfTwoText(int exponent) { return "x" + numbers::FormatGeneralFloat(std::ldexp(1.0f, exponent)); }
+
+std::string WholeFactorText(int factor) { return "x" + std::to_string(factor); }
+
+}  // namespace
+
+std::string FactorText(long long factor) {
+  std::string text = ForConvertNumbers::FormatMoney(std::to_string(factor), "0");
+  // Below a thousand the suffix is a blank, which a factor does not show.
+  if (!text.empty() && text.back() == ' ') text.pop_back();
+  return "x" + text;
+}
+
+Refresh WriteCardLevel(state::Store& store, CardEffect effect, std::string_view card, std::string_view group,
+                       int newLevel) {
+  switch (effect) {
+    case CardEffect::Speed:
+      store.setString(keys::isAuto(card), state::kYes);
+      return Refresh::OwnProducer;
+    case CardEffect::GroupPower:
+      store.setInt(keys::groupPower(group), 2);
+      return Refresh::AllProducers;
+    case CardEffect::GroupComrades: {
+      const int n = RaiseCounter(store, keys::groupComradesLevel(group));
+      store.setInt(keys::groupComrades(group), StoredPower(2, n));
+      return Refresh::Comrades;
+    }
+    case CardEffect::GroupChance: {
+      const int n = RaiseCounter(store, keys::groupChanseLevel(group));
+      store.setFloat(keys::groupChanse(group), NextGroupChance(n, store.getFloat(keys::groupChanse(group))));
+      return Refresh::Nothing;
+    }
+    case CardEffect::FirstPower:
+      for (int biome = 1; biome <= content::kBiomeCount; ++biome) {
+        const std::string first = "Card_" + std::to_string(content::FirstProducerIndex(biome) + 1);
+        store.setInt(keys::cardPower(group, first), FirstProducerExponent(newLevel));
+      }
+      return Refresh::GroupProducers;
+    case CardEffect::GroupDiscount: {
+      const int n = RaiseCounter(store, keys::groupDiscountLevel(group));
+      store.setInt(keys::groupDiscount(group), StoredPower(10, n));
+      return Refresh::Nothing;
+    }
+    case CardEffect::GroupBonus: {
+      const int n = RaiseCounter(store, keys::groupBonusLevel(group));
+      store.setInt(keys::groupBonus(group), StoredPower(4, n));
+      return Refresh::Nothing;
+    }
+    case CardEffect::AllComrades: {
+      const int n = RaiseCounter(store, keys::kCardsAllComradesLevel);
+      store.setInt(keys::kCardsAllComrades, StoredPower(2, n));
+      return Refresh::Comrades;
+    }
+    case CardEffect::AllPower:
+      RaiseCounter(store, keys::kCardsAllStrangeLevel);
+      return Refresh::AllProducers;
+    case CardEffect::AllChance: {
+      const int n = RaiseCounter(store, keys::kCardsChanseAllLevel);
+      store.setInt(keys::kCardsChanseAll, NextAllChance(n, store.getInt(keys::kCardsChanseAll)));
+      return Refresh::Nothing;
+    }
+    case CardEffect::AllDiscount: {
+      const int n = RaiseCounter(store, keys::kCardsAllDiscountLevel);
+      store.setInt(keys::kCardsAllDiscount, StoredPower(10, n));
+      return Refresh::Nothing;
+    }
+    case CardEffect::AllBonus: {
+      const int n = RaiseCounter(store, keys::kCardsAllBonusLevel);
+      store.setInt(keys::kCardsAllBonus, StoredPower(4, n));
+      return Refresh::Nothing;
+    }
+  }
+  return Refresh::Nothing;
+}
+
+std::string EffectText(const state::Store& store, CardEffect effect, std::string_view group, int level,
+                       int nextLevel) {
+  const int k = level + nextLevel;
+  switch (effect) {
+    case CardEffect::Speed:
+    case CardEffect::GroupPower:
+    case CardEffect::GroupComrades:
+    case CardEffect::AllPower:
+      return PowerOfTwoText(k);
+    case CardEffect::GroupChance: {
+      const int counter = store.getInt(keys::groupChanseLevel(group));
+      const float stored = store.getFloat(keys::groupChanse(group));
+      if (counter == 1) return nextLevel == 0 ? "5%" : "7.25%";
+      if (nextLevel == 0) return PercentText(stored);
+      return PercentText(stored + 1.25f + 0.5f * static_cast<float>(counter + 1));
+    }
+    case CardEffect::FirstPower: {
+      if (k == 1) return "x9";
+      const int exponent = nextLevel + store.getInt(keys::groupBonusLevel(group));
+      return "x" + numbers::FormatGeneralFloat(9.0f * std::ldexp(1.0f, exponent));
+    }
+    case CardEffect::GroupDiscount:
+      return FactorText(StoredPower(10, nextLevel + store.getInt(keys::groupDiscountLevel(group))));
+    case CardEffect::GroupBonus:
+      return WholeFactorText(StoredPower(4, nextLevel + store.getInt(keys::groupBonusLevel(group))));
+    case CardEffect::AllComrades:
+      return WholeFactorText(StoredPower(2, nextLevel + store.getInt(keys::kCardsAllComradesLevel)));
+    case CardEffect::AllChance: {
+      const int counter = store.getInt(keys::kCardsChanseAllLevel);
+      const int stored = store.getInt(keys::kCardsChanseAll);
+      if (nextLevel == 0) return counter == 1 ? "8%" : std::to_string(stored) + "%";
+      return std::to_string(stored + counter + 1 + 3) + "%";
+    }
+    case CardEffect::AllDiscount:
+      return FactorText(StoredPower(10, nextLevel + store.getInt(keys::kCardsAllDiscountLevel)));
+    case CardEffect::AllBonus:
+      return WholeFactorText(StoredPower(4, nextLevel + store.getInt(keys::kCardsAllBonusLevel)));
+  }
+  return {};
+}
+
+}  // namespace tt::cards

@@ -1,0 +1,41 @@
+#pragma once
+// What one card level writes into the saved bonus keys, and the effect texts
+// of the card windows, read from the same keys. The producers (power, speed,
+// chance, bonus, discount) and the comrade rate read these keys; the caller
+// refreshes whatever the returned Refresh names.
+
+#include <string>
+#include <string_view>
+
+#include "content/CardsConfig.h"
+
+namespace tt::state {
+class Store;
+}
+
+namespace tt::cards {
+
+// Who reads what a level wrote and must work it out again now. Discount,
+// bonus and chance are read when used, so their levels need no refresh.
+enum class Refresh {
+  Nothing,
+  OwnProducer,     // the producer the card belongs to: auto mode, power and speed
+  AllProducers,    // power of every producer
+  GroupProducers,  // power of the producers of the card's group
+  Comrades,        // the comrade rates of the five biomes
+};
+
+// Writes the bonus keys of the level the card `card` (effect `effect`, group
+// stem `group`) has just reached, `newLevel`.
+Refresh WriteCardLevel(state::Store& store, content::CardEffect effect, std::string_view card,
+                       std::string_view group, int newLevel);
+
+// The effect text of a card at `level` (nextLevel 0) or one level on
+// (nextLevel 1): "x4", "7.25%", "x1K" …; empty for a card without an effect.
+std::string EffectText(const state::Store& store, content::CardEffect effect, std::string_view group, int level,
+                       int nextLevel);
+
+// "x" and a whole-number factor in the suffix form ("x10", "x1K").
+std::string FactorText(long long factor);
+
+}  // namespace tt::cards

@@ -1,0 +1,75 @@
+#pragma once
+// The parts of the two card information windows that the card operations
+// fill: the window of a producer's card (opened from the producer on the
+// table) and the window of a card opened from the collection. The scene
+// builder (cards/CardsView.cpp) sets them.
+
+#include <array>
+
+#include "platform/Node.h"
+
+namespace tt::cards {
+
+// What both windows show of a card: picture, level, copies, effect line and
+// the promotion row (held back, with its notice, until promotion exists).
+struct CardWindowParts {
+  Image* picture = nullptr;
+  Label* title = nullptr;      // "<card>_name"
+  Label* whatDo = nullptr;     // "<card>_whatdo"
+  Label* level = nullptr;
+  Image* copiesFill = nullptr;
+  Label* copies = nullptr;     // "<copies>/<needed>"
+  Label* value = nullptr;      // the current effect
+  Node* valueMark = nullptr;
+  Label* nextValue = nullptr;  // the effect after one more level
+  Node* nextValueMark = nullptr;
+  Node* promoteButton = nullptr;
+  Label* promoteCost = nullptr;
+  Node* promoteNotice = nullptr;  // says that promotion is on its way
+};
+
+// One stat line of a producer: its caption and the producer's text.
+struct StatLine {
+  Label* caption = nullptr;
+  Label* value = nullptr;
+};
+
+struct ProducerCardWindow {
+  CardWindowParts card;
+  Label* producerName = nullptr;  // the producer's localised name
+  Label* produces = nullptr;      // "<card>_produces"
+  Label* industry = nullptr;      // "<card>_descriptionIndustry"
+  // Pictures copied from the producer view: its product, the next product,
+  // the resource it pays with and its card picture.
+  Image* product = nullptr;
+  Image* nextProduct = nullptr;
+  Image* resource = nullptr;
+  Image* cardMarker = nullptr;
+  Node* costPrevious = nullptr;  // the row of the lower-unit price (hidden for "0")
+  Label* costPreviousValue = nullptr;
+  Image* costPreviousPicture = nullptr;
+  Label* costPotato = nullptr;
+  Image* costPotatoPicture = nullptr;
+  Label* costComrades = nullptr;
+  Image* costComradesPicture = nullptr;
+  // power, discount, speed, chance, bonus
+  std::array<StatLine, 5> stats{};
+};
+
+// The card's parts on a producer of the table (besides its marker): the
+// effect its found card gives, and the button of a card not found yet.
+struct ProducerCardParts {
+  Label* effect = nullptr;
+  Node* notFound = nullptr;
+};
+
+struct CollectionCardWindow {
+  CardWindowParts card;
+  Image* rarityFrame = nullptr;
+  Label* rarity = nullptr;  // "COMMON", "RARE", "EPIC", "SUPREME"
+  Image* whatUpdate = nullptr;
+  Image* bust = nullptr;      // the current effect's picture
+  Image* nextBust = nullptr;  // the next effect's picture
+};
+
+}  // namespace tt::cards

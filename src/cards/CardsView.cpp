@@ -1,0 +1,231 @@
+#include "cards/CardsView.h"
+
+#include <string>
+
+#include "cards/CardsOnTable.h"
+#include "content/Content.h"
+#include "lifecycle/GamesManager.h"
+#include "lifecycle/SceneBuilding.h"
+#include "production/ObjectBehaviour.h"
+
+namespace tt::cards {
+
+using namespace scenebuild;
+
+namespace {
+
+// A sliding window and its one panel.
+Node& Window(Scene& scene, Node& windows, const std::string& name, const std::string& panelStyle, Node*& panel) {
+  Node& window = Make(scene, windows, name, "window-sliding");
+  panel = &Make(scene, window, name + "_panel", "window-panel " + panelStyle);
+  panel->addImage().setPicture("Window");
+  return window;
+}
+
+Node& CloseButton(Scene& scene, Node& panel, const std::string& name, GamesManager& manager, const char* command) {
+  Node& close = MakeButton(scene, panel, name, "close-button", "Close");
+  close.button()->bind(*manager.cam, command);
+  return close;
+}
+
+Node& Inactive(Node& node) {
+  node.setActive(false);
+  return node;
+}
+
+CardsOnTable& BuildCardView(Scene& scene, Node& parent, GamesManager& manager, const content::CardConfig& config) {
+  Node& view = MakeButton(scene, parent, config.name, "card-view card-" + std::string(content::RarityName(config.rarity)), "Panel");
+  view.button()->bind(*manager.cam, "GamesManager.OpenCardInfoFromTable", {&view});
+  CardsOnTable& card = view.addComponent<CardsOnTable>(config);
+
+  card.rarityFrame = &MakePicture(scene, view, "Rarity_frame", "card-frame", "");
+  card.rarityFrame->node().setActive(false);
+  card.picture = &MakePicture(scene, view, "Card_picture", "card-picture", config.name);
+
+  Node& found = Inactive(Make(scene, view, "Found", "card-found"));
+  card.foundPart = &found;
+  card.levelLabel = &MakeLabel(scene, found, "Level", "card-level", "");
+  Image& back = MakePicture(scene, found, "Copies_back", "card-copies-back", "Bar_back");
+  card.copiesFill = &MakePicture(scene, back.node(), "Copies_fill", "card-copies-fill", "Bar_fill_green");
+  card.copiesFill->setFill(0);
+  card.copiesLabel = &MakeLabel(scene, found, "Copies", "card-copies", "");
+  card.promotableMark_1 = &Inactive(MakePicture(scene, found, "Promotable_1", "card-promotable", "Mark_on").node());
+  card.promotableMark_2 = &Inactive(MakePicture(scene, found, "Promotable_2", "card-promotable-glow", "Star").node());
+  card.whatUpdateFound = &MakePicture(scene, found, "What_update", "card-what", config.whatUpdate);
+
+  Node& notFound = Inactive(Make(scene, view, "Not_found", "card-not-found"));
+  card.notFoundPart = &notFound;
+  card.whatUpdateNotFound = &MakePicture(scene, notFound, "What_update", "card-what", config.whatUpdate);
+
+  Node& locked = Make(scene, view, "Locked", "card-locked");
+  card.lockedPart = &locked;
+  MakePicture(scene, locked, "Lock", "card-lock", "Lock");
+  card.rankLabel = &MakeLabel(scene, locked, "Rank", "card-rank", "");
+  return card;
+}
+
+std::vector<CardsOnTable*>& CatalogueList(GamesManager& manager, content::Rarity rarity) {
+  switch (rarity) {
+    case content::Rarity::Rare: return manager.cards_rare;
+    case content::Rarity::Epic: return manager.cards_epic;
+    case content::Rarity::Supreme: return manager.cards_supreme;
+    case content::Rarity::Common: break;
+  }
+  return manager.cards_common;
+}
+
+// The level, copies and effect rows both information windows share.
+void BuildCardRows(Scene& scene, Node& panel, const std::string& prefix, CardWindowParts& w, GamesManager& manager) {
+  w.title = &MakeLabel(scene, panel, prefix + "_title", "title card-info-title", "");
+  Node& card = Make(scene, panel, prefix + "_card", "card-info-card");
+  w.picture = &MakePicture(scene, card, prefix + "_picture", "card-info-picture", "");
+  w.level = &MakeLabel(scene, card, prefix + "_level", "card-info-level", "");
+
+  Node& until = Make(scene, panel, prefix + "_until", "card-info-row");
+  MakeTranslated(scene, until, prefix + "_until_caption", "card-info-caption", "Localization.until");
+  Image& back = MakePicture(scene, until, prefix + "_copies_back", "card-info-copies-back", "Bar_back");
+  w.copiesFill = &MakePicture(scene, back.node(), prefix + "_copies_fill", "card-info-copies-fill", "Bar_fill_green");
+  w.copiesFill->setFill(0);
+  w.copies = &MakeLabel(scene, until, prefix + "_copies", "card-info-copies", "");
+
+  Node& effect = Make(scene, panel, prefix + "_effect", "card-info-row card-info-effect");
+  w.value = &MakeLabel(scene, effect, prefix + "_value", "card-info-value", "");
+  w.valueMark = &MakePicture(scene, effect, prefix + "_value_mark", "card-info-mark", "Mark_on").node();
+  w.nextValue = &MakeLabel(scene, effect, prefix + "_next_value", "card-info-value card-info-next", "");
+  w.nextValue->node().setActive(false);
+  w.nextValueMark = &Inactive(MakePicture(scene, effect, prefix + "_next_mark", "card-info-mark", "Mark_on").node());
+
+  // The promotion row: its button comes with promotion; until then the
+  // notice tells the player it is on its way.
+  Node& promote = Inactive(MakeButton(scene, panel, prefix + "_promote", "card-info-promote", "Buy_on"));
+  w.promoteButton = &promote;
+  MakeTranslated(scene, promote, prefix + "_promote_caption", "card-info-caption", "Localization.cost");
+  w.promoteCost = &MakeLabel(scene, promote, prefix + "_promote_cost", "card-info-cost", "0");
+  w.promoteNotice =
+      &Inactive(MakeTranslated(scene, panel, prefix + "_promote_notice", "card-info-notice", "Localization.promote_soon").node());
+  w.whatDo = &MakeLabel(scene, panel, prefix + "_whatdo", "card-info-text", "");
+  (void)manager;
+}
+
+}  // namespace
+
+void BuildCollectionWindow(Scene& scene, Node& windows, GamesManager& manager, const content::Content& content) {
+  Node* panel = nullptr;
+  Node& window = Window(scene, windows, "AllCards", "cards-panel", panel);
+  manager.allCardsParent = &window;
+  MakeTranslated(scene, *panel, "AllCards_title", "title", "Localization.cards");
+  manager.countCards = &MakeLabel(scene, *panel, "Count_cards", "cards-count", "0/" + std::to_string(content::kCardCount));
+
+  // Each bar names the order shown and offers the other one.
+  Node& byNumber = Make(scene, *panel, "Filter_rarity", "cards-filter");
+  MakeTranslated(scene, byNumber, "Filter_rarity_current", "cards-filter-current", "Localization.filter_rarity");
+  Node& toIndustry = MakeButton(scene, byNumber, "Filter_to_industry", "cards-filter-switch", "Button_round");
+  toIndustry.button()->bind(*manager.cam, "GamesManager.SetUpIndustry");
+  MakeTranslated(scene, toIndustry, "Filter_to_industry_text", "cards-filter-text", "Localization.filter_industry");
+  manager.filterRarity = &byNumber;
+
+  Node& byIndustry = Inactive(Make(scene, *panel, "Filter_industry", "cards-filter"));
+  Node& toRarity = MakeButton(scene, byIndustry, "Filter_to_rarity", "cards-filter-switch", "Button_round");
+  toRarity.button()->bind(*manager.cam, "GamesManager.SetUpRarity");
+  MakeTranslated(scene, toRarity, "Filter_to_rarity_text", "cards-filter-text", "Localization.filter_rarity");
+  MakeTranslated(scene, byIndustry, "Filter_industry_current", "cards-filter-current", "Localization.filter_industry");
+  manager.filterIndustry = &byIndustry;
+
+  Node& list = Make(scene, *panel, "Cards_list", "cards-list");
+  list.addScroll();
+  Node& listContent = Make(scene, list, "Cards_content", "cards-content");
+  manager.open_cards_on_table = &Make(scene, listContent, "Open_cards", "cards-grid cards-open");
+  manager.not_open_cards_on_table = &Make(scene, listContent, "Not_open_cards", "cards-grid cards-not-open");
+  Node& all = Make(scene, listContent, "All_cards", "cards-grid cards-locked");
+  // Closing puts the cards back where the rebuild looks for them.
+  manager.all_cards_on_table = &all;
+  manager.close_cards_on_table = &all;
+  for (const content::CardConfig& config : content.cards.cards) {
+    CardsOnTable& card = BuildCardView(scene, all, manager, config);
+    CatalogueList(manager, config.rarity).push_back(&card);
+  }
+  manager.copiesForLevelUp = content.cards.copiesForLevelUp;
+  manager.crystalForLevelUp = content.cards.crystalForLevelUp;
+
+  CloseButton(scene, *panel, "AllCards_close", manager, "GamesManager.CloseAllCards");
+}
+
+void BuildProducerCardWindow(Scene& scene, Node& windows, GamesManager& manager) {
+  Node* panel = nullptr;
+  Window(scene, windows, "CardInfo", "card-info-panel", panel);
+  ProducerCardWindow& v = manager.polaroidView;
+  BuildCardRows(scene, *panel, "CardInfo", v.card, manager);
+
+  Node& producer = Make(scene, *panel, "CardInfo_producer", "card-info-row card-info-producer");
+  v.product = &MakePicture(scene, producer, "CardInfo_product", "card-info-icon", "");
+  Node& names = Make(scene, producer, "CardInfo_names", "card-info-names");
+  v.producerName = &MakeLabel(scene, names, "CardInfo_producer_name", "card-info-name", "");
+  v.produces = &MakeLabel(scene, names, "CardInfo_produces", "card-info-text", "");
+  v.industry = &MakeLabel(scene, names, "CardInfo_industry", "card-info-text", "");
+  v.nextProduct = &MakePicture(scene, producer, "CardInfo_next_product", "card-info-icon", "");
+  v.resource = &MakePicture(scene, producer, "CardInfo_resource", "card-info-icon", "");
+  v.cardMarker = &MakePicture(scene, producer, "CardInfo_card_marker", "card-info-icon", "");
+
+  Node& cost = Make(scene, *panel, "CardInfo_cost", "card-info-row card-info-cost-row");
+  MakeTranslated(scene, cost, "CardInfo_cost_caption", "card-info-caption", "Localization.cost");
+  auto price = [&](const std::string& name, Label*& value, Image*& picture) -> Node& {
+    Node& row = Make(scene, cost, name, "card-info-price");
+    picture = &MakePicture(scene, row, name + "_picture", "card-info-price-picture", "");
+    value = &MakeLabel(scene, row, name + "_value", "card-info-price-value", "0");
+    return row;
+  };
+  v.costPrevious = &price("CardInfo_cost_previosly", v.costPreviousValue, v.costPreviousPicture);
+  price("CardInfo_cost_potato", v.costPotato, v.costPotatoPicture);
+  price("CardInfo_cost_comrades", v.costComrades, v.costComradesPicture);
+
+  Node& stats = Make(scene, *panel, "CardInfo_stats", "card-info-stats");
+  const char* captions[] = {"power", "discount", "speed", "chance", "bonus"};
+  for (std::size_t i = 0; i < v.stats.size(); ++i) {
+    const std::string name = std::string("CardInfo_stat_") + captions[i];
+    Node& line = Make(scene, stats, name, "card-info-stat");
+    v.stats[i].caption = &MakeTranslated(scene, line, name + "_caption", "card-info-caption",
+                                         std::string("Localization.") + captions[i]);
+    v.stats[i].value = &MakeLabel(scene, line, name + "_value", "card-info-stat-value", "");
+  }
+  CloseButton(scene, *panel, "CardInfo_close", manager, "GamesManager.CloseCardInfo");
+}
+
+void BuildCollectionCardWindow(Scene& scene, Node& windows, GamesManager& manager) {
+  Node* panel = nullptr;
+  Window(scene, windows, "CardInfoEpic", "card-info-panel", panel);
+  CollectionCardWindow& v = manager.cardInfoView;
+  BuildCardRows(scene, *panel, "CardInfoEpic", v.card, manager);
+  Node& card = *panel->find("CardInfoEpic_card");
+  v.rarityFrame = &MakePicture(scene, card, "CardInfoEpic_frame", "card-info-frame", "");
+  v.rarityFrame->node().setActive(false);
+  v.rarity = &MakeLabel(scene, card, "CardInfoEpic_rarity", "card-info-rarity", "");
+  v.whatUpdate = &MakePicture(scene, card, "CardInfoEpic_what_update", "card-info-what", "");
+  Node& effect = *panel->find("CardInfoEpic_effect");
+  v.bust = &MakePicture(scene, effect, "CardInfoEpic_bust", "card-info-bust", "");
+  v.bust->node().setSiblingIndex(0);
+  v.nextBust = &MakePicture(scene, effect, "CardInfoEpic_next_bust", "card-info-bust", "");
+  CloseButton(scene, *panel, "CardInfoEpic_close", manager, "GamesManager.CloseCardInfoEpic");
+}
+
+void BuildProducerCardParts(Scene& scene, GamesManager& manager) {
+  manager.producerCards.assign(manager.allObjects.size(), {});
+  for (std::size_t i = 0; i < manager.allObjects.size(); ++i) {
+    ObjectBehaviour* producer = manager.allObjects[i];
+    if (!producer || !producer->openPart) continue;
+    ProducerCardParts& parts = manager.producerCards[i];
+    Node& self = producer->node();
+    if (Node* marker = producer->bonusCardImage) {
+      marker->addButton().bind(*manager.cam, "GamesManager.OpenCardInfo", {&self});
+      parts.effect = &MakeLabel(scene, *marker, "Card_effect", "card-effect", "");
+    }
+    if (Node* promote = producer->promoteButton; promote && promote->button()) {
+      promote->button()->bind(*manager.cam, "GamesManager.OpenCardInfo", {&self});
+    }
+    Node& slot = MakeButton(scene, *producer->openPart, "Card_not_found", "card-slot", producer->producerName());
+    slot.image()->setColour({0.35f, 0.35f, 0.35f, 1});
+    slot.button()->bind(*manager.cam, "GamesManager.OpenNotFoundCardInfo", {&self});
+    parts.notFound = &slot;
+  }
+}
+
+}  // namespace tt::cards

@@ -1,0 +1,141 @@
+// The manager's card-level operations: BonusFromCards (charge, level, the
+// bonus keys and the refresh of what reads them), ValueBonus (the effect
+// texts of the card windows), SetUpOnlyCard (one named card's level), and
+// the card-related texts and parts of the producers on the table.
+
+#include <algorithm>
+#include <limits>
+
+#include "cards/CardBonusKeys.h"
+#include "cards/CardBonusMath.h"
+#include "cards/CardsOnTable.h"
+#include "lifecycle/GamesManager.h"
+#include "platform/Services.h"
+#include "numbers/ForConvertNumbers.h"
+#include "production/ObjectBehaviour.h"
+#include "state/IntegerText.h"
+#include "state/Keys.h"
+#include "state/Store.h"
+
+namespace tt {
+
+namespace keys = state::keys;
+
+namespace {
+
+// The entry of a level list, 0 past its end (content gives every level a
+// card can reach an entry; a missing one charges nothing rather than crash).
+int EntryAt(const std::vector<int>& list, int level) {
+  return level >= 0 && static_cast<std::size_t>(level) < list.size() ? list[static_cast<std::size_t>(level)] : 0;
+}
+
+int ClampToInt(long long value) {
+  return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+CardsOnTable* GamesManager::FindCard(std::string_view name) const {
+  for (const auto* list : {&cards_common, &cards_rare, &cards_epic, &cards_supreme}) {
+    for (CardsOnTable* card : *list) {
+      if (card != nullptr && card->cardName() == name) return card;
+    }
+  }
+  return nullptr;
+}
+
+void GamesManager::SetUpOnlyCard(std::string _name) {
+  CardsOnTable* card = FindCard(_name);
+  if (card == nullptr) return;
+  cardInfo = card;
+  BonusFromCards();
+}
+
+void GamesManager::BonusFromCards() {
+  if (cardInfo == nullptr || cardInfo->cardName().empty()) return;
+  CardsOnTable& card = *cardInfo;
+  nameCard = card.cardName();
+  nameCardParent = card.nameCardParent;
+  numberCard = card.number();
+  state::Store& store = *services().store;
+  const std::string levelKey = keys::level(nameCard);
+  const int level = store.getInt(levelKey);
+
+  // The charge: the shared list says what is taken, the card's own list what
+  // the spent counter counts. A first copy is charged without a balance test.
+  const long long balance =
+      state::LeadingInteger<long long>(all_oi ? std::string_view(all_oi->text()) : std::string_view(store.viewString(keys::kAllOI, "0"))) -
+      EntryAt(crystalForLevelUp, level);
+  const std::string balanceText = std::to_string(balance);
+  if (all_oi) all_oi->setText(balanceText);
+  store.setInt(keys::kOI, ClampToInt(balance));
+  store.setString(keys::kAllOI, balanceText);
+  store.setString(keys::kAllOIAllCountMinus,
+                  ForConvertNumbers::FormatMoney(std::to_string(EntryAt(card.crystalForLevelUp, level)),
+                                                 store.viewString(keys::kAllOIAllCountMinus, "0")));
+  store.setString(keys::kCardsAllCountMinus,
+                  ForConvertNumbers::FormatMoney("1", store.viewString(keys::kCardsAllCountMinus, "0")));
+  store.setInt(levelKey, level + 1);
+
+  switch (cards::WriteCardLevel(store, card.config().effect, nameCard, nameCardParent, level + 1)) {
+    case cards::Refresh::OwnProducer:
+      if (numberCard >= 1 && static_cast<std::size_t>(numberCard) <= allObjects.size()) {
+        if (ObjectBehaviour* producer = allObjects[static_cast<std::size_t>(numberCard - 1)]) {
+          producer->isAuto = true;
+          producer->SetUpAllBonuses();
+          producer->IsCard();
+        }
+      }
+      break;
+    case cards::Refresh::AllProducers:
+      for (ObjectBehaviour* producer : allObjects) {
+        if (producer) producer->SetUpAllBonuses();
+      }
+      break;
+    case cards::Refresh::GroupProducers:
+      for (ObjectBehaviour* producer : allObjects) {
+        if (producer && producer->groupName() == nameCardParent) producer->SetUpAllBonuses();
+      }
+      break;
+    case cards::Refresh::Comrades:
+      for (int biome = 0; biome < content::kBiomeCount; ++biome) ShowAllComradesInTime(biome);
+      break;
+    case cards::Refresh::Nothing:
+      break;
+  }
+  RefreshProducerCards();
+}
+
+std::string GamesManager::ValueBonus(int nextLevel) {
+  if (cardInfo == nullptr) return {};
+  nameCard = cardInfo->cardName();
+  nameCardParent = cardInfo->nameCardParent;
+  numberCard = cardInfo->number();
+  const int level = services().store->getInt(keys::level(nameCard));
+  return cards::EffectText(*services().store, cardInfo->config().effect, nameCardParent, level, nextLevel);
+}
+
+void GamesManager::RefreshProducerCards() {
+  const state::Store& store = *services().store;
+  const long long allDiscount = store.getInt(keys::kCardsAllDiscount);
+  const float allChance = static_cast<float>(store.getInt(keys::kCardsChanseAll));
+  const long long allBonus = store.getInt(keys::kCardsAllBonus);
+  for (std::size_t i = 0; i < allObjects.size(); ++i) {
+    ObjectBehaviour* producer = allObjects[i];
+    if (!producer) continue;
+    const std::string& group = producer->groupName();
+    // The prices are divided by both discounts; a bonus cycle delivers the
+    // output once per bonus factor, so the texts show the product and the sum.
+    producer->discount = cards::FactorText(store.getInt(keys::groupDiscount(group)) * allDiscount);
+    producer->chance = cards::PercentText(store.getFloat(keys::groupChanse(group)) + allChance);
+    producer->bonus = cards::FactorText(store.getInt(keys::groupBonus(group)) + allBonus);
+
+    if (i >= producerCards.size()) continue;
+    const int level = store.getInt(producer->keys().level);
+    cards::ProducerCardParts& parts = producerCards[i];
+    if (parts.notFound) parts.notFound->setActive(level == 0);
+    if (parts.effect) parts.effect->setText(level > 0 ? producer->speed : std::string());
+  }
+}
+
+}  // namespace tt

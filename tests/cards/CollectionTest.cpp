@@ -1,0 +1,186 @@
+// The collection window: which cards it lists where, how a found card's view
+// reads, the two filters, opening cards from it, and closing and reopening.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "CardsFixture.h"
+#include "content/CardsConfig.h"
+
+namespace tt::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+std::vector<int> Range(int from, int to) {
+  std::vector<int> numbers;
+  for (int n = from; n <= to; ++n) numbers.push_back(n);
+  return numbers;
+}
+
+TEST_F(CardsTest, ANewGameListsOnlyTheCardsOfLevelOneAllNotFound) {
+  load();
+  ASSERT_TRUE(tap("Button_all_cards"));
+  EXPECT_EQ(game.text("Count_cards"), "0/85");
+  EXPECT_TRUE(open().empty());
+  EXPECT_EQ(notOpen(), Range(1, 50));  // the producers' cards, from level 1
+  EXPECT_EQ(locked(), Range(51, 85));
+  EXPECT_TRUE(card(3).notFoundPart->shown());
+  EXPECT_FALSE(card(3).foundPart->activeSelf());
+  EXPECT_FALSE(card(3).lockedPart->activeSelf());
+  // A locked card shows the rank from which it comes.
+  EXPECT_TRUE(card(51).lockedPart->activeSelf());
+  EXPECT_EQ(card(51).rankLabel->text(), "Rank 3");
+  EXPECT_EQ(game.node("AllCards").scale().x, 1);
+}
+
+TEST_F(CardsTest, APromotableCardShowsItsCopiesFullWithBothMarksAndABlueLevel) {
+  playerLevel(3);
+  give("Card_72", 3, 1);  // epic: 2 copies at level 1
+  load();
+  manager().OpenAllCards();
+  const CardsOnTable& c = card(72);
+  EXPECT_THAT(open(), ElementsAre(72));
+  EXPECT_EQ(game.text("Count_cards"), "1/85");
+  EXPECT_EQ(c.copiesLabel->text(), "3/2");
+  EXPECT_EQ(c.copiesFill->fill(), 1.0f);
+  EXPECT_EQ(c.levelLabel->text(), "Rank 1");
+  EXPECT_TRUE(c.promotableMark_1->activeSelf());
+  EXPECT_TRUE(c.promotableMark_2->activeSelf());
+  EXPECT_EQ(c.levelLabel->colour(), (Colour{0, 0, 1, 1}));
+  EXPECT_TRUE(c.rarityFrame->node().activeSelf());
+  EXPECT_EQ(c.rarityFrame->picture(), "Color_EPIC");
+}
+
+struct ColourCase {
+  int number;
+  int copies, level;
+  const char* copiesText;
+  Colour colour;
+};
+
+TEST_F(CardsTest, ACardAtItsHighestLevelCountsAgainstTheLastEntryInItsRarityColour) {
+  playerLevel(99);
+  const ColourCase cases[] = {{72, 40, 6, "40/32", {1, 0, 1, 1}},    // epic, 6 levels
+                              {57, 200, 8, "200/200", {1, 1, 0, 1}},  // rare, 8 levels
+                              {81, 9, 5, "9/8", {1, 0, 0, 1}},        // supreme, 5 levels
+                              {5, 3000, 10, "3000/2200", {1, 1, 1, 1}}};
+  for (const ColourCase& c : cases) give("Card_" + std::to_string(c.number), c.copies, c.level);
+  load();
+  manager().OpenAllCards();
+  for (const ColourCase& c : cases) {
+    const CardsOnTable& view = card(c.number);
+    EXPECT_EQ(view.copiesLabel->text(), c.copiesText) << c.number;
+    EXPECT_EQ(view.levelLabel->colour(), c.colour) << c.number;
+    EXPECT_FALSE(view.promotableMark_1->activeSelf()) << c.number;
+    EXPECT_FALSE(view.promotableMark_2->activeSelf()) << c.number;
+  }
+}
+
+TEST_F(CardsTest, TooFewCopiesShowAPartialFillAndTheRarityColour) {
+  give("Card_2", 2, 1);  // producer cards need 3 copies at level 1
+  load();
+  manager().OpenAllCards();
+  EXPECT_EQ(card(2).copiesLabel->text(), "2/3");
+  EXPECT_FLOAT_EQ(card(2).copiesFill->fill(), 2.0f / 3.0f);
+  EXPECT_EQ(card(2).levelLabel->colour(), Colour::white());
+  EXPECT_FALSE(card(2).promotableMark_1->activeSelf());
+}
+
+TEST_F(CardsTest, TheIndustryFilterGroupsByIndustryAndTheRarityFilterRestoresNumbers) {
+  playerLevel(3);
+  give("Card_11", 1, 1);  // industry 2
+  give("Card_56", 1, 1);  // industry 1
+  give("Card_1", 1, 1);   // industry 1
+  give("Card_57", 0, 0);  // industry 1, not found
+  load();
+  manager().OpenAllCards();
+  EXPECT_THAT(open(), ElementsAre(1, 11, 56));
+  ASSERT_TRUE(tap("Filter_to_industry"));
+  EXPECT_THAT(open(), ElementsAre(1, 56, 11));
+  const std::vector<int> notFound = notOpen();
+  ASSERT_FALSE(notFound.empty());
+  // Every not-found card of industry 1 comes before any of industry 2.
+  auto industry = [this](int n) { return card(n).filterCategory; };
+  EXPECT_TRUE(std::is_sorted(notFound.begin(), notFound.end(), [&](int a, int b) { return industry(a) < industry(b); }));
+  EXPECT_TRUE(game.shown("Filter_industry"));
+  EXPECT_FALSE(game.shown("Filter_rarity"));
+  ASSERT_TRUE(tap("Filter_to_rarity"));
+  EXPECT_THAT(open(), ElementsAre(1, 11, 56));
+  const std::vector<int> byNumber = notOpen();
+  EXPECT_TRUE(std::is_sorted(byNumber.begin(), byNumber.end()));
+  EXPECT_TRUE(game.shown("Filter_rarity"));
+  EXPECT_FALSE(game.shown("Filter_industry"));
+}
+
+TEST_F(CardsTest, OpeningALockedCardDoesNothingAndAnAvailableOneOpensItsWindow) {
+  load();
+  manager().OpenAllCards();
+  ASSERT_TRUE(tap(card(60).node()));
+  EXPECT_EQ(manager().cardInfo, nullptr);
+  EXPECT_EQ(game.node("CardInfoEpic").scale().x, 0);
+  ASSERT_TRUE(tap(card(4).node()));
+  EXPECT_EQ(manager().cardInfo, &card(4));
+  EXPECT_EQ(game.node("CardInfoEpic").scale().x, 1);
+  EXPECT_EQ(game.text("CardInfoEpic_title"), "Farmer");
+  EXPECT_EQ(game.text("CardInfoEpic_value"), "x1");
+  EXPECT_EQ(game.text("CardInfoEpic_rarity"), "COMMON");
+  EXPECT_FALSE(game.shown("CardInfoEpic_promote"));
+}
+
+TEST_F(CardsTest, ClosingAndReopeningFindsEveryCardAgain) {
+  give("Card_1", 1, 1);
+  load();
+  for (int round = 0; round < 3; ++round) {
+    manager().OpenAllCards();
+    ASSERT_TRUE(tap("Filter_to_industry"));
+    EXPECT_EQ(open().size() + notOpen().size() + locked().size(), 85u) << round;
+    EXPECT_EQ(open().size(), 1u) << round;
+    EXPECT_EQ(notOpen().size(), 49u) << round;
+    ASSERT_TRUE(tap("AllCards_close"));
+    EXPECT_TRUE(open().empty());
+    EXPECT_EQ(locked().size(), 85u);
+  }
+}
+
+// Regression: a rebuild while the window is open (after a chest) missed
+// every card the showing had moved out of all_cards_on_table.
+TEST_F(CardsTest, ARebuildWhileOpenFindsEveryCard) {
+  load();
+  manager().OpenAllCards();
+  give("Card_2", 1, 1);
+  manager().SetUpCardsInCollection();
+  EXPECT_THAT(open(), ElementsAre(2));
+  EXPECT_EQ(notOpen().size(), 49u);
+  EXPECT_EQ(game.text("Count_cards"), "1/85");
+}
+
+TEST_F(CardsTest, OpeningAnotherTabPutsTheCardsBack) {
+  load();
+  manager().OpenAllCards();
+  game.frames(2);
+  ASSERT_TRUE(tap("Button_comrades"));
+  EXPECT_TRUE(manager().list_not_open.empty());
+  EXPECT_EQ(locked().size(), 85u);
+}
+
+TEST_F(CardsTest, TheStartUpGivesEveryCardItsPictureIconsAndFrame) {
+  load();
+  game.frames(1);
+  const CardsOnTable& epic = card(66);
+  EXPECT_EQ(epic.picture->picture(), "Card_66");
+  EXPECT_EQ(epic.whatUpdateFound->picture(), epic.what_update);
+  EXPECT_EQ(epic.whatUpdateNotFound->picture(), epic.what_update);
+  EXPECT_EQ(epic.rarityFrame->picture(), "Color_EPIC");
+  EXPECT_TRUE(epic.rarityFrame->node().activeSelf());
+  EXPECT_FALSE(card(1).rarityFrame->node().activeSelf());
+  // The catalogue lists hold the views, producers' cards in producer order.
+  ASSERT_EQ(manager().cards_common.size(), 50u);
+  for (std::size_t i = 0; i < 50; ++i) EXPECT_EQ(manager().cards_common[i]->cardName(), producer(static_cast<int>(i) + 1).producerName());
+  EXPECT_EQ(manager().cards_rare.size() + manager().cards_epic.size() + manager().cards_supreme.size(), 35u);
+}
+
+}  // namespace
+}  // namespace tt::testing

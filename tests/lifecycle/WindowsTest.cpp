@@ -72,8 +72,7 @@ TEST_P(ComingWindows, OpenFromTheirButtonAndSayWhatIsComing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ComingWindows,
-                         ::testing::Values(ComingCase{"Button_all_cards", "AllCards", "Localization.coming_cards"},
-                                           ComingCase{"Button_shop", "Shop", "Localization.coming_shop"},
+                         ::testing::Values(ComingCase{"Button_shop", "Shop", "Localization.coming_shop"},
                                            ComingCase{"Button_ads", "WatchAd", "Localization.coming_videos"}),
                          [](const auto& info) { return std::string(info.param.window); });
 

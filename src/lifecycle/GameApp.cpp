@@ -82,6 +82,10 @@ void GameApp::resume() {
   if (GamesManager* m = manager()) m->OnApplicationPause(false);
 }
 
+void GameApp::autosave() {
+  if (GamesManager* m = manager()) m->SaveGame(false);
+}
+
 void GameApp::quit() {
   if (GamesManager* m = manager()) m->OnApplicationQuit();
 }

@@ -31,6 +31,7 @@ class GameApp {
   void pause();        // the manager's pause step (save, reminders)
   void resume();       // the manager's resume step (offline production, come-back)
   void quit();         // the manager's quit step (save)
+  void autosave();     // the manager's save of a pause, without reminders (the page's periodic save)
 
   platform::SceneManager& scenes() { return *scenes_; }
   platform::Scene* scene() { return scenes_->current(); }  // the running scene

@@ -220,6 +220,8 @@ class GamesManager : public Component,
   // --- Pause, resume, quit (lifecycle/PauseResume.cpp)
   void OnApplicationPause(bool pause);  // true: save and schedule reminders; false: resume
   void OnApplicationQuit();             // save without reminders
+  // The one save of the whole live state (time, potato, comrades, OI, gold,
+  // producers) for the autosave, a pause and a quit alike.
   void SaveGame(bool quitting);
   void ResumeGame();
   // Come-back amount, time text and claim state for `seconds` away; false

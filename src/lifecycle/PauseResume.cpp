@@ -62,10 +62,16 @@ void GamesManager::OnApplicationQuit() { SaveGame(true); }
 
 void GamesManager::SaveGame(bool quitting) {
   state::Store& store = *services().store;
+  // Also on an autosave: a tab killed after it comes back with time away
+  // counted from the state it saved, not from an older pause.
   store.setString(keys::kCloseTime, state::formatTimeStamp(services().clock->now()));
   for (Label* label : potato) {
     if (label) store.setString(keys::currentPotato(label->node().name()), label->text());
   }
+  // The totals the labels hold, whatever wrote them last.
+  if (allComrades) store.setString(keys::kCurrentComrades, allComrades->text());
+  if (all_oi) store.setString(keys::kAllOI, all_oi->text());
+  if (all_gold) store.setString(keys::kAllGold, all_gold->text());
   for (ObjectBehaviour* producer : allObjects) {
     if (!producer) continue;
     const std::string& name = producer->producerName();
@@ -178,7 +184,11 @@ void GamesManager::CloseComeBack() {
     if (Node* mark = button_claim->child(1)) mark->setActive(true);
   }
   const std::string amount = piggyMoney ? piggyMoney->text() : "0";
-  if (allComrades) allComrades->setText(F::FormatMoney(allComrades->text(), amount));
+  if (allComrades) {
+    allComrades->setText(F::FormatMoney(allComrades->text(), amount));
+    // At once, not at the next tick: a quit in between must keep the claim.
+    services().store->setString(keys::kCurrentComrades, allComrades->text());
+  }
   if (closeComeBackButton) closeComeBackButton->setActive(true);
   if (fly_comrades && allComrades) StartCoroutine(CreateFlyObject(fly_comrades, &node(), &allComrades->node(), amount));
   if (comeBack) comeBack->addAnimator().setBool("isOpen", false);

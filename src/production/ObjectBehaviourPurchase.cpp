@@ -246,7 +246,11 @@ void ObjectBehaviour::SubtractFrom(Label* label, std::string_view amount) {
 
 void ObjectBehaviour::LessPotato(std::string minusPotato) { SubtractFrom(all_potato, minusPotato); }
 
-void ObjectBehaviour::LessComrads(std::string minusComrads) { SubtractFrom(all_comrades, minusComrads); }
+void ObjectBehaviour::LessComrads(std::string minusComrads) {
+  SubtractFrom(all_comrades, minusComrads);
+  // At once, not at the next tick: a quit in between must not give them back.
+  if (all_comrades != nullptr) services().store->setString(state::keys::kCurrentComrades, all_comrades->text());
+}
 
 void ObjectBehaviour::LessObj(std::string minusObj) {
   SubtractFrom(all_previosly_obj, minusObj);

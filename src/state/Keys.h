@@ -67,6 +67,9 @@ inline constexpr std::string_view kAllOILabel = "All_OI";              // scene 
 inline constexpr std::string_view kAllOIAllCount = "All_OI_allCount";  // quantity, OI from badges
 inline constexpr std::string_view kAllOIAllCountMinus = "All_OI_allCountMinus";  // quantity, OI spent
 
+// --- The saved game itself.
+inline constexpr std::string_view kSaveVersion = "SaveVersion";  // int, version of the keys (state/Migrations)
+
 // --- Start-up, pause and quit.
 inline constexpr std::string_view kLevelPlayer = "LevelPlayer";  // int, read with default 1
 inline constexpr std::string_view kCurStep = "CurStep";          // int

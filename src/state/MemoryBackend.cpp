@@ -19,6 +19,11 @@ Status MemoryBackend::load(StoreContents& out) {
 
 Status MemoryBackend::commit(const ChangedKeys& changed, const StoreContents& all) {
   if (medium_.failCommits) return StoreError{"memory medium set to fail"};
+  if (changed.everything) {
+    medium_.entries = all;
+    ++medium_.commits;
+    return {};
+  }
   // Only the changed entries, like a real medium, so a test sees a store
   // that forgot to mark a write.
   copyChanged(changed.ints, all.ints, medium_.entries.ints);

@@ -9,24 +9,34 @@
 
 namespace tt::state {
 
+// What kind of failure it was, for callers that answer them differently.
+enum class StoreFault {
+  Unreadable,    // damaged, cut, or not a store at all
+  NewerVersion,  // written by a newer build: keep it, never save over it
+};
+
 // Why a saved-state operation failed, in words fit for a log line.
 struct StoreError {
   std::string message;
+  StoreFault fault = StoreFault::Unreadable;
 };
 
 // Success, or the reason for a failure.
 class [[nodiscard]] Status {
  public:
   Status() = default;  // success
-  Status(StoreError error) : error_(std::move(error.message)), failed_(true) {}
+  Status(StoreError error) : error_(std::move(error.message)), fault_(error.fault), failed_(true) {}
 
   bool ok() const { return !failed_; }
   explicit operator bool() const { return ok(); }
   // The reason; empty on success.
   const std::string& error() const { return error_; }
+  // The kind of failure; only when !ok().
+  StoreFault fault() const { return fault_; }
 
  private:
   std::string error_;
+  StoreFault fault_ = StoreFault::Unreadable;
   bool failed_ = false;
 };
 
@@ -54,8 +64,11 @@ class [[nodiscard]] Result {
     static const std::string none;
     return ok() ? none : std::get<1>(state_).message;
   }
+  // The kind of failure; only when !ok().
+  StoreFault fault() const { return std::get<1>(state_).fault; }
   // The failure as a Status, to pass it on.
   Status status() const { return ok() ? Status() : Status(std::get<1>(state_)); }
+
 
  private:
   std::variant<T, StoreError> state_;

@@ -168,10 +168,6 @@ Result<Snapshot> readSnapshot(std::string_view text) {
   int version = 0;
   if (!parseWhole(text.substr(kMagic.size(), headerEnd - kMagic.size()), version))
     return damaged(1, "bad version");
-  if (version != kSnapshotVersion)
-    return StoreError{fmt::format("snapshot version {} is not supported (this build reads {})", version,
-                                  kSnapshotVersion)};
-
   // End line and check sum before anything else is believed.
   if (text.back() != '\n') return StoreError{"snapshot cut short: no end line"};
   const std::size_t before = text.rfind('\n', text.size() - 2);
@@ -190,6 +186,14 @@ Result<Snapshot> readSnapshot(std::string_view text) {
       std::from_chars(sumText.data(), sumText.data() + sumText.size(), sum, 16).ec != std::errc())
     return StoreError{"snapshot end line damaged"};
   if (crc32(text.substr(0, endStart)) != sum) return StoreError{"snapshot damaged: check sum mismatch"};
+  // Only a text that checks out is believed to come from a newer build; a
+  // damaged header is just damage.
+  if (version > kSnapshotVersion)
+    return StoreError{fmt::format("snapshot format {} is newer than this build reads ({})", version, kSnapshotVersion),
+                      StoreFault::NewerVersion};
+  if (version != kSnapshotVersion)
+    return StoreError{fmt::format("snapshot version {} is not supported (this build reads {})", version,
+                                  kSnapshotVersion)};
 
   // Body: the generation, then one entry per line.
   Snapshot snapshot;

@@ -5,7 +5,8 @@
 //
 // Format (UTF-8, lines end with LF):
 //   tuber-store 1                 header with the format version
-//   save 42                       generation: counts saves, newest wins
+//   save 42                       generation: counts saves, newest wins; it
+//                                   wraps after the largest 64-bit number
 //   i<TAB>key<TAB>-12             one line per entry, sorted by kind then key;
 //   f<TAB>key<TAB>0.1               kinds i(nt), f(loat), s(tring); floats in
 //   s<TAB>key<TAB>text              the shortest text that reads back exactly
@@ -29,6 +30,14 @@ struct Snapshot {
   StoreContents contents;
   std::uint64_t generation = 0;
 };
+
+// Whether generation `a` was written after `b`. Consecutive saves differ by
+// one, so the comparison goes round the counter: after the largest number
+// comes 0, and 0 still reads as the newer one.
+constexpr bool isNewerGeneration(std::uint64_t a, std::uint64_t b) {
+  const std::uint64_t ahead = a - b;
+  return ahead != 0 && ahead < (std::uint64_t{1} << 63);
+}
 
 std::string writeSnapshot(const StoreContents& contents, std::uint64_t generation = 0);
 

@@ -23,14 +23,18 @@ class SnapshotBackend final : public StoreBackend {
   SnapshotBackend(std::vector<std::string> candidates, Writer writer);
 
   // Loads the newest clean candidate; empty candidates mean "nothing saved"
-  // and give an empty store. Fails only when there are non-empty candidates
-  // and every one is damaged, so the caller can keep them rather than save
-  // over them. Damaged candidates are listed in problems() either way.
+  // and give an empty store. Fails when there are non-empty candidates and
+  // every one is damaged, so the caller can keep them rather than save over
+  // them, and when any candidate is in a format newer than this build reads
+  // (StoreFault::NewerVersion). Damaged candidates are listed in problems()
+  // either way.
   Status load(StoreContents& out) override;
   Status commit(const ChangedKeys& changed, const StoreContents& all) override;
 
   // One line per damaged candidate, for the console.
   const std::vector<std::string>& problems() const { return problems_; }
+  // Which candidate was loaded (its position in the list), -1 for none.
+  int restored() const { return restored_; }
   // Generation of the last snapshot loaded or written (0 before any).
   std::uint64_t generation() const { return generation_; }
 
@@ -38,6 +42,7 @@ class SnapshotBackend final : public StoreBackend {
   std::vector<std::string> candidates_;
   Writer writer_;
   std::vector<std::string> problems_;
+  int restored_ = -1;
   std::uint64_t generation_ = 0;
 };
 

@@ -31,12 +31,20 @@ Store::Store(Store&&) noexcept = default;
 Store& Store::operator=(Store&&) noexcept = default;
 Store::~Store() = default;
 
-Result<Store> Store::open(std::unique_ptr<StoreBackend> backend) {
+Result<Store> Store::open(std::unique_ptr<StoreBackend> backend, const Upgrade& upgrade) {
   StoreContents loaded;
   if (backend) {
-    if (Status status = backend->load(loaded); !status) return StoreError{status.error()};
+    if (Status status = backend->load(loaded); !status) return StoreError{status.error(), status.fault()};
   }
-  return Store(std::move(backend), std::move(loaded));
+  bool upgraded = false;
+  if (upgrade) {
+    Result<bool> changed = upgrade(loaded);
+    if (!changed) return StoreError{changed.error(), changed.fault()};
+    upgraded = *changed;
+  }
+  Store store(std::move(backend), std::move(loaded));
+  store.changed_.everything = upgraded;
+  return store;
 }
 
 int Store::getInt(std::string_view key, int fallback) const {

@@ -9,6 +9,7 @@
 // purpose: that is what a crash does, and saving on destruction would hide a
 // missing save call.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,8 +24,14 @@ class Store {
  public:
   // A store with no durable medium: save() succeeds and keeps nothing.
   Store();
-  // Loads the backend's entries; fails when the medium cannot be read.
-  static Result<Store> open(std::unique_ptr<StoreBackend> backend);
+  // Brings loaded entries up to date before anyone reads them: true when it
+  // changed them, or the reason they cannot be used.
+  using Upgrade = std::function<Result<bool>(StoreContents&)>;
+
+  // Loads the backend's entries; fails when the medium cannot be read. With
+  // `upgrade`, the entries pass through it first; when it changes them, the
+  // next save() rewrites the medium as a whole.
+  static Result<Store> open(std::unique_ptr<StoreBackend> backend, const Upgrade& upgrade = nullptr);
 
   Store(Store&&) noexcept;
   Store& operator=(Store&&) noexcept;

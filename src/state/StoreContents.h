@@ -39,18 +39,22 @@ struct StoreContents {
 bool operator==(const StoreContents& a, const StoreContents& b);
 bool sameFloat(float a, float b);
 
-// The keys written since the last save, per kind.
+// The keys written since the last save, per kind. `everything` says the
+// entries were rewritten as a whole (an old save brought up to date, which
+// may also have dropped keys): the medium must then hold exactly `all`.
 struct ChangedKeys {
   KeySet ints;
   KeySet floats;
   KeySet strings;
+  bool everything = false;
 
   std::size_t size() const { return ints.size() + floats.size() + strings.size(); }
-  bool empty() const { return size() == 0; }
+  bool empty() const { return size() == 0 && !everything; }
   void clear() {
     ints.clear();
     floats.clear();
     strings.clear();
+    everything = false;
   }
 };
 

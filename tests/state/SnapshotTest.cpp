@@ -142,8 +142,31 @@ TEST(Snapshot, MalformedContentBehindAGoodCheckSumIsRejected) {
   // The forging itself is sound.
   EXPECT_TRUE(readSnapshot(forged("s\ta\t\\x41\n", 1)).ok());
 
-  Result<Snapshot> wrongVersion = readSnapshot(cases[0].text);
-  EXPECT_NE(wrongVersion.error().find("version 2"), std::string::npos) << wrongVersion.error();
+  EXPECT_EQ(readSnapshot(cases[0].text).fault(), StoreFault::Unreadable) << "a damaged header is damage";
+}
+
+// A sealed text in a later format comes from a newer build: it is told apart
+// from damage, so the caller keeps it instead of starting over it.
+TEST(Snapshot, ALaterFormatIsNewerNotDamaged) {
+  Result<Snapshot> later = readSnapshot(withEnd("tuber-store 2\nsave 1\n", 0));
+  ASSERT_FALSE(later.ok());
+  EXPECT_EQ(later.fault(), StoreFault::NewerVersion);
+  EXPECT_NE(later.error().find("format 2"), std::string::npos) << later.error();
+  Result<Snapshot> earlier = readSnapshot(withEnd("tuber-store 0\nsave 1\n", 0));
+  ASSERT_FALSE(earlier.ok());
+  EXPECT_EQ(earlier.fault(), StoreFault::Unreadable);
+}
+
+TEST(Snapshot, GenerationsCompareRoundTheCounter) {
+  constexpr std::uint64_t kMax = ~std::uint64_t{0};
+  struct Case {
+    std::uint64_t a, b;
+    bool newer;
+  };
+  const Case cases[] = {
+      {2, 1, true}, {1, 2, false}, {5, 5, false}, {0, kMax, true}, {kMax, 0, false}, {kMax, kMax - 1, true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(isNewerGeneration(c.a, c.b), c.newer) << c.a << " after " << c.b;
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "state/SavedGame.h"
+
 namespace tt::testing {
 
 namespace {
@@ -19,7 +21,7 @@ GameHarness::GameHarness(Options options) {
 GameHarness::~GameHarness() { app_.reset(); }
 
 void GameHarness::openStore() {
-  auto opened = state::Store::open(std::make_unique<state::MemoryBackend>(medium_));
+  auto opened = state::openSavedGame(std::make_unique<state::MemoryBackend>(medium_));
   if (!opened) throw std::runtime_error("the test store cannot be opened: " + opened.error());
   store_ = std::make_unique<state::Store>(std::move(*opened));
   services_.services.store = store_.get();

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "state/SavedGame.h"
 #include "state/native/SqliteBackend.h"
 
 namespace tt::sim {
@@ -29,7 +30,11 @@ void SimGame::openStore() {
   } else {
     backend = std::make_unique<state::MemoryBackend>(medium_);
   }
-  auto opened = state::Store::open(std::move(backend));
+  auto opened = state::openSavedGame(std::move(backend));
+  if (!opened && opened.fault() == state::StoreFault::NewerVersion) {
+    throw SimError("the saved game" + (options_.saveFile ? " " + options_.saveFile->string() : std::string()) +
+                   " comes from a newer build: " + opened.error() + "; it is left as it was, unplayed");
+  }
   if (!opened) {
     throw SimError("cannot open the store" +
                    (options_.saveFile ? " " + options_.saveFile->string() : std::string()) + ": " + opened.error());

@@ -82,6 +82,9 @@ std::string resume(double realSeconds, int y, int m, int d, int h, int min, int 
 std::string quit(double realSeconds, int y, int m, int d, int h, int min, int s, int ms) {
   return game().quit(localTime(y, m, d, h, min, s, ms), realSeconds);
 }
+std::string autosave(double realSeconds, int y, int m, int d, int h, int min, int s, int ms) {
+  return game().autosave(localTime(y, m, d, h, min, s, ms), realSeconds);
+}
 std::string save() { return game().save(); }
 std::string storeGet(std::string kind, std::string key) { return game().storeGet(kind, key); }
 bool storeSet(std::string kind, std::string key, std::string value) { return game().storeSet(kind, key, value); }
@@ -104,6 +107,7 @@ EMSCRIPTEN_BINDINGS(tuber) {
   emscripten::function("pause", &pause);
   emscripten::function("resume", &resume);
   emscripten::function("quit", &quit);
+  emscripten::function("autosave", &autosave);
   emscripten::function("save", &save);
   emscripten::function("storeGet", &storeGet);
   emscripten::function("storeSet", &storeSet);

@@ -10,7 +10,7 @@
 #include "app/web/JsonWriter.h"
 #include "app/web/SceneJson.h"
 #include "content/ContentError.h"
-#include "state/Snapshot.h"
+#include "state/SavedGame.h"
 #include "state/StoreValues.h"
 
 namespace tt::web {
@@ -33,31 +33,24 @@ WebGame::WebGame() {
 WebGame::~WebGame() = default;
 
 std::string WebGame::openStore(std::vector<std::string> snapshots, state::SnapshotBackend::Writer write) {
-  // The slot the store will restore from is the newest clean one, as the backend picks it.
-  int restored = -1;
-  std::uint64_t newest = 0;
-  std::vector<std::string> problems;
-  for (std::size_t i = 0; i < snapshots.size(); ++i) {
-    if (snapshots[i].empty()) continue;
-    auto read = state::readSnapshot(snapshots[i]);
-    if (!read) {
-      problems.push_back(fmt::format("slot {}: {}", i, read.error()));
-    } else if (restored < 0 || read->generation > newest) {
-      restored = static_cast<int>(i);
-      newest = read->generation;
-    }
-  }
   const bool anyText = std::any_of(snapshots.begin(), snapshots.end(), [](const std::string& s) { return !s.empty(); });
-  auto opened = state::Store::open(std::make_unique<state::SnapshotBackend>(std::move(snapshots), write));
+  auto backend = std::make_unique<state::SnapshotBackend>(std::move(snapshots), write);
+  state::SnapshotBackend& slots = *backend;  // owned by the store from here on
+  auto opened = state::openSavedGame(std::move(backend));
+  std::vector<std::string> problems = slots.problems();
+  int restored = slots.restored();
   bool failed = false;
+  bool newer = false;
   if (opened) {
     store_ = std::move(*opened);
   } else {
-    // Nothing readable: play on from a fresh store; the page keeps the damaged texts aside.
-    failed = anyText;
     restored = -1;
     problems.push_back(opened.error());
-    auto fresh = state::Store::open(std::make_unique<state::SnapshotBackend>(std::vector<std::string>{}, write));
+    // A save from a newer build is not played over: the page says so and starts nothing.
+    newer = opened.fault() == state::StoreFault::NewerVersion;
+    // Nothing readable: play on from a fresh store; the page keeps the damaged texts aside.
+    failed = anyText && !newer;
+    auto fresh = state::openSavedGame(std::make_unique<state::SnapshotBackend>(std::vector<std::string>{}, write));
     if (fresh) store_ = std::move(*fresh);
   }
   std::string out;
@@ -65,6 +58,7 @@ std::string WebGame::openStore(std::vector<std::string> snapshots, state::Snapsh
   json.beginObject();
   json.key("restored").value(restored);
   json.key("restoreFailed").value(failed);
+  json.key("newerVersion").value(newer);
   json.key("problems");
   json.beginArray();
   for (const auto& p : problems) json.value(p);
@@ -246,6 +240,13 @@ std::string WebGame::resume(const state::LocalDateTime& now, double realSeconds)
 std::string WebGame::quit(const state::LocalDateTime& now, double realSeconds) {
   clock_.set(now, realSeconds);
   if (app_) app_->quit();
+  saveStore();
+  return drain();
+}
+
+std::string WebGame::autosave(const state::LocalDateTime& now, double realSeconds) {
+  clock_.set(now, realSeconds);
+  if (app_ && !paused_) app_->autosave();
   saveStore();
   return drain();
 }

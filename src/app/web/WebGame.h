@@ -29,9 +29,11 @@ class WebGame {
   WebGame();
   ~WebGame();
 
-  // Opens the store over the page's snapshot slots (either may be empty).
-  // `write` keeps one snapshot and says whether it could. Returns
-  // {"restored": slot or -1, "restoreFailed": bool, "problems": [...]}.
+  // Opens the store over the page's snapshot slots (either may be empty),
+  // brought up to this build's key version. `write` keeps one snapshot and
+  // says whether it could. Returns {"restored": slot or -1, "restoreFailed":
+  // bool, "newerVersion": bool, "problems": [...]}; with newerVersion the
+  // saved game comes from a newer build and must not be started over.
   std::string openStore(std::vector<std::string> snapshots, state::SnapshotBackend::Writer write);
 
   // Loads the content from the embedded data folder and starts the loading
@@ -59,7 +61,10 @@ class WebGame {
   std::string pause(const state::LocalDateTime& now, double realSeconds);
   std::string resume(const state::LocalDateTime& now, double realSeconds);
   std::string quit(const state::LocalDateTime& now, double realSeconds);
-  // Makes every store write so far durable (the page's autosave).
+  // The page's periodic save: the game writes its whole live state, as on a
+  // pause, and the store makes it durable.
+  std::string autosave(const state::LocalDateTime& now, double realSeconds);
+  // Makes every store write so far durable, nothing more (the tests' hook).
   std::string save();
 
   // Store access for the browser tests: kind is "int", "float" or "string".

@@ -150,6 +150,20 @@ Status SqliteBackend::load(StoreContents& out) {
   return {};
 }
 
+namespace {
+
+// NaN has no SQLite form: it is kept as a marker text.
+int bindFloat(sqlite3_stmt* stmt, float v) {
+  return std::isnan(v) ? sqlite3_bind_text(stmt, 3, kNaNText.data(), static_cast<int>(kNaNText.size()), SQLITE_STATIC)
+                       : sqlite3_bind_double(stmt, 3, v);
+}
+
+int bindText(sqlite3_stmt* stmt, const std::string& v) {
+  return sqlite3_bind_text(stmt, 3, v.data(), static_cast<int>(v.size()), SQLITE_STATIC);
+}
+
+}  // namespace
+
 Status SqliteBackend::commit(const ChangedKeys& changed, const StoreContents& all) {
   if (!db_) return StoreError{fmt::format("saved state {}: not open", file_.string())};
   if (!exec(db_, "BEGIN IMMEDIATE")) return failure(db_, "cannot begin a save", file_);
@@ -161,25 +175,29 @@ Status SqliteBackend::commit(const ChangedKeys& changed, const StoreContents& al
     return bindValue() == SQLITE_OK && sqlite3_step(upsert_) == SQLITE_DONE;
   };
   bool good = true;
+  // A save brought up to date as a whole may have dropped keys: the file
+  // then holds exactly the entries, in the same transaction.
+  if (changed.everything) {
+    good = exec(db_, "DELETE FROM entries");
+    for (const auto& entry : all.ints)
+      if (good) good = write(kInt, entry.first, [&] { return sqlite3_bind_int(upsert_, 3, entry.second); });
+    for (const auto& entry : all.floats)
+      if (good) good = write(kFloat, entry.first, [&] { return bindFloat(upsert_, entry.second); });
+    for (const auto& entry : all.strings)
+      if (good) good = write(kString, entry.first, [&] { return bindText(upsert_, entry.second); });
+  }
   for (const std::string& key : changed.ints) {
     if (auto it = all.ints.find(key); good && it != all.ints.end())
       good = write(kInt, key, [&] { return sqlite3_bind_int(upsert_, 3, it->second); });
   }
   for (const std::string& key : changed.floats) {
     if (auto it = all.floats.find(key); good && it != all.floats.end()) {
-      const float v = it->second;
-      good = write(kFloat, key, [&] {
-        return std::isnan(v) ? sqlite3_bind_text(upsert_, 3, kNaNText.data(), static_cast<int>(kNaNText.size()),
-                                                 SQLITE_STATIC)
-                             : sqlite3_bind_double(upsert_, 3, v);
-      });
+      good = write(kFloat, key, [&] { return bindFloat(upsert_, it->second); });
     }
   }
   for (const std::string& key : changed.strings) {
     if (auto it = all.strings.find(key); good && it != all.strings.end()) {
-      const std::string& v = it->second;
-      good = write(kString, key,
-                   [&] { return sqlite3_bind_text(upsert_, 3, v.data(), static_cast<int>(v.size()), SQLITE_STATIC); });
+      good = write(kString, key, [&] { return bindText(upsert_, it->second); });
     }
   }
   sqlite3_reset(upsert_);

@@ -41,7 +41,9 @@ export interface TuberModule {
   pause(realSeconds: number, y: number, m: number, d: number, h: number, min: number, s: number, ms: number): string;
   resume(realSeconds: number, y: number, m: number, d: number, h: number, min: number, s: number, ms: number): string;
   quit(realSeconds: number, y: number, m: number, d: number, h: number, min: number, s: number, ms: number): string;
-  /** Makes the store durable now (autosave); returns a change list. */
+  /** The periodic save: the game writes its whole live state, then the store saves. */
+  autosave(realSeconds: number, y: number, m: number, d: number, h: number, min: number, s: number, ms: number): string;
+  /** Makes the store writes so far durable, nothing more (tests); returns a change list. */
   save(): string;
   adEvent(name: string, argsJson: string): boolean;
   storeGet(kind: string, key: string): string;
@@ -69,7 +71,7 @@ export class Engine {
     return this.module.frame(dt, realSeconds(), now.y, now.m, now.d, now.h, now.min, now.s, now.ms);
   }
 
-  lifecycle(step: 'pause' | 'resume' | 'quit', now: LocalTime): string {
+  lifecycle(step: 'pause' | 'resume' | 'quit' | 'autosave', now: LocalTime): string {
     return this.module[step](realSeconds(), now.y, now.m, now.d, now.h, now.min, now.s, now.ms);
   }
 }

@@ -105,6 +105,8 @@ export interface RestoreResult {
   restored: number;
   /** True when there were saved snapshots and none read cleanly. */
   restoreFailed?: boolean;
+  /** True when the saved game comes from a newer build: it must not be started over. */
+  newerVersion?: boolean;
   /** One line per damaged snapshot. */
   problems?: string[];
 }

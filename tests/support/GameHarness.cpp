@@ -14,6 +14,7 @@ constexpr const char* kDataDir = TUBER_SOURCE_DIR "/data";
 GameHarness::GameHarness(Options options) {
   services_.clock.setNow(options.now);
   services_.random.seed(7);
+  medium_.entries = std::move(options.saved);
   openStore();
   if (options.start) start();
 }
@@ -85,6 +86,12 @@ void GameHarness::restartAfter(double seconds) {
   app_->quit();
   app_.reset();
   services_.clock.advance(seconds);
+  openStore();
+  start();
+}
+
+void GameHarness::crashAndReopen() {
+  app_.reset();
   openStore();
   start();
 }

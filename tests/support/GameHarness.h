@@ -25,6 +25,7 @@ class GameHarness {
   struct Options {
     state::LocalDateTime now{2024, 1, 1, 12, 0, 0, 0};
     bool start = true;  // false: set up the store first, then start()
+    state::StoreContents saved;  // what the medium holds before the store opens (a saved game)
   };
 
   GameHarness() : GameHarness(Options{}) {}
@@ -60,6 +61,9 @@ class GameHarness {
   void restart();
   // Quit, `seconds` pass with the app closed, then reopen.
   void restartAfter(double seconds);
+  // The app dies without a quit (a killed tab, a crash), then reopens: only
+  // what the last save made durable comes back.
+  void crashAndReopen();
   // Moves the clock on to the next whole second: saved time stamps have
   // whole seconds, so exact times away need a pause on one.
   void toWholeSecond();

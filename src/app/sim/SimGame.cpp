@@ -32,8 +32,8 @@ void SimGame::openStore() {
   }
   auto opened = state::openSavedGame(std::move(backend));
   if (!opened && opened.fault() == state::StoreFault::NewerVersion) {
-    throw SimError("the saved game" + (options_.saveFile ? " " + options_.saveFile->string() : std::string()) +
-                   " comes from a newer build: " + opened.error() + "; it is left as it was, unplayed");
+    throw SimError((options_.saveFile ? options_.saveFile->string() + ": " : std::string()) + opened.error() +
+                   "; it is left as it was, unplayed");
   }
   if (!opened) {
     throw SimError("cannot open the store" +

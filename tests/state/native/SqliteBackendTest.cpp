@@ -141,5 +141,34 @@ TEST_F(SqliteStore, DamagedPagesFailTheIntegrityCheck) {
   EXPECT_NE(damaged.error().find("integrity"), std::string::npos) << damaged.error();
 }
 
+// A save brought up to date as a whole is written as a whole: a key an
+// upgrade dropped leaves the file too, in the same transaction.
+TEST_F(SqliteStore, AnUpgradedStoreIsRewrittenWholeAtItsFirstSave) {
+  {
+    Result<Store> first = open();
+    ASSERT_TRUE(first.ok()) << first.error();
+    first->setString("Old", "renamed by the upgrade");
+    first->setInt("Kept", 3);
+    first->setFloat("Rate", 0.25f);
+    ASSERT_TRUE(first->save().ok());
+  }
+  {
+    Result<Store> upgraded = Store::open(std::make_unique<SqliteBackend>(file_), [](StoreContents& e) -> Result<bool> {
+      e.strings["New"] = e.strings.at("Old");
+      e.strings.erase("Old");
+      return true;
+    });
+    ASSERT_TRUE(upgraded.ok()) << upgraded.error();
+    ASSERT_TRUE(upgraded->save().ok());
+  }
+  Result<Store> reopened = open();
+  ASSERT_TRUE(reopened.ok()) << reopened.error();
+  EXPECT_FALSE(reopened->hasString("Old"));
+  EXPECT_EQ(reopened->getString("New"), "renamed by the upgrade");
+  EXPECT_EQ(reopened->getInt("Kept"), 3);
+  EXPECT_EQ(reopened->getFloat("Rate"), 0.25f);
+  EXPECT_EQ(query("SELECT count(*) FROM entries"), "3");
+}
+
 }  // namespace
 }  // namespace tt::state

@@ -19,6 +19,7 @@ import './styles/base.css';
 import './styles/scenes.css';
 import './styles/game.css';
 import './styles/overlays.css';
+import './styles/notices.css';
 
 const resources = resourcesJson as unknown as ResourceMap & { sounds: Record<string, SoundRecipe> };
 
@@ -69,7 +70,7 @@ async function boot(): Promise<void> {
     wakeLock: new WakeLock(),
   };
   const slots = new SnapshotSlots(pageStorage());
-  const session = new Session(engine, renderer, services, slots);
+  const session = new Session(engine, renderer, services, slots, overlays);
   exposeHooks(session, bridge, services);
   try {
     session.start(systemLanguage());

@@ -6,6 +6,7 @@ import type { ChangeList, InitialTree, RestoreResult } from './bridge/protocol';
 import { localNow } from './clock';
 import type { Renderer } from './render/Renderer';
 import { dispatchServices, type Services } from './services/dispatch';
+import { hideSavedGameNotice, showSavedGameNotice } from './storage/notice';
 import type { SnapshotSlots } from './storage/snapshots';
 
 // The engine's own cap on one frame's time: a long stall counts as a third of a second.
@@ -42,14 +43,23 @@ export class Session {
     private readonly renderer: Renderer,
     private readonly services: Services,
     private readonly slots: SnapshotSlots,
+    /** Where words about the saved game are shown to the player. */
+    private readonly notices: HTMLElement = document.body,
   ) {}
 
   start(language: string): void {
     const snapshots = this.slots.read();
     const restore = JSON.parse(this.engine.module.openStore(snapshots, (text) => this.save(text))) as RestoreResult;
     for (const problem of restore.problems ?? []) console.warn(`Saved game skipped: ${problem}`);
-    // Keep unreadable saves aside before the fresh game's first save reuses their slots.
-    if (restore.restoreFailed) this.slots.quarantine(snapshots);
+    if (restore.newerVersion) {
+      // A newer build's game: start nothing, so nothing can save over it.
+      this.slots.freeze();
+      showSavedGameNotice(this.notices, 'newer-version');
+      return;
+    }
+    // Keep unreadable saves aside before the fresh game's first save reuses
+    // their slots; if storage is too full for the copy, no save reuses them.
+    if (restore.restoreFailed && !this.slots.quarantine(snapshots)) showSavedGameNotice(this.notices, 'damaged-not-kept');
     this.slots.restoredFrom(restore.restored);
     const screenHeight = document.getElementById('stage')?.clientHeight || window.innerHeight;
     const tree = JSON.parse(this.engine.init(language, screenHeight, localNow())) as InitialTree;
@@ -64,8 +74,9 @@ export class Session {
     window.addEventListener('pageshow', (event) => {
       if (event.persisted && this.state.quit) location.reload();
     });
+    // The same whole-state save as a pause, so a killed tab loses at most this long.
     this.autosave = window.setInterval(() => {
-      if (!this.state.paused && !this.state.quit) this.take(this.engine.module.save());
+      if (!this.state.paused && !this.state.quit) this.take(this.engine.lifecycle('autosave', localNow()));
     }, AUTOSAVE_MS);
     this.requestFrame();
   }
@@ -157,7 +168,11 @@ export class Session {
   /** The store's writer: one snapshot into the storage slot that is not the last good one. */
   private save(text: string): boolean {
     const ok = this.slots.save(text);
-    if (ok) this.state.saves++;
+    if (ok) {
+      this.state.saves++;
+      // Room was found after all: the damaged saves are kept aside and saving goes on.
+      hideSavedGameNotice(this.notices, 'damaged-not-kept');
+    }
     return ok;
   }
 }

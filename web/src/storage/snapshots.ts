@@ -1,13 +1,18 @@
 // Two localStorage slots hold the newest snapshot and the one before it.
 // The store (C++) reads both and keeps the newest clean one; each save is one
 // setItem into the other slot, so a write torn by a killed tab never takes
-// the last good snapshot with it.
+// the last good snapshot with it. What the game could not read is never
+// written over before a copy of it is kept aside.
 
 export const SLOT_KEYS = ['tuber.snapshot.a', 'tuber.snapshot.b'] as const;
 export const QUARANTINE_KEY = 'tuber.snapshot.damaged';
 
 export class SnapshotSlots {
   private lastGoodSlot = -1;
+  /** Damaged snapshots not yet kept aside: no save may reuse their slots. */
+  private unkept: string[] | null = null;
+  /** Set when the slots hold a game this build must not save over. */
+  private frozen = false;
 
   constructor(private readonly storage: Storage) {}
 
@@ -30,18 +35,29 @@ export class SnapshotSlots {
 
   /**
    * Every saved snapshot was damaged: keep them aside, in one setItem, before
-   * the fresh game's saves reuse the slots.
+   * the fresh game's saves reuse the slots. Returns false when storage
+   * refused; the slots then stay untouched and each later save tries again
+   * first.
    */
-  quarantine(texts: string[]): void {
-    try {
-      this.storage.setItem(QUARANTINE_KEY, JSON.stringify({ at: new Date().toISOString(), snapshots: texts }));
-    } catch (error) {
-      console.warn('The damaged saved games could not be kept aside:', error);
-    }
+  quarantine(texts: string[]): boolean {
+    this.unkept = texts;
+    return this.keepAside();
   }
 
-  /** Writes a snapshot with one setItem; false (and a warning) when storage refuses. */
+  /** Whether damaged snapshots still wait to be kept aside (saves are held until then). */
+  get holdingDamaged(): boolean {
+    return this.unkept !== null;
+  }
+
+  /** No save from this page may reach the slots (a newer build's game is in them). */
+  freeze(): void {
+    this.frozen = true;
+  }
+
+  /** Writes a snapshot with one setItem; false (and a warning) when it may not or storage refuses. */
   save(text: string): boolean {
+    if (this.frozen) return false;
+    if (this.unkept && !this.keepAside()) return false;
     const slot = this.lastGoodSlot === 0 ? 1 : 0;
     try {
       this.storage.setItem(SLOT_KEYS[slot], text);
@@ -50,6 +66,21 @@ export class SnapshotSlots {
       return false;
     }
     this.lastGoodSlot = slot;
+    return true;
+  }
+
+  private keepAside(): boolean {
+    if (!this.unkept) return true;
+    // A copy kept earlier stays: the next free key takes this one.
+    let key = QUARANTINE_KEY;
+    try {
+      for (let n = 2; this.storage.getItem(key) !== null; n++) key = `${QUARANTINE_KEY}.${n}`;
+      this.storage.setItem(key, JSON.stringify({ at: new Date().toISOString(), snapshots: this.unkept }));
+    } catch (error) {
+      console.warn('The damaged saved games could not be kept aside:', error);
+      return false;
+    }
+    this.unkept = null;
     return true;
   }
 }

@@ -98,7 +98,7 @@ test('a tab killed right after an autosave comes back to what that autosave saw'
   await page.clock.runFor(600); // the buy check
   await press(page, '[data-name="Card_1"] [data-name="Buy_button"]');
   await press(page, '[data-name="Card_1"] [data-name="Panel"]');
-  await page.clock.runFor(1500); // the cycle ends
+  await page.clock.runFor(1500); // the cycle ends, and the buy check has run
   const potato = await label(page, 'All_potato_1');
   const count = await label(page, 'Card_1/All_count_object');
   assert.notEqual(amount(potato), 50, 'the purchase and the cycle changed the potato');
@@ -163,6 +163,7 @@ test('a game the page saved before saves carried a version opens and plays on', 
   const potato = await label(page, 'All_potato_1');
   assert.ok(amount(potato.replace('AA', '')) > 228.496 && potato.endsWith('AA'), potato);
   await press(page, '[data-name="Card_5"] [data-name="Buy_button"]');
+  await page.clock.runFor(100); // the frame that draws it
   assert.equal(await label(page, 'Card_5/All_count_object'), '45.776K');
   const comrades = await label(page, 'All_comrades');
   await page.reload(); // pagehide: the quit save

@@ -42,18 +42,22 @@ std::string ComradesUpdate::cost() const {
 
 // Biome 1 is open from the start; the others once bought.
 bool ComradesUpdate::biomeOpen() const {
-  return biom_comrades == 1 || state::isSet(services().store->viewString(keys::openBiom(biom_comrades)));
+  return biom_comrades == 1 || state::isSet(services().store->viewString(openKey_));
 }
 
 void ComradesUpdate::ShowUpgradeButton(bool affordable) {
   if (!upgradeButton) return;
   const bool open = biomeOpen();
+  const ButtonLook look = !open ? ButtonLook::Closed : affordable ? ButtonLook::Pressable : ButtonLook::Unaffordable;
+  if (look == shownLook_) return;
+  shownLook_ = look;
   if (Image* image = upgradeButton->image())
-    image->setPicture(std::string(open && affordable ? kPressable : kNotPressable));
+    image->setPicture(std::string(look == ButtonLook::Pressable ? kPressable : kNotPressable));
   if (Button* button = upgradeButton->button()) button->setInteractable(open);
 }
 
 void ComradesUpdate::Awake() {
+  openKey_ = keys::openBiom(biom_comrades);
   state::Store& store = *services().store;
   if (state::isUnsetText(store.viewString(keys::comradesCell(biom_comrades)))) {
     store.setString(keys::comradesCell(biom_comrades), kFirstCost);

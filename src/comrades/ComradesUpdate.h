@@ -61,6 +61,10 @@ class ComradesUpdate : public Component {
   std::string cost() const;
   bool biomeOpen() const;
   void ShowUpgradeButton(bool affordable);
+  std::string openKey_;  // the saved flag of the biome's purchase
+  // What the upgrade button shows, so the half-second count writes only a change.
+  enum class ButtonLook { Unknown, Pressable, Unaffordable, Closed };
+  ButtonLook shownLook_ = ButtonLook::Unknown;
   comrades::ComradesHost* host_;
 };
 

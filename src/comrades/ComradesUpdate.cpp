@@ -37,7 +37,7 @@ void showMark(Label& badge, bool shown) {
 }  // namespace
 
 std::string ComradesUpdate::cost() const {
-  return services().store->getString(keys::comradesCell(biom_comrades), kFirstCost);
+  return services().store->getString(cellKey_, kFirstCost);
 }
 
 // Biome 1 is open from the start; the others once bought.
@@ -57,10 +57,14 @@ void ComradesUpdate::ShowUpgradeButton(bool affordable) {
 }
 
 void ComradesUpdate::Awake() {
+  // The builder sets the biome after construction; the count reuses the keys.
   openKey_ = keys::openBiom(biom_comrades);
+  cellKey_ = keys::comradesCell(biom_comrades);
+  cellTempKey_ = keys::comradesCellTemp(biom_comrades);
+  currentBiomKey_ = keys::currentBiom(biom_comrades);
   state::Store& store = *services().store;
-  if (state::isUnsetText(store.viewString(keys::comradesCell(biom_comrades)))) {
-    store.setString(keys::comradesCell(biom_comrades), kFirstCost);
+  if (state::isUnsetText(store.viewString(cellKey_))) {
+    store.setString(cellKey_, kFirstCost);
   }
   if (comradesUpdateCell) comradesUpdateCell->setText(cost());
   SetUpComrades();
@@ -111,8 +115,8 @@ bool ComradesUpdate::CountAffordable() {
   plusAlarm = 0;
   std::string nextCost = price;
   std::string resource = currentBiom->text();
-  store.setString(keys::comradesCellTemp(biom_comrades), nextCost);
-  store.setString(keys::currentBiom(biom_comrades), resource);
+  store.setString(cellTempKey_, nextCost);
+  store.setString(currentBiomKey_, resource);
   // Each next upgrade costs a thousand times more; the cap ends the count
   // even for a cost that reads as zero.
   for (int step = 0; step <= numbers::kSuffixCount; ++step) {
@@ -122,8 +126,8 @@ bool ComradesUpdate::CountAffordable() {
     resource = rest;
     nextCost = F::ConvertNumbersFactor(nextCost, kCostFactor);
     // The scratch entries follow the count: what is left and the next cost.
-    store.setString(keys::currentBiom(biom_comrades), resource);
-    store.setString(keys::comradesCellTemp(biom_comrades), nextCost);
+    store.setString(currentBiomKey_, resource);
+    store.setString(cellTempKey_, nextCost);
   }
   ShowUpgradeButton(plusAlarm > 0);
 
@@ -158,7 +162,7 @@ void ComradesUpdate::LevelUpComrades() {
 
   currentBiom->setText(F::FormatMoney("-" + price, currentBiom->text()));
   store.setInt(keys::comrades(biom_comrades), store.getInt(keys::comrades(biom_comrades)) + biom_comrades);
-  store.setString(keys::comradesCell(biom_comrades), F::ConvertNumbersFactor(price, kCostFactor));
+  store.setString(cellKey_, F::ConvertNumbersFactor(price, kCostFactor));
 
   SetUpComrades();
   if (realAllComradesSec) store.setString(keys::kAllComradesSave, realAllComradesSec->text());
@@ -188,7 +192,7 @@ void ComradesUpdate::LevelUpComrades() {
 }
 
 void ComradesUpdate::ResetAfterLevel() {
-  services().store->setString(keys::comradesCell(biom_comrades), kFirstCost);
+  services().store->setString(cellKey_, kFirstCost);
   if (comradesUpdateCell) comradesUpdateCell->setText(cost());
   SetUpComrades();
   for (Label* badge : allComradesAlarm) {

@@ -61,7 +61,9 @@ class ComradesUpdate : public Component {
   std::string cost() const;
   bool biomeOpen() const;
   void ShowUpgradeButton(bool affordable);
-  std::string openKey_;  // the saved flag of the biome's purchase
+  // Saved keys of the biome: its purchase flag, the upgrade cost, and the
+  // count's scratch entries (the next cost, the resource left).
+  std::string openKey_, cellKey_, cellTempKey_, currentBiomKey_;
   // What the upgrade button shows, so the half-second count writes only a change.
   enum class ButtonLook { Unknown, Pressable, Unaffordable, Closed };
   ButtonLook shownLook_ = ButtonLook::Unknown;

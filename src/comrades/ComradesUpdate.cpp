@@ -40,14 +40,9 @@ std::string ComradesUpdate::cost() const {
   return services().store->getString(cellKey_, kFirstCost);
 }
 
-// Biome 1 is open from the start; the others once bought.
-bool ComradesUpdate::biomeOpen() const {
-  return biom_comrades == 1 || state::isSet(services().store->viewString(openKey_));
-}
-
 void ComradesUpdate::ShowUpgradeButton(bool affordable) {
   if (!upgradeButton) return;
-  const bool open = biomeOpen();
+  const bool open = biomeOpen_;
   const ButtonLook look = !open ? ButtonLook::Closed : affordable ? ButtonLook::Pressable : ButtonLook::Unaffordable;
   if (look == shownLook_) return;
   shownLook_ = look;
@@ -58,11 +53,12 @@ void ComradesUpdate::ShowUpgradeButton(bool affordable) {
 
 void ComradesUpdate::Awake() {
   // The builder sets the biome after construction; the count reuses the keys.
-  openKey_ = keys::openBiom(biom_comrades);
   cellKey_ = keys::comradesCell(biom_comrades);
   cellTempKey_ = keys::comradesCellTemp(biom_comrades);
   currentBiomKey_ = keys::currentBiom(biom_comrades);
   state::Store& store = *services().store;
+  // Biome 1 is open from the start; the others once bought.
+  biomeOpen_ = biom_comrades == 1 || state::isSet(store.viewString(keys::openBiom(biom_comrades)));
   if (state::isUnsetText(store.viewString(cellKey_))) {
     store.setString(cellKey_, kFirstCost);
   }
@@ -189,6 +185,11 @@ void ComradesUpdate::LevelUpComrades() {
     const long long gain = comrades::GainPerUpgradeWhole(store, biom_comrades);
     host_->FlyComrades(node(), realAllComradesSec->node(), std::to_string(gain));
   }
+}
+
+void ComradesUpdate::BiomeBought() {
+  biomeOpen_ = true;
+  if (currentBiom) ShowUpgradeButton(F::IsMoney(currentBiom->text(), cost()));
 }
 
 void ComradesUpdate::ResetAfterLevel() {

@@ -49,6 +49,8 @@ class ComradesUpdate : public Component {
 
   void SetUpComrades();
   void LevelUpComrades();
+  // The biome was bought: its upgrades are for sale from now on.
+  void BiomeBought();
   void ResetAfterLevel();
   // One affordability count; false when a badge's number cannot be read (the
   // pass ends there and this panel's share stays as it was).
@@ -59,11 +61,11 @@ class ComradesUpdate : public Component {
  private:
   Sequence AffordabilityCount();
   std::string cost() const;
-  bool biomeOpen() const;
   void ShowUpgradeButton(bool affordable);
-  // Saved keys of the biome: its purchase flag, the upgrade cost, and the
-  // count's scratch entries (the next cost, the resource left).
-  std::string openKey_, cellKey_, cellTempKey_, currentBiomKey_;
+  bool biomeOpen_ = false;  // read at creation, then told by the purchase (biomes never close)
+  // Saved keys of the biome: the upgrade cost and the count's scratch
+  // entries (the next cost, the resource left).
+  std::string cellKey_, cellTempKey_, currentBiomKey_;
   // What the upgrade button shows, so the half-second count writes only a change.
   enum class ButtonLook { Unknown, Pressable, Unaffordable, Closed };
   ButtonLook shownLook_ = ButtonLook::Unknown;

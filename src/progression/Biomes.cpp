@@ -1,6 +1,7 @@
 // Buying biomes 2 … 5 with the resource of the biome before, and keeping
 // their buy buttons in the affordable or unaffordable state.
 
+#include "comrades/ComradesUpdate.h"
 #include "content/Content.h"
 #include "lifecycle/GamesManager.h"
 #include "numbers/ForConvertNumbers.h"
@@ -45,6 +46,8 @@ void GamesManager::BuyNewBiom(Node* cell_potato) {
   store.setString(keys::isOpen(opened.producerName()), state::kYes);
   paidWith.setText(F::FormatMoney("-" + price, paidWith.text()));
   store.setString(keys::isOpenFirst(opened.producerName()), state::kYes);
+  if (static_cast<std::size_t>(k - 1) < comradesUpdates.size() && comradesUpdates[static_cast<std::size_t>(k - 1)])
+    comradesUpdates[static_cast<std::size_t>(k - 1)]->BiomeBought();
 }
 
 void GamesManager::RefreshBiomButton(int index) {

@@ -110,8 +110,9 @@ INSTANTIATE_TEST_SUITE_P(Comrades, AffordabilityCount,
                                            CountCase{"1M", "0", 240, "1M", "0"}));
 
 TEST(Comrades, BadgeSumsThePanelsAndAPurchaseLowersIt) {
-  GameHarness game;
+  GameHarness game({.start = false});
   game.store().setString(keys::openBiom(4), "yes");
+  game.start();
   game.frames(1);
   game.label("All_potato_1").setText("6M");
   game.label("All_potato_4").setText("5K");
@@ -164,10 +165,19 @@ TEST(Comrades, AnUpgradeButtonLooksPressableOnlyWhenAPressWouldBuy) {
   EXPECT_EQ(game.text("All_potato_1"), "1K");
   EXPECT_EQ(picture(1), "Buy_off");  // the next upgrade costs 5M
 
-  game.store().setString(keys::openBiom(2), "yes");
-  game.seconds(0.55);
+  // Buying biome 2 puts its upgrades on sale at once, and they stay so across a restart.
+  ASSERT_TRUE(game.tap("UpdateComrades_close"));
+  game.seconds(0.5);
+  game.label("All_potato_1").setText("500T");
+  ASSERT_TRUE(game.tap("Button_tab_2"));
+  game.seconds(0.1);
+  ASSERT_TRUE(game.tap("Buy_biom_2/Biom_affordable"));
   EXPECT_EQ(picture(2), "Buy_on");
   EXPECT_TRUE(pressable(2));
+  game.restart();
+  game.frames(1);
+  EXPECT_TRUE(pressable(2));
+  EXPECT_FALSE(pressable(3));
 }
 
 TEST(Comrades, ResetAfterALevelRestoresTheCostsAndTheBaseRate) {

@@ -1,7 +1,9 @@
 #include "content/CardsConfig.h"
 
-#include <charconv>
+#include <optional>
 #include <stdexcept>
+
+#include "state/IntegerText.h"
 
 namespace tt::content {
 
@@ -58,9 +60,9 @@ const CardConfig* CardsConfig::Find(std::string_view name) const {
   constexpr std::string_view prefix = "Card_";
   if (!name.starts_with(prefix)) return nullptr;
   const std::string_view digits = name.substr(prefix.size());
-  int number = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-  if (error != std::errc{} || end != digits.data() + digits.size()) return nullptr;
+  const std::optional<int> read = state::ReadInteger(digits);
+  if (!read) return nullptr;
+  const int number = *read;
   if (number < 1 || number > static_cast<int>(cards.size())) return nullptr;
   const CardConfig& card = cards[static_cast<std::size_t>(number - 1)];
   return card.name == name ? &card : nullptr;

@@ -1,8 +1,9 @@
 #include "content/MissionsConfig.h"
 
-#include <charconv>
+#include <optional>
 
 #include "content/Content.h"
+#include "state/IntegerText.h"
 #include "state/Keys.h"
 
 namespace tt::content {
@@ -13,9 +14,8 @@ bool NumberedName(std::string_view name, std::string_view stem, std::string_view
   if (!name.starts_with(stem) || !name.ends_with(tail) || name.size() <= stem.size() + tail.size()) return false;
   const std::string_view digits = name.substr(stem.size(), name.size() - stem.size() - tail.size());
   if (digits.size() > 1 && digits[0] == '0') return false;
-  int n = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
-  return error == std::errc{} && end == digits.data() + digits.size() && n >= first && n <= last;
+  const std::optional<int> n = state::ReadInteger(digits);
+  return n && *n >= first && *n <= last;
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // separated by ';', the first line names the fields, every other line is one
 // sub-mission: key;long;short;price;reward;amount;counter;picture.
 
-#include <charconv>
 #include <optional>
 #include <set>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "content/ContentError.h"
 #include "content/ContentReaders.h"
 #include "content/SuffixNumberText.h"
+#include "state/IntegerText.h"
 
 namespace tt::content {
 namespace {
@@ -33,9 +33,8 @@ std::vector<std::string_view> SplitFields(std::string_view line) {
 // Plain decimal without sign or leading zero, in int range.
 std::optional<int> PlainWhole(std::string_view text) {
   if (text.empty() || (text.size() > 1 && text[0] == '0')) return std::nullopt;
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc{} || end != text.data() + text.size() || value < 0) return std::nullopt;
+  const std::optional<int> value = state::ReadInteger(text);
+  if (!value || *value < 0) return std::nullopt;
   return value;
 }
 

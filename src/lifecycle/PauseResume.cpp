@@ -1,7 +1,6 @@
 // Pause, resume and quit: saving the table, offline production while the
 // game was away, and the come-back reward of comrades.
 
-#include <charconv>
 #include <climits>
 #include <cmath>
 #include <string>
@@ -14,6 +13,7 @@
 #include "presentation/PlaySound.h"
 #include "production/ObjectBehaviour.h"
 #include "state/Flags.h"
+#include "state/IntegerText.h"
 #include "state/Keys.h"
 #include "state/TimeStamp.h"
 
@@ -38,10 +38,7 @@ std::string dropLastCodePoints(std::string_view text, int count) {
 
 int readBadge(const Label* number) {
   if (!number) return 0;
-  int value = 0;
-  const std::string& text = number->text();
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
+  return state::LeadingInteger(number->text());
 }
 
 // Time away shorter than this earns nothing (and is not worth a window).

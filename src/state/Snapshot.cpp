@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "state/Crc32.h"
+#include "state/IntegerText.h"
 
 namespace tt::state {
 namespace {
@@ -106,10 +107,9 @@ bool unescape(std::string_view field, std::string& out) {
 
 template <class T>
 bool parseWhole(std::string_view text, T& value) {
-  if (text.empty()) return false;
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  return ec == std::errc() && ptr == end;
+  const std::optional<T> read = ReadInteger<T>(text);
+  if (read) value = *read;
+  return read.has_value();
 }
 
 bool parseFloat(std::string_view text, float& value) {

@@ -32,8 +32,9 @@ void BuildGameScene(Scene& scene, const content::Content& content) {
   gamescene::BuildTopBar(scene, canvas, manager, content);
   gamescene::BuildTable(scene, canvas, manager, content);
   cards::BuildProducerCardParts(scene, manager);
-  gamescene::BuildBars(scene, canvas, manager);
+  // Between the table and the bars, where the layout places it.
   missions::BuildMissionsPanel(scene, canvas, manager, content);
+  gamescene::BuildBars(scene, canvas, manager);
   gamescene::BuildWindows(scene, canvas, manager);
   gamescene::BuildTemplates(scene, camera, manager);
 

@@ -72,11 +72,13 @@ void MissionBehaviour::SetUpInformation() {
   // Outside the sheet's levels the slot keeps the step count it had.
   if (const int offered = content::OfferedSubMissions(levelPlayer); offered > 0) allStepLevel = offered;
   state::Store& s = store();
-  for (int n = startSubmission; n <= allStepLevel; ++n) {
-    if (IsFree(s.viewString(keys::submission(n))) && TakeSubMission(n)) break;
-    // No free sub-mission with a line in the sheet is left.
-    if (n == allStepLevel) node().setActive(false);
+  bool taken = false;
+  for (int n = startSubmission; n <= allStepLevel && !taken; ++n) {
+    taken = IsFree(s.viewString(keys::submission(n))) && TakeSubMission(n);
   }
+  // No free sub-mission with a line in the sheet is left (or the level has
+  // none at all, as past the sheet's last level): nothing to show.
+  if (!taken) node().setActive(false);
   SetRewardButtonPictures();
 }
 

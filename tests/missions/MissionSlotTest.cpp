@@ -155,6 +155,17 @@ TEST(MissionSlots, ALevelOutsideTheSheetKeepsTheStepCountAndHidesTheSlotInsteadO
   }
 }
 
+TEST(MissionSlots, PastTheSheetsLastLevelTheSlotsHideFromTheStart) {
+  GameHarness game({.start = false});
+  game.store().setInt(keys::kLevelPlayer, 100);
+  game.start();
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_FALSE(game.shown("Mission_" + std::to_string(i + 1))) << i;
+    EXPECT_EQ(Slot(game, i).subMission, 0);
+  }
+  EXPECT_FALSE(game.store().hasString(keys::submission(1)));
+}
+
 TEST(MissionSlots, TheResetAfterARankUpTakesTheNewLevelsSubMissionsAndZeroesTheOldBaseline) {
   GameHarness game;
   game.store().setString(kCard1, "5K");

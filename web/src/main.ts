@@ -18,6 +18,7 @@ import { SnapshotSlots } from './storage/snapshots';
 import './styles/base.css';
 import './styles/scenes.css';
 import './styles/game.css';
+import './styles/missions.css';
 import './styles/overlays.css';
 import './styles/notices.css';
 

@@ -84,6 +84,13 @@ test('a frame with nothing visible to change writes nothing; the game at rest mo
   await page.waitForFunction(() => /rotateY\(-180deg\)/.test(document.querySelector('[data-name="Cover_Front"]').style.transform), null, {
     timeout: 10_000,
   });
+  // The pause these frames run in saves, and a save writes each producer's
+  // count into its mission counter: a mission slot on one shows that on its
+  // next refresh, a tenth of a second later. Let that settle first.
+  await page.evaluate(() => {
+    window.__tuber.pause();
+    for (let i = 0; i < 12; i++) window.__tuber.step(1 / 60);
+  });
   assert.deepEqual(await mutationsOver(page, 0, 60), []);
   // A second of play: the comrades ticker's bar fills and the count goes up once.
   const moved = new Set(await mutationsOver(page, 1 / 60, 61));

@@ -80,7 +80,9 @@ test('a finger drag scrolls the grown table, the wheel too, and the card it brin
   const { context, log, page } = await grownGame();
   const tab = '[data-name="Tab_1"]';
   assert.equal(await scrollTop(page, tab), 0);
-  await drag(page, { x: 200, y: 650 }, { x: 200, y: 250 });
+  // From the foot of the table (above the missions panel) up.
+  const table = await page.locator(tab).boundingBox();
+  await drag(page, { x: 200, y: table.y + table.height - 20 }, { x: 200, y: table.y + table.height - 420 });
   await page.waitForFunction((sel) => document.querySelector(sel).scrollTop > 150, tab, { timeout: 5_000 });
   const afterFinger = await scrollTop(page, tab);
 

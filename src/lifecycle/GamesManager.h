@@ -232,7 +232,7 @@ class GamesManager : public Component,
   Sequence SetUpComeBack();
   void CloseComeBack();
   // Time-away text for a number of seconds, in the current language.
-  static std::string TranslateToTime(float workTime);
+  std::string TranslateToTime(float workTime) const;
 
   // --- Reminders (lifecycle/Reminders.cpp)
   Sequence CreateNotificationChannel();

@@ -192,9 +192,9 @@ void GamesManager::CloseComeBack() {
   if (!isOpenSuper) OpenSuperItem();
 }
 
-std::string GamesManager::TranslateToTime(float workTime) {
+std::string GamesManager::TranslateToTime(float workTime) const {
   static const Localisation none;
-  const Localisation* localisation = Instance ? Instance->services().localisation : nullptr;
+  const Localisation* localisation = services().localisation;
   return tt::TranslateToTime(workTime, localisation ? *localisation : none);
 }
 

@@ -12,6 +12,7 @@
 #include "app/sim/Bot.h"
 #include "app/sim/ConsoleValues.h"
 #include "app/sim/ScriptLine.h"
+#include "state/IntegerText.h"
 
 namespace tt::sim {
 
@@ -141,13 +142,11 @@ platform::Node& Console::nodeAt(const std::string& path) {
 
 std::int64_t Console::frameCountOf(const std::string& word, std::string_view what) {
   if (what == "frames") {
-    // Whole, non-negative; big counts are fine (a long soak).
-    std::int64_t value = 0;
-    bool digits = !word.empty();
-    for (char c : word) digits = digits && c >= '0' && c <= '9';
-    if (!digits || word.size() > 15) throw LineError(fmt::format("{}: '{}' is not a whole number of frames", current_, word));
-    for (char c : word) value = value * 10 + (c - '0');
-    return value;
+    // Whole, non-negative, at most 15 digits; big counts are fine (a long soak).
+    const auto value = state::ReadInteger<std::int64_t>(word);
+    if (!value || word.front() == '-' || word.size() > 15)
+      throw LineError(fmt::format("{}: '{}' is not a whole number of frames", current_, word));
+    return *value;
   }
   auto seconds = readSeconds(word);
   if (!seconds || *seconds > 1e12) throw LineError(fmt::format("{}: '{}' is not a number of seconds", current_, word));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/sim/SimGame.h"
+#include "content/Content.h"
 #include "numbers/ForConvertNumbers.h"
 #include "platform/Scene.h"
 #include "production/ObjectBehaviour.h"
@@ -71,7 +72,7 @@ struct Target {
 // part of the built scene, so they are found by name once per scene: each
 // name search walks the whole tree.
 struct TabNodes {
-  static constexpr int kBiomes = 5;
+  static constexpr int kBiomes = content::kBiomeCount;
   std::array<platform::NodeId, kBiomes + 1> tab{};         // "Button_tab_k"
   std::array<platform::NodeId, kBiomes + 1> affordable{};  // "Biom_affordable" of "Buy_biom_k"
   std::array<platform::NodeId, kBiomes + 1> firstCard{};   // the biome's first producer
@@ -113,7 +114,7 @@ TabNodes findTabNodes(const platform::Scene& scene) {
     tabs.tab[k] = idOf(scene.find("Button_tab_" + std::to_string(k)));
     const platform::Node* buy = scene.find("Buy_biom_" + std::to_string(k));
     tabs.affordable[k] = idOf(buy ? buy->find("Biom_affordable") : nullptr);
-    tabs.firstCard[k] = idOf(scene.find("Card_" + std::to_string(10 * (k - 1) + 1)));
+    tabs.firstCard[k] = idOf(scene.find("Card_" + std::to_string(content::FirstProducerIndex(k) + 1)));
   }
   return tabs;
 }

@@ -184,9 +184,10 @@ std::string MantissaWithSuffix(float value, int rank) {
   const SevenDigits d = RoundToSevenDigits(value);
   const int decimals = 6 - d.exponent;
   if (d.digits != 0 && decimals >= 1) {
-    // The usual case, below 10000. The text is put together in registers
-    // (sign, integer digits, fraction, suffix) and stored as whole words:
-    // bytes stored one by one and read back as a word stall the processor.
+    // The usual case, a mantissa below 1000 after rounding: the sign, the
+    // integer digits and the fraction come from tables and the suffix from
+    // its words, put together in two registers and stored at once, with no
+    // loop or branch over the digits.
     const std::uint32_t thousandths = Thousandths(d.digits, decimals);
     if (thousandths == 0) return std::string("0");
     const std::uint32_t integer = thousandths / 1000;

@@ -65,7 +65,14 @@ inline PlainNumberPrefix ScanPlainNumber(std::string_view text) noexcept {
     digits += decimals;
   }
   if (digits == 0 || digits > 8 || w > (1u << 24)) return detail::ScanLongPlainNumber(text);
-  if (p != last && (*p == 'e' || *p == 'E' || *p == ',')) return detail::ScanLongPlainNumber(text);
+  if (p != last && *p == ',') return detail::ScanLongPlainNumber(text);
+  if (p != last && (*p == 'e' || *p == 'E')) {
+    // An exponent only when digits follow; otherwise the E begins a suffix
+    // ("5EE") and the number ends before it.
+    const char* q = p + 1;
+    if (q != last && (*q == '+' || *q == '-')) ++q;
+    if (q != last && detail::IsDigit(*q)) return detail::ScanLongPlainNumber(text);
+  }
   float value = static_cast<float>(w) / detail::kPowersOfTen[decimals];
   if (negative) value = -value;
   while (p != last && detail::IsBlank(*p)) ++p;

@@ -69,7 +69,8 @@ TEST(PlainNumber, ShortMantissasReadAsTheFullGrammarDoes) {
                           16777219u, 33554433u, 99999999u, 123456789u, 4294967295u})
     values.push_back(w);
   for (std::uint32_t w = 1; w < 16777216u; w = w * 3 + 7) values.push_back(w);
-  const char* tails[] = {"", " ", "  ", "K", "AA", "ZZZZZZZZZZ", "e5", "E", "EE", ",5", "0", ".5", "\t"};
+  const char* tails[] = {"", " ", "  ", "K", "AA", "ZZZZZZZZZZ", "e5", "E-5", "e+", "E", "EE", "EEEEEEEEEE", ",5",
+                         "0", ".5", "\t"};
   std::size_t checked = 0;
   for (std::uint32_t w : values) {
     const std::string digits = std::to_string(w);

@@ -54,15 +54,20 @@ inline PlainNumberPrefix ScanPlainNumber(std::string_view text) noexcept {
   const bool negative = p != last && *p == '-';
   if (negative) ++p;
   std::uint32_t w = 0;  // wraps harmlessly past 9 digits, which go the long way
-  const char* const integer = p;
-  while (p != last && detail::IsDigit(*p)) w = w * 10 + static_cast<std::uint32_t>(*p++ - '0');
-  std::size_t digits = static_cast<std::size_t>(p - integer);
+  std::size_t digits = 0;
   std::size_t decimals = 0;
-  if (p != last && *p == '.') {
-    const char* const fraction = ++p;
-    while (p != last && detail::IsDigit(*p)) w = w * 10 + static_cast<std::uint32_t>(*p++ - '0');
-    decimals = static_cast<std::size_t>(p - fraction);
-    digits += decimals;
+  std::size_t points = 0;
+  for (; p != last; ++p) {
+    const auto d = static_cast<std::uint32_t>(static_cast<unsigned char>(*p) - '0');
+    if (d < 10) {
+      w = w * 10 + d;
+      ++digits;
+      decimals += points;
+    } else if (*p == '.' && points == 0) {
+      points = 1;
+    } else {
+      break;
+    }
   }
   if (digits == 0 || digits > 8 || w > (1u << 24)) return detail::ScanLongPlainNumber(text);
   if (p != last && *p == ',') return detail::ScanLongPlainNumber(text);

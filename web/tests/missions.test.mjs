@@ -79,3 +79,17 @@ test('a new game completes its first mission by hand, shows its reward button, a
   assert.deepEqual(log.errors, []);
   await context.close();
 });
+
+test('a reload keeps the missions in progress on their slots with the same progress', async () => {
+  const { context, log } = await phoneContext(browser);
+  const page = await openGame(context);
+  await waitForText(page, progressOf(1), /^0\/\S+$/);
+  const name = await textOf(page, `${slot(1)} [data-name="Mission_name"]`);
+  await seedAndReload(page, [s('All_potato_1_allCount_start', '10'), s('All_potato_1_allCount', '250')]);
+  const shown = await waitForText(page, progressOf(1), /^240\s*\//);
+  await page.reload();
+  await waitForText(page, progressOf(1), new RegExp(`^${shown.replace('/', '\\/')}$`));
+  assert.equal(await textOf(page, `${slot(1)} [data-name="Mission_name"]`), name);
+  assert.deepEqual(log.errors, []);
+  await context.close();
+});

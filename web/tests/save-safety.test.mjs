@@ -222,3 +222,25 @@ test('damaged saves that cannot be kept aside for want of room are never saved o
   assert.equal(await notice.count(), 0);
   await context.close();
 });
+
+test('damaged saves kept aside earlier stay: a new copy takes the next free key', async () => {
+  const { context } = await phoneContext(browser);
+  const cut = (text) => text.slice(0, Math.floor(text.length / 2));
+  const damaged = [cut(FIXTURE), cut(withInt(FIXTURE, 'Kept', 1))];
+  await seedSlots(context, damaged);
+  await context.addInitScript((at) => {
+    if (location.origin === at && !localStorage.getItem('tuber.snapshot.damaged'))
+      localStorage.setItem('tuber.snapshot.damaged', 'kept from an earlier start');
+  }, origin);
+  const page = await context.newPage();
+  await page.goto(baseUrl);
+  await waitForGameScene(page);
+  const [earlier, copy] = await page.evaluate(() => [
+    localStorage.getItem('tuber.snapshot.damaged'),
+    localStorage.getItem('tuber.snapshot.damaged.2'),
+  ]);
+  assert.equal(earlier, 'kept from an earlier start');
+  assert.deepEqual(JSON.parse(copy).snapshots, damaged);
+  assert.equal(await page.locator('.saved-game-notice').count(), 0, 'nothing to tell: the copy was kept');
+  await context.close();
+});

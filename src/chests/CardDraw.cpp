@@ -84,34 +84,39 @@ std::vector<CardPick> DrawRarity(const std::vector<const content::CardConfig*>& 
     index = chosen ? (index + 1 == size ? 0 : index + 1) : random.range(0, size);
     chosen = true;
     if (firstCardOnly) index = 0;
-    picks.push_back({drawable[static_cast<std::size_t>(index)], group, rarity});
+    picks.push_back({drawable[static_cast<std::size_t>(index)], group, rarity, index});
   }
   return picks;
 }
 
-std::vector<CardPick> DrawChestCards(const content::CardsConfig& cards, const RaritySplit& split, int level,
-                                     bool introduction, platform::Random& random) {
+RaritySplit HandDownUndrawable(const content::CardsConfig& cards, const RaritySplit& split, int level) {
   constexpr Rarity kOrder[] = {Rarity::Common, Rarity::Rare, Rarity::Epic, Rarity::Supreme};
-  std::array<std::vector<const content::CardConfig*>, 4> drawable;
-  std::array<int, 4> counts{};
+  std::array<bool, 4> drawable{};
+  RaritySplit out;
   for (std::size_t r = 0; r < 4; ++r) {
-    drawable[r] = DrawableCards(cards, kOrder[r], level);
-    counts[r] = split.Of(kOrder[r]) > 0 ? split.Of(kOrder[r]) : 0;
+    drawable[r] = !DrawableCards(cards, kOrder[r], level).empty();
+    out.Of(kOrder[r]) = split.Of(kOrder[r]) > 0 ? split.Of(kOrder[r]) : 0;
   }
-  // Hand the cards of an undrawable rarity down to the nearest drawable one.
   for (std::size_t r = 4; r-- > 1;) {
-    if (counts[r] == 0 || !drawable[r].empty()) continue;
+    if (out.Of(kOrder[r]) == 0 || drawable[r]) continue;
     for (std::size_t lower = r; lower-- > 0;)
-      if (!drawable[lower].empty()) {
-        counts[lower] += counts[r];
-        counts[r] = 0;
+      if (drawable[lower]) {
+        out.Of(kOrder[lower]) += out.Of(kOrder[r]);
+        out.Of(kOrder[r]) = 0;
         break;
       }
   }
+  return out;
+}
+
+std::vector<CardPick> DrawChestCards(const content::CardsConfig& cards, const RaritySplit& split, int level,
+                                     bool introduction, platform::Random& random) {
+  const RaritySplit counts = HandDownUndrawable(cards, split, level);
   std::vector<CardPick> picks;
-  for (std::size_t r = 0; r < 4; ++r) {
-    const bool firstOnly = introduction && kOrder[r] == Rarity::Common;
-    for (const CardPick& pick : DrawRarity(drawable[r], kOrder[r], counts[r], firstOnly, random)) picks.push_back(pick);
+  for (Rarity rarity : content::kRarities) {
+    const bool firstOnly = introduction && rarity == Rarity::Common;
+    for (const CardPick& pick : DrawRarity(DrawableCards(cards, rarity, level), rarity, counts.Of(rarity), firstOnly, random))
+      picks.push_back(pick);
   }
   return picks;
 }

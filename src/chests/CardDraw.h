@@ -44,6 +44,7 @@ struct CardPick {
   const content::CardConfig* card = nullptr;
   int copies = 0;
   content::Rarity rarity = content::Rarity::Common;
+  int index = 0;  // the card's position in the drawable list it came from
 };
 
 // A rarity's draw: split `count` into groups; the first group's card is a
@@ -54,9 +55,13 @@ struct CardPick {
 std::vector<CardPick> DrawRarity(const std::vector<const content::CardConfig*>& drawable, content::Rarity rarity,
                                  int count, bool firstCardOnly, platform::Random& random);
 
-// A whole chest's cards, drawn common, rare, epic, supreme in this order.
-// A rarity that `level` cannot draw at all hands its cards to the next lower
-// rarity that it can, so the chest gives the number of cards it showed.
+// The split with every rarity that `level` cannot draw at all handing its
+// cards to the next lower rarity that it can, so the chest gives the number
+// of cards it showed. Counts below 0 become 0.
+RaritySplit HandDownUndrawable(const content::CardsConfig& cards, const RaritySplit& split, int level);
+
+// A whole chest's cards, drawn common, rare, epic, supreme in this order,
+// after HandDownUndrawable.
 std::vector<CardPick> DrawChestCards(const content::CardsConfig& cards, const RaritySplit& split, int level,
                                      bool introduction, platform::Random& random);
 

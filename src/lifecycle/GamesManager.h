@@ -9,7 +9,9 @@
 // lifecycle/Windows.cpp, progression/Biomes.cpp, comrades/ComradesManager.cpp,
 // lifecycle/GamesManagerServices.cpp, production/GamesManagerProduction.cpp,
 // missions/GamesManagerMissions.cpp, cards/GamesManagerCollection.cpp,
-// cards/GamesManagerCardInfo.cpp, cards/GamesManagerCardBonus.cpp).
+// cards/GamesManagerCardInfo.cpp, cards/GamesManagerCardBonus.cpp,
+// chests/GamesManagerCardDraw.cpp, chests/GamesManagerChestClaim.cpp,
+// chests/GamesManagerRewardReveal.cpp, chests/GamesManagerShopCards.cpp).
 // Later subsystems add their fields to the groups below.
 //
 // Components do not reach for the manager: each is handed, when it is built,
@@ -17,6 +19,7 @@
 // calls (production/ProducerTable.h for the producers, comrades/ComradesHost.h
 // for the comrade components, missions/MissionTable.h for the mission slots).
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +30,10 @@
 #include "platform/Notifications.h"
 #include "platform/Sequence.h"
 #include "cards/CardWindows.h"
+#include "chests/RewardView.h"
+#include "chests/ShopCardsView.h"
+#include "chests/ShopOffers.h"
+#include "content/CardsConfig.h"
 #include "comrades/ComradesHost.h"
 #include "missions/MissionTable.h"
 #include "production/ProducerTable.h"
@@ -140,10 +147,20 @@ class GamesManager : public Component,
   missions::SuperInfoView superInfoWeeklyParts;  // the weekly special's contents panel ("InfoBackWeekly")
 
   // --- Chests and rewards
-  Node* buttonImage = nullptr;        // the chest button that SetOffActive makes clickable again
+  Node* buttonImage = nullptr;        // the reward window's tap area that SetOffActive makes clickable again
+  chests::RewardView rewardParts;     // what the reward window shows
+  std::vector<chests::RewardEntry*> all_rewards_temp;  // the entries of the current chest, in reveal order
+  int card_reward_count = 0;          // the next entry to reveal
+  float time_activate_button_close_all_reward = 0;  // the last entry's pop-in delay
+  std::string rewardMission;          // the chest kind being credited
+  int rewardCard_common = 0, rewardCard_rare = 0, rewardCard_epic = 0, rewardCard_supreme = 0;
+  std::array<int, 3> inGroupCards{};  // the last rarity's split into groups
+  int rndRarity = 0;                  // the drawable-list index of the card chosen last
+  bool isFirstRndRarity = false;      // a card was chosen in the current draw
 
   // --- Chest shop, shop
   Node* shop_list = nullptr;          // the shop's scrolling list
+  chests::ShopCardsView shopCards;    // the five card offers, the free card and their countdown
 
   // --- Cards and collection (the comrades window shows their marks)
   std::vector<Node*> all_marks;
@@ -268,6 +285,41 @@ class GamesManager : public Component,
   // Level, steps done and the step bar, again after "CurStep" changed.
   void SetUpStepLevel() override;
 
+  // --- Card draws (chests/GamesManagerCardDraw.cpp)
+  // Gives `allCards` cards of `rarityCards` ("common", "rare", "epic",
+  // "supreme") to up to three drawable cards, shows them in the reward list
+  // and applies the first level of a card found for the first time.
+  void CardsIntoGroup(int allCards, std::string rarityCards);
+
+  // --- Chest claims (chests/GamesManagerChestClaim.cpp)
+  // Credits the chest that `mission` holds: OI, gold, the counters, and the
+  // cards split into rarities and drawn.
+  void CountRarityCards(MissionBehaviour* mission, bool isLevel, bool isMission);
+  void GetReward(Node* mission);      // a mission's own reward, or the level chest
+  void GetRewardFree(Node* mission);  // a free or already paid chest on the carrier slot
+  void GetRewardGold(Node* mission);  // a chest paid in gold at the claim
+  void OpenLootBox(Node* mission);    // a mission's chest shown without a claim
+  void CloseLootBox();
+
+  // --- The reveal (chests/GamesManagerRewardReveal.cpp)
+  void OpenChestAnimation();
+  Sequence OpenChest();  // the 1.05 s opening, then the first reward
+  void NextCard();
+  void CloseChestAnimation();
+  // The next chest of a bought super item. Super items are not built yet,
+  // so nothing is pending and this opens nothing.
+  void CreateBuyingSuper();
+
+  // --- Shop card offers (chests/GamesManagerShopCards.cpp)
+  void SetUpNewCard();
+  void SetUpOldCard();
+  void SetUpCommon(int i);
+  void SetUpRare(int i);
+  void SetUpEpic(int i);
+  void SetUpSupreme(int i);
+  void SetUpEpicGold(int i);
+  void SetUpSupremeGold(int i);
+
   // --- Biomes (progression/Biomes.cpp)
   void BuyNewBiom(Node* cell_potato);  // the price label of the pressed buy button
   Sequence CheckButtonsBiom();
@@ -363,7 +415,7 @@ class GamesManager : public Component,
   void SetLevelAvatar();
   void SetUpCardsOnTable();  // cards/GamesManagerCollection.cpp
   void ComeBackAfterColdStart();
-  void SetUpShopCards();
+  void SetUpShopCards();  // chests/GamesManagerShopCards.cpp
   void RestoreSpecialOffer();
   void ResumeIntroduction();
   // Shared by the cold start and the claim.
@@ -374,6 +426,21 @@ class GamesManager : public Component,
   void CreditOfflineProduction();
 
   bool comeBackClaimable_ = false;  // an amount was offered and not yet claimed
+
+  // Chest steps (chests/).
+  void ClaimWindowSteps();                      // what every claim does to the two windows
+  void ShowRevealArea();                        // reveal shown, summary hidden
+  void CreditLevelChest(MissionBehaviour& mission);  // the level chest, then the rank-up
+  void RankUpReset();                           // the rank-up after the level chest
+  void RevealEntry(chests::RewardEntry& entry);  // the reveal card shows one entry
+  void ShowCardEntry(const content::CardConfig& card, content::Rarity rarity, int copies, int copiesHeld);
+  bool RankUpIndicatorShown() const;
+  void ShowIntroductionHintsAfterChest();
+  void DrawOffer(int i, chests::OfferKind kind);
+  void ShowOffer(chests::ShopOfferView& offer, const content::CardConfig& card, content::Rarity rarity,
+                 int count, int price, bool forGold);
+  void RestoreOffer(chests::ShopOfferView& offer);
+  void ShowOfferCountdown(int minutes);
 
   // Effect pool spawn placed under the canvas.
   Node* SpawnEffect(Node& prefab, Vec3 position);

@@ -89,14 +89,10 @@ std::vector<CardPick> DrawRarity(const std::vector<const content::CardConfig*>& 
   return picks;
 }
 
-RaritySplit HandDownUndrawable(const content::CardsConfig& cards, const RaritySplit& split, int level) {
+RaritySplit HandDownUndrawable(const RaritySplit& split, const std::array<bool, 4>& drawable) {
   constexpr Rarity kOrder[] = {Rarity::Common, Rarity::Rare, Rarity::Epic, Rarity::Supreme};
-  std::array<bool, 4> drawable{};
   RaritySplit out;
-  for (std::size_t r = 0; r < 4; ++r) {
-    drawable[r] = !DrawableCards(cards, kOrder[r], level).empty();
-    out.Of(kOrder[r]) = split.Of(kOrder[r]) > 0 ? split.Of(kOrder[r]) : 0;
-  }
+  for (std::size_t r = 0; r < 4; ++r) out.Of(kOrder[r]) = split.Of(kOrder[r]) > 0 ? split.Of(kOrder[r]) : 0;
   for (std::size_t r = 4; r-- > 1;) {
     if (out.Of(kOrder[r]) == 0 || drawable[r]) continue;
     for (std::size_t lower = r; lower-- > 0;)
@@ -111,7 +107,9 @@ RaritySplit HandDownUndrawable(const content::CardsConfig& cards, const RaritySp
 
 std::vector<CardPick> DrawChestCards(const content::CardsConfig& cards, const RaritySplit& split, int level,
                                      bool introduction, platform::Random& random) {
-  const RaritySplit counts = HandDownUndrawable(cards, split, level);
+  std::array<bool, 4> drawable{};
+  for (std::size_t r = 0; r < 4; ++r) drawable[r] = !DrawableCards(cards, content::kRarities[r], level).empty();
+  const RaritySplit counts = HandDownUndrawable(split, drawable);
   std::vector<CardPick> picks;
   for (Rarity rarity : content::kRarities) {
     const bool firstOnly = introduction && rarity == Rarity::Common;

@@ -55,10 +55,11 @@ struct CardPick {
 std::vector<CardPick> DrawRarity(const std::vector<const content::CardConfig*>& drawable, content::Rarity rarity,
                                  int count, bool firstCardOnly, platform::Random& random);
 
-// The split with every rarity that `level` cannot draw at all handing its
-// cards to the next lower rarity that it can, so the chest gives the number
-// of cards it showed. Counts below 0 become 0.
-RaritySplit HandDownUndrawable(const content::CardsConfig& cards, const RaritySplit& split, int level);
+// The split with every rarity that has no drawable card (`drawable`, in the
+// order common, rare, epic, supreme) handing its cards to the next lower
+// rarity that has one, so the chest gives the number of cards it showed.
+// Counts below 0 become 0.
+RaritySplit HandDownUndrawable(const RaritySplit& split, const std::array<bool, 4>& drawable);
 
 // A whole chest's cards, drawn common, rare, epic, supreme in this order,
 // after HandDownUndrawable.

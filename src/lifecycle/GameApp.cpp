@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "cards/CardsCommands.h"
+#include "chests/ChestsCommands.h"
 #include "comrades/ComradesBehaviour.h"
 #include "comrades/ComradesUpdate.h"
 #include "content/LoadContent.h"
@@ -53,6 +54,7 @@ void GameApp::registerScenes() {
   Commands& commands = scenes_->commands();
   GamesManager::RegisterCommands(commands);
   cards::RegisterCommands(commands);
+  chests::RegisterCommands(commands);
   ObjectBehaviour::RegisterCommands(commands);
   ComradesBehaviour::RegisterCommands(commands);
   ComradesUpdate::RegisterCommands(commands);

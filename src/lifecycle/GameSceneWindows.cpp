@@ -8,6 +8,7 @@
 #include "lifecycle/GameScene.h"
 #include "lifecycle/GamesManager.h"
 #include "lifecycle/SceneBuilding.h"
+#include "chests/ChestsView.h"
 #include "missions/MissionsView.h"
 #include "presentation/PlaySound.h"
 #include "presentation/SettingsWindow.h"
@@ -158,6 +159,7 @@ void BuildShop(Scene& scene, Node& windows, GamesManager& manager) {
   Node& list = Make(scene, *panel, "Shop_list", "shop-list");
   list.addScroll().setContentHeight(1500);
   manager.shop_list = &list;
+  chests::BuildShopCards(scene, manager);
   CloseButton(scene, *panel, "Shop_close", manager, "GamesManager.CloseWindow", {&shop});
 }
 
@@ -182,7 +184,7 @@ void BuildWindows(Scene& scene, Node& canvas, GamesManager& manager) {
 
   BuildComeBack(scene, windows, manager);
   missions::BuildLootBoxWindow(scene, windows, manager);
-  Placeholder(scene, windows, "Reward_window", manager, false);
+  chests::BuildRewardWindow(scene, windows, manager);
   Placeholder(scene, windows, "NewRank", manager, false);
   // Its children are the guide's step panels, which come with the introduction.
   Make(scene, windows, "WindowNPC", "window-plain");

@@ -306,8 +306,8 @@ class GamesManager : public Component,
   Sequence OpenChest();  // the 1.05 s opening, then the first reward
   void NextCard();
   void CloseChestAnimation();
-  // The next chest of a bought super item. Super items are not built yet,
-  // so nothing is pending and this opens nothing.
+  // The next chest of a bought super item ("SuperChestName") in the
+  // loot-box window, claimed as a free chest.
   void CreateBuyingSuper();
 
   // --- Shop card offers (chests/GamesManagerShopCards.cpp)

@@ -364,10 +364,6 @@ void GamesManager::ComeBackAfterColdStart() {
   if (SetComeBackAmount(*seconds) && !IntroductionRuns()) StartCoroutine(ComeBackOpen());
 }
 
-void GamesManager::SetUpShopCards() {
-  // The shop cards wait for the chest shop.
-}
-
 void GamesManager::RestoreSpecialOffer() {
   // The weekly special ("Special_free_Time") waits for the specials and
   // super items.

@@ -1,0 +1,236 @@
+// The manager's chest claims: crediting a chest (OI, gold, their counters and
+// the cards by rarity), the three claim controls of the loot-box window, the
+// level chest and the loot-box preview.
+
+#include <cstdint>
+#include <string>
+
+#include "chests/CardDraw.h"
+#include "chests/ChestCatalogue.h"
+#include "content/Content.h"
+#include "lifecycle/GamesManager.h"
+#include "missions/MissionBehaviour.h"
+#include "numbers/ForConvertNumbers.h"
+#include "platform/Scene.h"
+#include "platform/Services.h"
+#include "presentation/PlaySound.h"
+#include "presentation/ScaleOnEnabled.h"
+#include "state/IntegerText.h"
+#include "state/Keys.h"
+#include "state/Store.h"
+
+namespace tt {
+
+namespace keys = state::keys;
+using content::Rarity;
+
+namespace {
+
+constexpr std::string_view kLevelChest = "chest_3";
+
+std::int64_t Whole(const Label* label) {
+  return label ? state::LeadingInteger<std::int64_t>(label->text()) : 0;
+}
+
+// label = its whole number + amount; the text is also stored under `key`.
+void AddWhole(Label* label, std::int64_t amount, std::string_view key, state::Store& store) {
+  const std::string total = std::to_string(Whole(label) + amount);
+  if (label) label->setText(total);
+  store.setString(key, total);
+}
+
+void SetFlag(Node* window, std::string_view flag, bool value) {
+  if (window) window->addAnimator().setBool(flag, value);
+}
+
+bool Flag(const Node* window, std::string_view flag) {
+  return window && window->animator() && window->animator()->getBool(flag);
+}
+
+MissionBehaviour* SlotOf(Node* node) { return node ? node->getComponent<MissionBehaviour>() : nullptr; }
+
+void ShowResourceEntry(chests::RewardEntry& entry, const std::string& picture, const std::string& text) {
+  if (!entry.node) return;
+  entry.node->setActive(true);
+  if (entry.stripe) entry.stripe->setEnabled(false);
+  if (entry.picture) entry.picture->setPicture(picture);
+  if (entry.count) entry.count->setText(text);
+}
+
+}  // namespace
+
+void GamesManager::CountRarityCards(MissionBehaviour* mission, bool isLevel, bool isMission) {
+  if (!mission) return;
+  all_rewards_temp.clear();
+  state::Store& store = *services().store;
+  AddWhole(all_oi, mission->avgOI, keys::kAllOI, store);
+  const std::string oiCounter = keys::allCount(all_oi ? all_oi->node().name() : std::string(keys::kAllOILabel));
+  store.setString(oiCounter,
+                  ForConvertNumbers::FormatMoney(store.viewString(oiCounter, "0"), std::to_string(mission->avgOI)));
+  AddWhole(all_gold, mission->avgGold, keys::kAllGold, store);
+  store.setString(keys::kCardsAllCount, ForConvertNumbers::FormatMoney(store.viewString(keys::kCardsAllCount, "0"),
+                                                                        std::to_string(mission->avgCards)));
+
+  auto showResource = [&](std::size_t index, const char* picture, int amount) {
+    if (amount <= 0 || index >= rewardParts.all_rewards.size()) return;
+    chests::RewardEntry& entry = rewardParts.all_rewards[index];
+    ShowResourceEntry(entry, picture, std::to_string(amount));
+    all_rewards_temp.push_back(&entry);
+    if (entry.effect) time_activate_button_close_all_reward = entry.effect->timeDelay;
+  };
+  showResource(chests::kOIEntry, chests::kOIPicture, mission->avgOI);
+  showResource(chests::kGoldEntry, chests::kGoldPicture, mission->avgGold);
+
+  rewardCard_common = rewardCard_rare = rewardCard_epic = rewardCard_supreme = 0;
+  if (isLevel) {
+    rewardMission = std::string(kLevelChest);
+  } else if (isMission) {
+    rewardMission = mission->rewardMission;
+  }
+
+  const int level = store.getInt(keys::kLevelPlayer, 1);
+  chests::RaritySplit split;
+  if (level < content->chests.raritySplitFromLevel) {
+    split.common = mission->avgCards;
+  } else if (const content::ChestConfig* chest = content->chests.Find(rewardMission)) {
+    split = chests::SplitRarities(content->chests, *chest, mission->avgCards, level, *services().random);
+  }
+  // A rarity that the level cannot draw gives its cards to the next lower
+  // one, so the chest holds as many cards as its window said.
+  std::array<bool, 4> drawable{};
+  for (std::size_t r = 0; r < drawable.size(); ++r)
+    drawable[r] = !chests::Eligible(chests::CatalogueOf(*this, content::kRarities[r]), level).empty();
+  split = chests::HandDownUndrawable(split, drawable);
+  rewardCard_common = split.common;
+  rewardCard_rare = split.rare;
+  rewardCard_epic = split.epic;
+  rewardCard_supreme = split.supreme;
+
+  CardsIntoGroup(rewardCard_common, std::string(content::RarityName(Rarity::Common)));
+  CardsIntoGroup(rewardCard_rare, std::string(content::RarityName(Rarity::Rare)));
+  CardsIntoGroup(rewardCard_epic, std::string(content::RarityName(Rarity::Epic)));
+  CardsIntoGroup(rewardCard_supreme, std::string(content::RarityName(Rarity::Supreme)));
+}
+
+void GamesManager::ClaimWindowSteps() {
+  chests::RewardView& v = rewardParts;
+  if (v.chestImage) v.chestImage->setAcceptsTaps(true);
+  for (const missions::ClaimVariant& variant : lootBoxParts.variants) {
+    if (variant.highlight) variant.highlight->setActive(true);
+  }
+  for (Node* part : {v.all_oi_reward.node, v.all_gold_reward.node, v.card_reward_info_oi.node,
+                     v.card_reward_info_card.node, v.card_reward.node}) {
+    if (part) part->setActive(false);
+  }
+  SetFlag(lootBox, "isReward", true);
+  OpenWindow(reward);
+  for (chests::RewardEntry& entry : v.all_rewards) {
+    if (entry.node) entry.node->setActive(false);
+  }
+  // A reward closed before its summary leaves its entries here; a resource
+  // reward, which credits no chest, must not reveal them again.
+  all_rewards_temp.clear();
+  card_reward_count = 0;
+}
+
+void GamesManager::ShowRevealArea() {
+  if (rewardParts.reveal) rewardParts.reveal->setActive(true);
+  if (rewardParts.summary) rewardParts.summary->setActive(false);
+}
+
+void GamesManager::GetReward(Node* mission) {
+  MissionBehaviour* slot = SlotOf(mission);
+  // A chest being revealed was claimed already; a slot whose reward button
+  // is gone has nothing to claim. Either way a second tap credits nothing.
+  if (!slot || Flag(lootBox, "isReward") || (!slot->isNewRank && !slot->Complete())) return;
+  StartCoroutine(SetUpCloseCor());
+  ClaimWindowSteps();
+  slot->ClaimMissionSteps();
+  if (slot->isNewRank) {
+    CreditLevelChest(*slot);
+  } else {
+    slot->EndForClaim();
+    if (const auto resource = slot->CreditResourceReward()) {
+      if (!rewardParts.all_rewards.empty()) {
+        chests::RewardEntry& first = rewardParts.all_rewards.front();
+        ShowResourceEntry(first, resource->picture, resource->text);
+        if (first.effect) time_activate_button_close_all_reward = first.effect->timeDelay;
+      }
+    } else {
+      CountRarityCards(slot, false, true);
+    }
+    slot->RestoreAfterClaim();
+  }
+  ShowRevealArea();
+  StartCoroutine(CloseWindowCor(lootBox, false));
+}
+
+void GamesManager::CreditLevelChest(MissionBehaviour& mission) {
+  // The level chest is credited before the rank-up resets the table.
+  CountRarityCards(&mission, true, true);
+  RankUpReset();
+}
+
+void GamesManager::RankUpReset() {
+  // The rank-up reset (the table, the resources and the comrades back to
+  // their start, the level raised) comes with the player-level subsystem;
+  // until then nothing offers a level chest, so nothing reaches here.
+}
+
+void GamesManager::GetRewardFree(Node* mission) {
+  MissionBehaviour* slot = SlotOf(mission);
+  if (!slot || Flag(lootBox, "isReward")) return;
+  StartCoroutine(SetUpCloseCor());
+  ClaimWindowSteps();
+  rewardMission = lootBoxParts.chest ? lootBoxParts.chest->picture() : std::string();
+  CountRarityCards(slot, false, false);
+  ShowRevealArea();
+  StartCoroutine(CloseWindowCor(lootBox, false));
+}
+
+void GamesManager::GetRewardGold(Node* mission) {
+  MissionBehaviour* slot = SlotOf(mission);
+  if (!slot || Flag(lootBox, "isReward")) return;
+  const Label* price = lootBoxParts.variants[missions::kGoldChestVariant].price;
+  AddWhole(all_gold, -Whole(price), keys::kAllGold, *services().store);
+  ClaimWindowSteps();
+  rewardMission = lootBoxParts.chest ? lootBoxParts.chest->picture() : std::string();
+  CountRarityCards(slot, false, false);
+  ShowRevealArea();
+  StartCoroutine(CloseWindowCor(lootBox, false));
+}
+
+void GamesManager::OpenLootBox(Node* mission) {
+  MissionBehaviour* slot = SlotOf(mission);
+  missions::LootBoxView& v = lootBoxParts;
+  if (!slot || !v.window) return;
+  SetFlag(v.window, "isOpen", true);
+  SetFlag(v.window, "isReward", false);
+  if (v.atLeast.caption) v.atLeast.caption->node().setActive(true);
+  if (v.variantGroup) v.variantGroup->setActive(false);
+  for (const missions::ClaimVariant& variant : v.variants) {
+    if (variant.variant) variant.variant->setActive(false);
+    if (variant.highlight) variant.highlight->setActive(false);
+  }
+  if (v.title) v.title->setText(slot->discribeMission);
+  slot->CalculateChest();
+  if (v.subtitle && v.chest && services().localisation) {
+    v.subtitle->setText(services().localisation->text("Localization." + v.chest->picture()));
+  }
+  OpenWindow(v.window);
+  if (PlaySound* sound = v.window->getComponent<PlaySound>()) sound->Go();
+}
+
+void GamesManager::CloseLootBox() {
+  missions::LootBoxView& v = lootBoxParts;
+  if (!v.window) return;
+  SetFlag(v.window, "isOpen", false);
+  SetFlag(v.window, "isClose", true);
+  for (const missions::ClaimVariant& variant : v.variants) {
+    if (variant.variant) variant.variant->setActive(false);
+    if (variant.highlight) variant.highlight->setActive(false);
+  }
+  StartCoroutine(CloseWindowCor(v.window, true));
+}
+
+}  // namespace tt

@@ -36,7 +36,7 @@ const tapped = [
   ['AllCards', ['Button_all_cards']],
   ['Shop', ['Button_shop']],
 ];
-const lifted = ['ComeBack', 'CardInfo', 'WatchAd', 'Commercial', 'LootBox', 'Reward_window', 'NewRank', 'SuperItem'];
+const lifted = ['CardInfo', 'WatchAd', 'Commercial', 'LootBox', 'Reward_window', 'NewRank', 'SuperItem'];
 
 const tap = (page, name) => page.locator(`[data-name="${name}"]`).first().click();
 
@@ -107,6 +107,13 @@ try {
       await page.reload();
       await waitForGame(page);
     }
+    // Three hours away: the come-back window offers what the comrades made.
+    await page.evaluate(() => localStorage.setItem('tuber.clockOffsetMs', String(3 * 3600 * 1000)));
+    await page.evaluate(() => window.__tuber.pause());
+    await page.reload();
+    await waitForGame(page);
+    await page.waitForTimeout(1500);
+    await page.screenshot({ path: path.join(outDir, `${tag}-ComeBack.png`) });
     await context.close();
   }
   console.log(`screenshots in ${outDir}`);

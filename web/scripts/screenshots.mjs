@@ -79,21 +79,25 @@ try {
     await tap(page, 'Button_tab_3');
     await page.waitForTimeout(400);
     await page.screenshot({ path: path.join(outDir, `${tag}-table-biome-3.png`) });
-    await tap(page, 'Button_tab_1');
     for (const [name, taps] of tapped) {
+      // Each window from a fresh start, so nothing left open is in the way.
+      await page.reload();
+      await waitForGame(page);
+      await page.waitForTimeout(1500);
       for (const button of taps) {
         await tap(page, button);
         await page.waitForTimeout(500);
       }
       await page.screenshot({ path: path.join(outDir, `${tag}-${name}.png`) });
-      await page.keyboard.press('Escape');
-      for (const close of await page.locator('[data-style~="close-button"]:visible').all()) await close.click().catch(() => {});
-      await page.waitForTimeout(500);
     }
+    await page.reload();
+    await waitForGame(page);
+    await page.waitForTimeout(1500);
     for (const name of lifted) {
       const shown = await page.evaluate((windowName) => {
         const win = document.querySelector(`[data-name="${windowName}"]`);
         if (!win) return false;
+        win.removeAttribute('data-closed');
         for (const el of [win, win.firstElementChild]) {
           el.hidden = false;
           el.style.transform = 'none';
@@ -106,6 +110,7 @@ try {
       await page.screenshot({ path: path.join(outDir, `${tag}-${name}.png`) });
       await page.reload();
       await waitForGame(page);
+      await page.waitForTimeout(1500);
     }
     // Three hours away: the come-back window offers what the comrades made.
     await page.evaluate(() => localStorage.setItem('tuber.clockOffsetMs', String(3 * 3600 * 1000)));

@@ -26,6 +26,25 @@ TEST(SimBot, PlaysTheTableForward) {
   EXPECT_TRUE(ForConvertNumbers::IsMoney(lines[1], "2")) << lines[1];
 }
 
+TEST(SimBot, ClaimsFinishedMissionsAndTapsThroughTheirChests) {
+  testing::SimSession session;
+  (void)session.lines("set string LearnEnd yes\nframes 3\n");
+  BotReport report = runBot(session.game, 20 * 60 * 60);
+  EXPECT_GT(report.taps["MissionBehaviour.OpenReward"], 0);
+  EXPECT_EQ(report.taps["GamesManager.GetReward"], report.taps["MissionBehaviour.OpenReward"]);
+  EXPECT_EQ(report.taps["GamesManager.OpenChestAnimation"], report.taps["GamesManager.GetReward"]);
+  EXPECT_EQ(report.taps["GamesManager.CloseChestAnimation"], report.taps["GamesManager.GetReward"]);
+  EXPECT_GT(report.taps["GamesManager.NextCard"], 0);
+
+  // Every claim counted one step and brought cards; the windows are closed.
+  auto lines = session.lines("key int CurStep\nkey string Cards_allCount\nvisible Reward_window\nvisible LootBox\n");
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], std::to_string(report.taps["GamesManager.GetReward"]));
+  EXPECT_TRUE(ForConvertNumbers::IsMoney(lines[1], "1")) << lines[1];
+  EXPECT_EQ(lines[2], "0");
+  EXPECT_EQ(lines[3], "0");
+}
+
 TEST(SimBot, ReportsItsTimeAndTapsOnOneLine) {
   testing::SimSession session;
   auto lines = session.lines("frames 3\nbot 2\n");

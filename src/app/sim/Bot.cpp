@@ -156,6 +156,66 @@ void buyStep(platform::Scene& scene, const std::vector<platform::NodeId>& buys, 
   }
 }
 
+// The nodes of the chest loop: the missions' reward buttons, the loot-box
+// window with its claim controls, and the reward window's chest, tap area
+// and close control. Found by name once per scene.
+struct ChestNodes {
+  std::vector<platform::NodeId> rewardButtons;
+  platform::NodeId lootBox = 0;
+  std::vector<platform::NodeId> claims;
+  platform::NodeId reward = 0, chest = 0, next = 0, close = 0;
+};
+
+ChestNodes findChestNodes(const platform::Scene& scene) {
+  ChestNodes nodes;
+  for (int i = 1;; ++i) {
+    const platform::Node* slot = scene.find("Mission_" + std::to_string(i));
+    if (!slot) break;
+    nodes.rewardButtons.push_back(idOf(slot->find("Mission_reward")));
+  }
+  nodes.lootBox = idOf(scene.find("LootBox"));
+  for (int v = 0;; ++v) {
+    const platform::Node* claim = scene.find("LootBox_claim_" + std::to_string(v));
+    if (!claim) break;
+    nodes.claims.push_back(claim->id());
+  }
+  nodes.reward = idOf(scene.find("Reward_window"));
+  nodes.chest = idOf(scene.find("Reward_chest"));
+  nodes.next = idOf(scene.find("Reward_tap"));
+  nodes.close = idOf(scene.find("Reward_close"));
+  return nodes;
+}
+
+// One look at the chests, as a player does: in the reward window close it
+// when it offers to, else open the chest, else reveal the next reward; in the
+// loot-box window claim the chest; otherwise press a finished mission's
+// reward button. Taps the game ignores (a reveal still coming in) count for
+// nothing and are tried again half a second later.
+void chestStep(platform::Scene& scene, const ChestNodes& nodes, std::map<std::string, std::int64_t>& taps) {
+  auto open = [&](platform::NodeId id) {
+    const platform::Node* window = scene.node(id);
+    return window && window->scale().x != 0;
+  };
+  auto press = [&](platform::NodeId id) {
+    platform::Node* node = scene.node(id);
+    if (!node || !node->button() || node->button()->bindings().empty()) return false;
+    if (!scene.tap(*node)) return false;
+    ++taps[node->button()->bindings().front().command];
+    return true;
+  };
+  if (open(nodes.reward)) {
+    if (!press(nodes.close) && !press(nodes.chest)) press(nodes.next);
+    return;
+  }
+  if (open(nodes.lootBox)) {
+    for (platform::NodeId claim : nodes.claims)
+      if (press(claim)) return;
+    return;
+  }
+  for (platform::NodeId button : nodes.rewardButtons)
+    if (press(button)) return;
+}
+
 // The tab the bot looks at next: a biome it can buy first, else the next open
 // biome in turn, since only the shown tab's buttons take taps.
 int nextTab(const platform::Scene& scene, const TabNodes& tabs, int current) {
@@ -184,6 +244,8 @@ BotReport runBot(SimGame& game, std::int64_t frames) {
   platform::Scene* scanned = nullptr;
   Buttons buttons;
   TabNodes tabs;
+  ChestNodes chests;
+  std::map<std::string, std::int64_t> chestTaps;
   int sinceScan = 0;
   std::vector<std::int64_t> taps(kRules.size() + 1, 0);
   std::int64_t tabTaps = 0;
@@ -196,7 +258,10 @@ BotReport runBot(SimGame& game, std::int64_t frames) {
 
     platform::Scene* scene = game.scene();
     if (!scene) continue;
-    if (scene != scanned) tabs = findTabNodes(*scene);
+    if (scene != scanned) {
+      tabs = findTabNodes(*scene);
+      chests = findChestNodes(*scene);
+    }
     if (scene != scanned || ++sinceScan >= kRescanSteps) {
       buttons = scan(*scene);
       scanned = scene;
@@ -215,9 +280,11 @@ BotReport runBot(SimGame& game, std::int64_t frames) {
       if (scene->tap(*node)) ++taps[target.rule];
     }
     buyStep(*scene, buttons.buys, taps[kBuyRule]);
+    chestStep(*scene, chests, chestTaps);
   }
   report.frames = frames;
   if (tabTaps) report.taps["GamesManager.SelectTab"] = tabTaps;
+  for (const auto& [command, count] : chestTaps) report.taps[command] += count;
   for (std::size_t r = 0; r <= kRules.size(); ++r) {
     if (taps[r]) report.taps[std::string(r == kBuyRule ? kBuy : kRules[r].command)] = taps[r];
   }

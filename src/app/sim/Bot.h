@@ -2,7 +2,8 @@
 // A simple greedy player for soak runs and balancing: every half second of
 // game time it presses the buttons a player would — the first producer when
 // it is idle, the buy buttons it can afford, the OI badges, the biomes it
-// can afford — and lets the frames run in between.
+// can afford, a finished mission's reward, its chest's claim and each step of
+// the reveal to the close — and lets the frames run in between.
 
 #include <cstdint>
 #include <map>

@@ -62,7 +62,7 @@ async function boot(): Promise<void> {
   );
   bridge.setLayout((id) => renderer.originOf(id));
   const achievements = new Achievements(overlays);
-  const reminders = new Reminders();
+  const reminders = new Reminders(overlays);
   const services = {
     audio: new Audio(resources.sounds ?? {}),
     ads: new StandInAds(overlays, (name, args) => bridge.adEvent(name, JSON.stringify(args))),

@@ -8,14 +8,39 @@ import { msUntil } from '../clock';
 // setTimeout holds a signed 32-bit delay; longer ones fire at once.
 const MAX_DELAY_MS = 2 ** 31 - 1;
 
+// Remembered across visits: the player has been told once why the game asks.
+const EXPLAINED_KEY = 'tuber.remindersExplained';
+
 export class Reminders {
   private timers: number[] = [];
   private channelRegistered = false;
-  private asked = false;
+  private explainOnReturn = false;
+  private prompt: HTMLElement | null = null;
 
-  constructor() {
-    // Permission may only be asked from a gesture; ask once, on the first tap after the game set up its channel.
-    window.addEventListener('pointerup', () => this.askOnce(), true);
+  /**
+   * The browser's permission prompt never comes out of the blue: the game
+   * first says in a sentence what reminders are for, when the player comes
+   * back after leaving the game for the first time or switches reminders on
+   * in the settings, and asks only if the player says yes there.
+   */
+  constructor(private readonly overlays: HTMLElement) {
+    document.addEventListener('visibilitychange', () => {
+      if (document.visibilityState === 'hidden') {
+        if (this.channelRegistered && this.undecided() && !explained()) this.explainOnReturn = true;
+      } else if (this.explainOnReturn) {
+        this.explainOnReturn = false;
+        this.explain();
+      }
+    });
+    // The settings option that switches reminders on.
+    window.addEventListener(
+      'click',
+      (event) => {
+        const target = event.target as HTMLElement | null;
+        if (target?.closest('button[data-name="Notif_on"]') && this.undecided()) this.explain();
+      },
+      true,
+    );
   }
 
   handle(event: NotificationEvent): void {
@@ -41,10 +66,44 @@ export class Reminders {
       .catch(() => undefined);
   }
 
-  private askOnce(): void {
-    if (this.asked || !this.channelRegistered || typeof Notification === 'undefined') return;
-    this.asked = true;
-    if (Notification.permission === 'default') void Notification.requestPermission().catch(() => undefined);
+  private undecided(): boolean {
+    return typeof Notification !== 'undefined' && Notification.permission === 'default';
+  }
+
+  /** The sentence of why, with the choice; only "Allow" asks the browser (from that tap). */
+  private explain(): void {
+    if (this.prompt) return;
+    markExplained();
+    const prompt = document.createElement('div');
+    prompt.className = 'reminder-prompt';
+    prompt.setAttribute('role', 'dialog');
+    prompt.setAttribute('aria-label', 'Reminders');
+    const text = document.createElement('p');
+    text.textContent =
+      'Your producers keep working while you are away. Allow reminders, and the game tells you when the comrades are waiting and the potato has piled up.';
+    const allow = document.createElement('button');
+    allow.type = 'button';
+    allow.className = 'reminder-allow';
+    allow.textContent = 'Allow reminders';
+    const later = document.createElement('button');
+    later.type = 'button';
+    later.className = 'reminder-later';
+    later.textContent = 'Not now';
+    const close = () => {
+      prompt.remove();
+      this.prompt = null;
+    };
+    allow.addEventListener('click', () => {
+      close();
+      if (this.undecided()) void Notification.requestPermission().catch(() => undefined);
+    });
+    later.addEventListener('click', close);
+    const buttons = document.createElement('div');
+    buttons.className = 'reminder-buttons';
+    buttons.append(later, allow);
+    prompt.append(text, buttons);
+    this.overlays.append(prompt);
+    this.prompt = prompt;
   }
 
   private async show(title: string, body: string, icon?: string): Promise<void> {
@@ -58,5 +117,21 @@ export class Reminders {
     } catch (error) {
       console.warn('A reminder could not be shown:', error);
     }
+  }
+}
+
+function explained(): boolean {
+  try {
+    return localStorage.getItem(EXPLAINED_KEY) === '1';
+  } catch {
+    return false;
+  }
+}
+
+function markExplained(): void {
+  try {
+    localStorage.setItem(EXPLAINED_KEY, '1');
+  } catch {
+    // Without storage the player may be told again on a later visit.
   }
 }

@@ -16,9 +16,15 @@ after(async () => {
 /** Runs `frames` frames of `dt` through the whole path and lists what they changed in the page. */
 const mutationsOver = (page, dt, frames) =>
   page.evaluate(
-    ([step, count]) => {
+    async ([step, count]) => {
       const t = window.__tuber;
-      t.pause(); // the test drives the frames
+      // The test drives the frames. Pausing saves, which rewrites counters the
+      // missions watch: let the game show that before looking.
+      t.pause();
+      for (let i = 0; i < 10; i++) {
+        t.step(0);
+        await new Promise((resolve) => setTimeout(resolve, 30));
+      }
       // The frames run in this one task, so every record is still queued at the end.
       const observer = new MutationObserver(() => {});
       observer.observe(document.getElementById('stage'), { subtree: true, attributes: true, childList: true, characterData: true });
@@ -70,14 +76,14 @@ test('the open tab and the closed windows carry the marks their looks are keyed 
   // Every window starts closed and its contents are not drawn; an open one loses the mark.
   const menu = page.locator('[data-name="MainMenu"]');
   assert.equal(await menu.evaluate((el) => el.hasAttribute('data-closed') && getComputedStyle(el).contentVisibility), 'hidden');
-  await page.locator('[data-name="Level"]').tap();
+  await page.locator('[data-name="Top_bar"] > [data-name="Level"]').tap();
   await page.waitForFunction(() => !document.querySelector('[data-name="MainMenu"]').hasAttribute('data-closed'));
   assert.equal(await menu.evaluate((el) => getComputedStyle(el).contentVisibility), 'visible');
   assert.deepEqual(log.errors, []);
   await context.close();
 });
 
-test('a frame with nothing visible to change writes nothing; the game at rest moves only the comrades bar', async () => {
+test('a frame with nothing visible to change writes nothing; the game at rest moves only the comrades bar and what counts them', async () => {
   const { context, log } = await phoneContext(browser);
   const page = await openGame(context);
   // The cover has finished its turn: the start-up's own motion is over.
@@ -92,11 +98,13 @@ test('a frame with nothing visible to change writes nothing; the game at rest mo
     for (let i = 0; i < 12; i++) window.__tuber.step(1 / 60);
   });
   assert.deepEqual(await mutationsOver(page, 0, 60), []);
-  // A second of play: the comrades ticker's bar fills and the count goes up once.
+  // A second of play: the comrades ticker's bar fills and the count goes up
+  // once, which a mission counting comrades may show.
   const moved = new Set(await mutationsOver(page, 1 / 60, 61));
   const expected = ['Comrades_progress attributes data-fill', 'Comrades_progress attributes style'];
   for (const change of expected) assert.ok(moved.has(change), `${change} in ${[...moved]}`);
-  const others = [...moved].filter((m) => !expected.includes(m) && !m.startsWith('All_comrades') && !m.startsWith('Comrades_rate'));
+  const counts = /^(All_comrades|Comrades_rate|Mission_progress)/;
+  const others = [...moved].filter((m) => !expected.includes(m) && !counts.test(m));
   assert.deepEqual(others, []);
   assert.deepEqual(log.errors, []);
   await context.close();

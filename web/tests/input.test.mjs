@@ -21,7 +21,7 @@ test('tapping the level opens the main menu and its close button shuts it', asyn
   await waitForGameScene(page);
   assert.equal(await closed(page, 'MainMenu'), true);
   // The front cover turns away over the first seconds; taps land once it has.
-  await page.locator('[data-name="Level"]').tap({ timeout: 10_000 });
+  await page.locator('[data-name="Top_bar"] > [data-name="Level"]').tap({ timeout: 10_000 });
   await page.waitForFunction(() => !/scale3d\(0, 0, 0\)/.test(document.querySelector('[data-name="MainMenu"]').style.transform));
   await page.locator('[data-name="MainMenu_close"]').tap();
   await page.waitForFunction(() => /scale3d\(0, 0, 0\)/.test(document.querySelector('[data-name="MainMenu"]').style.transform), null, {

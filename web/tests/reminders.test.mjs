@@ -71,7 +71,7 @@ test('switching reminders on in the settings explains first; Not now asks nothin
   const { context, log } = await undecidedContext();
   const page = await openGame(context);
   await page.locator('[data-name="Cover_Front"]').waitFor({ state: 'hidden', timeout: 10_000 });
-  await page.locator('[data-name="Level"]').tap();
+  await page.locator('[data-name="Top_bar"] > [data-name="Level"]').tap();
   await page.waitForTimeout(400);
   await page.locator('[data-name="Button_settings"]').tap();
   await page.waitForTimeout(400);

@@ -49,8 +49,8 @@ test('an ordinary start reaches the game scene with a phone layout', async () =>
   await page.goto(baseUrl);
   await waitForGameScene(page);
   // The first producer's card is on the table, with a real button to buy it.
-  await page.locator('[data-name="Card_1"]').waitFor({ state: 'visible' });
-  assert.equal(await page.locator('[data-name="Card_1"] [data-name="Buy_button"]').evaluate((el) => el.tagName), 'BUTTON');
+  await page.locator('[data-style~="producer"][data-name="Card_1"]').waitFor({ state: 'visible' });
+  assert.equal(await page.locator('[data-style~="producer"][data-name="Card_1"] [data-name="Buy_button"]').evaluate((el) => el.tagName), 'BUTTON');
   const stage = await page.locator('#stage').boundingBox();
   assert.ok(stage && stage.width === 390 && stage.height === 844, `stage fills the phone: ${JSON.stringify(stage)}`);
   // Every rendered node names itself; every button is a real button of touch size.

@@ -427,7 +427,7 @@ test('a grown table and its windows fit the phone: fingertip buttons, readable t
 
   // Each window: inside the screen, fingertip buttons, readable texts.
   const windows = [
-    ['[data-name="Level"]', 'MainMenu', '[data-name="MainMenu_close"]'],
+    ['[data-name="Top_bar"] > [data-name="Level"]', 'MainMenu', '[data-name="MainMenu_close"]'],
     ['[data-name="Button_comrades"]', 'UpdateComrades', '[data-name="UpdateComrades_close"]'],
   ];
   for (const [opener, name, closer] of windows) {

@@ -34,33 +34,33 @@ Node& Inactive(Node& node) {
 }
 
 CardsOnTable& BuildCardView(Scene& scene, Node& parent, GamesManager& manager, const content::CardConfig& config) {
-  Node& view = MakeButton(scene, parent, config.name, "card-view card-" + std::string(content::RarityName(config.rarity)), "Panel");
+  Node& view = MakeButton(scene, parent, "Collection_" + config.name, "card-view card-" + std::string(content::RarityName(config.rarity)), "Panel");
   view.button()->bind(*manager.cam, "GamesManager.OpenCardInfoFromTable", {&view});
   CardsOnTable& card = view.addComponent<CardsOnTable>(config);
 
-  card.rarityFrame = &MakePicture(scene, view, "Rarity_frame", "card-frame", "");
+  card.rarityFrame = &MakePicture(scene, view, "Card_frame", "card-frame", "");
   card.rarityFrame->node().setActive(false);
   card.picture = &MakePicture(scene, view, "Card_picture", "card-picture", config.name);
 
-  Node& found = Inactive(Make(scene, view, "Found", "card-found"));
+  Node& found = Inactive(Make(scene, view, "Card_found", "card-found"));
   card.foundPart = &found;
-  card.levelLabel = &MakeLabel(scene, found, "Level", "card-level", "");
-  Image& back = MakePicture(scene, found, "Copies_back", "card-copies-back", "Bar_back");
-  card.copiesFill = &MakePicture(scene, back.node(), "Copies_fill", "card-copies-fill", "Bar_fill_green");
+  card.levelLabel = &MakeLabel(scene, found, "Card_level", "card-level", "");
+  Image& back = MakePicture(scene, found, "Card_copies_back", "card-copies-back", "Bar_back");
+  card.copiesFill = &MakePicture(scene, back.node(), "Card_copies_fill", "card-copies-fill", "Bar_fill_green");
   card.copiesFill->setFill(0);
-  card.copiesLabel = &MakeLabel(scene, found, "Copies", "card-copies", "");
-  card.promotableMark_1 = &Inactive(MakePicture(scene, found, "Promotable_1", "card-promotable", "Mark_on").node());
-  card.promotableMark_2 = &Inactive(MakePicture(scene, found, "Promotable_2", "card-promotable-glow", "Star").node());
-  card.whatUpdateFound = &MakePicture(scene, found, "What_update", "card-what", config.whatUpdate);
+  card.copiesLabel = &MakeLabel(scene, found, "Card_copies", "card-copies", "");
+  card.promotableMark_1 = &Inactive(MakePicture(scene, found, "Card_promotable_1", "card-promotable", "Mark_on").node());
+  card.promotableMark_2 = &Inactive(MakePicture(scene, found, "Card_promotable_2", "card-promotable-glow", "Star").node());
+  card.whatUpdateFound = &MakePicture(scene, found, "Card_what_update", "card-what", config.whatUpdate);
 
-  Node& notFound = Inactive(Make(scene, view, "Not_found", "card-not-found"));
+  Node& notFound = Inactive(Make(scene, view, "Card_available", "card-not-found"));
   card.notFoundPart = &notFound;
-  card.whatUpdateNotFound = &MakePicture(scene, notFound, "What_update", "card-what", config.whatUpdate);
+  card.whatUpdateNotFound = &MakePicture(scene, notFound, "Card_what_update", "card-what", config.whatUpdate);
 
-  Node& locked = Make(scene, view, "Locked", "card-locked");
+  Node& locked = Make(scene, view, "Card_locked", "card-locked");
   card.lockedPart = &locked;
-  MakePicture(scene, locked, "Lock", "card-lock", "Lock");
-  card.rankLabel = &MakeLabel(scene, locked, "Rank", "card-rank", "");
+  MakePicture(scene, locked, "Card_lock", "card-lock", "Lock");
+  card.rankLabel = &MakeLabel(scene, locked, "Card_rank", "card-rank", "");
   return card;
 }
 

@@ -18,11 +18,17 @@
 //    │     ├─ Open_cards            found cards                           "cards-grid"
 //    │     ├─ Not_open_cards        available, not found                  "cards-grid"
 //    │     └─ All_cards             every card; the locked ones stay      "cards-grid"
-//    │        └─ Card_<n>           button: OpenCardInfoFromTable         "card-view"
-//    │           ├─ Rarity_frame, Card_picture
-//    │           ├─ Found: Level, Copies_back/Copies_fill, Copies, Promotable_1, Promotable_2, What_update
-//    │           ├─ Not_found: What_update
-//    │           └─ Locked: Lock, Rank
+//    │        └─ Collection_Card_<n>  button: OpenCardInfoFromTable       "card-view"
+//    │           ├─ Card_frame, Card_picture
+//    │           ├─ Card_found: Card_level, Card_copies_back/Card_copies_fill, Card_copies,
+//    │           │              Card_promotable_1, Card_promotable_2, Card_what_update
+//    │           ├─ Card_available: Card_what_update
+//    │           └─ Card_locked: Card_lock, Card_rank
+//
+// A card view's scene name is "Collection_" and the card's name: the table's
+// producers carry the card names, and look-ups by name and the page's
+// data-name find a producer by its name alone. The card's record, not its
+// view's name, gives its name and number.
 //    └─ AllCards_close              button: CloseAllCards
 
 #include "platform/Scene.h"

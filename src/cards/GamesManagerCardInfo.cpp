@@ -207,6 +207,7 @@ void GamesManager::UpdatePromoteInfoFromTable(Node* card) {
   SetPicture(v.nextBust, record->image_bust);
   SetText(w.value, ValueBonus(0));
   HoldPromotion(w, record->Promotable(copies, level));
+  SetShown(v.nextBust ? &v.nextBust->node() : nullptr, w.nextValue && w.nextValue->node().activeSelf());
   SetText(w.title, text(name + "_name"));
   SetText(w.whatDo, text(name + "_whatdo"));
 }

@@ -19,6 +19,7 @@ import './styles/base.css';
 import './styles/scenes.css';
 import './styles/game.css';
 import './styles/missions.css';
+import './styles/cards.css';
 import './styles/overlays.css';
 import './styles/notices.css';
 

@@ -10,6 +10,9 @@
 
 namespace tt::cards {
 
+// The tint of a card not found yet, in its window and on its producer.
+inline constexpr Colour kNotFoundGrey{0.35f, 0.35f, 0.35f, 1};
+
 // What both windows show of a card: picture, level, copies, effect line and
 // the promotion row (held back, with its notice, until promotion exists).
 struct CardWindowParts {

@@ -75,7 +75,7 @@ std::vector<CardsOnTable*>& CatalogueList(GamesManager& manager, content::Rarity
 }
 
 // The level, copies and effect rows both information windows share.
-void BuildCardRows(Scene& scene, Node& panel, const std::string& prefix, CardWindowParts& w, GamesManager& manager) {
+void BuildCardRows(Scene& scene, Node& panel, const std::string& prefix, CardWindowParts& w) {
   w.title = &MakeLabel(scene, panel, prefix + "_title", "title card-info-title", "");
   Node& card = Make(scene, panel, prefix + "_card", "card-info-card");
   w.picture = &MakePicture(scene, card, prefix + "_picture", "card-info-picture", "");
@@ -104,7 +104,6 @@ void BuildCardRows(Scene& scene, Node& panel, const std::string& prefix, CardWin
   w.promoteNotice =
       &Inactive(MakeTranslated(scene, panel, prefix + "_promote_notice", "card-info-notice", "Localization.promote_soon").node());
   w.whatDo = &MakeLabel(scene, panel, prefix + "_whatdo", "card-info-text", "");
-  (void)manager;
 }
 
 }  // namespace
@@ -154,7 +153,7 @@ void BuildProducerCardWindow(Scene& scene, Node& windows, GamesManager& manager)
   Node* panel = nullptr;
   Window(scene, windows, "CardInfo", "card-info-panel", panel);
   ProducerCardWindow& v = manager.polaroidView;
-  BuildCardRows(scene, *panel, "CardInfo", v.card, manager);
+  BuildCardRows(scene, *panel, "CardInfo", v.card);
 
   Node& producer = Make(scene, *panel, "CardInfo_producer", "card-info-row card-info-producer");
   v.product = &MakePicture(scene, producer, "CardInfo_product", "card-info-icon", "");
@@ -194,7 +193,7 @@ void BuildCollectionCardWindow(Scene& scene, Node& windows, GamesManager& manage
   Node* panel = nullptr;
   Window(scene, windows, "CardInfoEpic", "card-info-panel", panel);
   CollectionCardWindow& v = manager.cardInfoView;
-  BuildCardRows(scene, *panel, "CardInfoEpic", v.card, manager);
+  BuildCardRows(scene, *panel, "CardInfoEpic", v.card);
   Node& card = *panel->find("CardInfoEpic_card");
   v.rarityFrame = &MakePicture(scene, card, "CardInfoEpic_frame", "card-info-frame", "");
   v.rarityFrame->node().setActive(false);
@@ -222,7 +221,7 @@ void BuildProducerCardParts(Scene& scene, GamesManager& manager) {
       promote->button()->bind(*manager.cam, "GamesManager.OpenCardInfo", {&self});
     }
     Node& slot = MakeButton(scene, *producer->openPart, "Card_not_found", "card-slot", producer->producerName());
-    slot.image()->setColour({0.35f, 0.35f, 0.35f, 1});
+    slot.image()->setColour(kNotFoundGrey);
     slot.button()->bind(*manager.cam, "GamesManager.OpenNotFoundCardInfo", {&self});
     parts.notFound = &slot;
   }

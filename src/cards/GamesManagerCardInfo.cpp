@@ -21,7 +21,6 @@ namespace keys = state::keys;
 
 namespace {
 
-constexpr Colour kNotFoundGrey{0.35f, 0.35f, 0.35f, 1};
 constexpr int kIntroductionCardStep = 19;
 constexpr float kIntroductionDelay = 0.5f;
 
@@ -129,7 +128,7 @@ void GamesManager::UpdateNotFoundCardInfo(Node* card) {
 
   if (w.picture) {
     w.picture->setPicture(name);
-    w.picture->setColour(kNotFoundGrey);
+    w.picture->setColour(cards::kNotFoundGrey);
   }
   nameCard = name;
   numberCard = producer->config().number;

@@ -34,8 +34,6 @@ constexpr PlayDayRange kPlayDays[] = {
     {keys::kPlayDays7To14, 7, 14}, {keys::kPlayDays14To30, 14, 30},
 };
 
-constexpr int kSubMissionFlags = 25;
-
 }  // namespace
 
 void GamesManager::Awake() {
@@ -151,7 +149,7 @@ void GamesManager::StartAdvertising() {
 
 void GamesManager::ClearSubMissionFlags() {
   state::Store& store = *services().store;
-  for (int k = 0; k < kSubMissionFlags; ++k) {
+  for (int k = 0; k < missions::kSubMissionFlags; ++k) {
     const std::string key = keys::submission(k);
     if (state::isSet(store.viewString(key))) store.setString(key, "");
   }

@@ -5,26 +5,29 @@
 //
 // Reward_window                       window, scale 0 while closed          "window-plain reward-window"
 // └─ Reward_panel                                                           "window-panel reward-panel"
-//    ├─ Reward_reveal                 the reveal area (first part)          "reward-reveal"
-//    │  ├─ Reward_chest_back          image "chest_<k>_<k>"                 "reward-chest-back"
-//    │  │  └─ Reward_chest            button: OpenChestAnimation            "reward-chest"
-//    │  ├─ Reward_tap                 button: NextCard, while it takes taps "reward-tap"
-//    │  │  └─ Reward_tap_hint         "tap" caption                         "reward-tap-hint"
-//    │  ├─ Reward_card                the reveal card (pops in)             "reward-card"
-//    │  │  ├─ Reward_card_stripe      rarity stripe                         "reward-card-stripe"
-//    │  │  ├─ Reward_card_picture                                           "reward-card-picture"
-//    │  │  └─ Reward_card_amount      "x<n>" or the amount                  "reward-card-amount"
-//    │  ├─ Reward_info_oi             title, description                    "reward-info"
-//    │  ├─ Reward_info_card           name, level line, description         "reward-info"
-//    │  ├─ Reward_total_oi            icon and the player's OI              "reward-total"
-//    │  └─ Reward_total_gold          icon and the player's gold            "reward-total"
-//    └─ Reward_summary                the summary area (second part)        "reward-summary"
-//       ├─ Reward_summary_title                                             "title"
-//       ├─ Reward_list                                                      "reward-list"
-//       │  └─ Reward_entry_<i>        entry 0 OI, 1 gold, 2 … cards         "reward-entry"
-//       │     ├─ _stripe, _picture, _count ("x<n>")
-//       │     └─ _progress (fill) with _progress_text ("<copies>/<needed>")
-//       └─ Reward_close               button: CloseChestAnimation           "reward-close"
+//    ├─ Reward_summary                the summary area (second part)        "reward-summary"
+//    │  ├─ Reward_summary_title                                             "title"
+//    │  ├─ Reward_list                                                      "reward-list"
+//    │  │  └─ Reward_entry_<i>        entry 0 OI, 1 gold, 2 … cards         "reward-entry"
+//    │  │     ├─ _stripe, _picture, _count ("x<n>")
+//    │  │     └─ _progress (fill) with _progress_text ("<copies>/<needed>")
+//    │  └─ Reward_close               button: CloseChestAnimation           "reward-close"
+//    └─ Reward_reveal                 the reveal area (first part)          "reward-reveal"
+//       ├─ Reward_chest_back          image "chest_<k>_<k>"                 "reward-chest-back"
+//       │  └─ Reward_chest            button: OpenChestAnimation            "reward-chest"
+//       ├─ Reward_tap                 button: NextCard, while it takes taps "reward-tap"
+//       │  └─ Reward_tap_hint         "tap" caption                         "reward-tap-hint"
+//       ├─ Reward_card                the reveal card (pops in)             "reward-card"
+//       │  ├─ Reward_card_stripe      rarity stripe                         "reward-card-stripe"
+//       │  ├─ Reward_card_picture                                           "reward-card-picture"
+//       │  └─ Reward_card_amount      "x<n>" or the amount                  "reward-card-amount"
+//       ├─ Reward_info_oi             title, description                    "reward-info"
+//       ├─ Reward_info_card           name, level line, description         "reward-info"
+//       ├─ Reward_total_oi            icon and the player's OI              "reward-total"
+//       └─ Reward_total_gold          icon and the player's gold            "reward-total"
+//
+// The summary comes first in the tree so that the page can set the emptied
+// reveal area aside while the summary shows.
 
 #include <vector>
 

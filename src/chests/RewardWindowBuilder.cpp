@@ -48,6 +48,20 @@ void BuildRewardWindow(Scene& scene, Node& windows, GamesManager& manager) {
   Node& panel = Make(scene, window, "Reward_panel", "window-panel");
   panel.addImage().setPicture("Window");
 
+  // The summary comes first in the tree so that the page can hide the
+  // emptied reveal area beside it; the reveal is the window's first part.
+  Node& summary = Make(scene, panel, "Reward_summary", "reward-summary");
+  v.summary = &summary;
+  MakeTranslated(scene, summary, "Reward_summary_title", "title", "Localization.rewards");
+  Node& list = Make(scene, summary, "Reward_list", "reward-list");
+  for (int i = 0; i < kFirstCardEntry + kCardEntries; ++i) v.all_rewards.push_back(BuildEntry(scene, list, i));
+  Node& close = MakeButton(scene, summary, "Reward_close", "reward-close", "Buy_on");
+  close.button()->bind(*manager.cam, "GamesManager.CloseChestAnimation");
+  MakeTranslated(scene, close, "Reward_close_text", "reward-close-text", "Localization.collect");
+  close.setActive(false);
+  v.button_closeAllReward = &close;
+  summary.setActive(false);
+
   Node& reveal = Make(scene, panel, "Reward_reveal", "reward-reveal");
   v.reveal = &reveal;
   Image& back = MakePicture(scene, reveal, "Reward_chest_back", "reward-chest-back", "chest_1_1");
@@ -101,17 +115,6 @@ void BuildRewardWindow(Scene& scene, Node& windows, GamesManager& manager) {
   v.all_oi_reward = total("Reward_total_oi", kOIPicture);
   v.all_gold_reward = total("Reward_total_gold", kGoldPicture);
 
-  Node& summary = Make(scene, panel, "Reward_summary", "reward-summary");
-  v.summary = &summary;
-  MakeTranslated(scene, summary, "Reward_summary_title", "title", "Localization.rewards");
-  Node& list = Make(scene, summary, "Reward_list", "reward-list");
-  for (int i = 0; i < kFirstCardEntry + kCardEntries; ++i) v.all_rewards.push_back(BuildEntry(scene, list, i));
-  Node& close = MakeButton(scene, summary, "Reward_close", "reward-close", "Buy_on");
-  close.button()->bind(*manager.cam, "GamesManager.CloseChestAnimation");
-  MakeTranslated(scene, close, "Reward_close_text", "reward-close-text", "Localization.collect");
-  close.setActive(false);
-  v.button_closeAllReward = &close;
-  summary.setActive(false);
 }
 
 }  // namespace tt::chests

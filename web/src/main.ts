@@ -20,6 +20,7 @@ import './styles/scenes.css';
 import './styles/game.css';
 import './styles/missions.css';
 import './styles/cards.css';
+import './styles/chests.css';
 import './styles/overlays.css';
 import './styles/notices.css';
 

@@ -1,6 +1,7 @@
 // The missions panel on a phone: a new game's three missions, the first one
-// completed by producing by hand, its reward button, and the loot-box window
-// that button opens with the chest's contents.
+// completed by producing by hand, its reward button, the loot-box window
+// that button opens with the chest's contents, and the claim: OI, gold and
+// cards credited once, and the reward window revealing each of them.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { amount, openGame, phoneContext, seedAndReload, startBrowser, textOf } from './helpers.mjs';
@@ -32,7 +33,7 @@ async function waitForText(page, selector, pattern, timeout = 10_000) {
   return handle.jsonValue();
 }
 
-test('a new game completes its first mission by hand, shows its reward button, and the button shows the chest', async () => {
+test('a new game completes its first mission by hand, its reward button shows the chest, and the claim credits it once and reveals each reward', async () => {
   const { context, log } = await phoneContext(browser);
   const page = await openGame(context);
   for (const n of [1, 2, 3]) {
@@ -76,6 +77,66 @@ test('a new game completes its first mission by hand, shows its reward button, a
     const r = await page.locator(`[data-name="${part}"]`).boundingBox();
     assert.ok(r && r.x >= 0 && r.y >= 0 && r.x + r.width <= viewport.width && r.y + r.height <= viewport.height, part);
   }
+
+  // The claim credits the chest at once, within the ranges the window showed.
+  const [lowOI, highOI] = (await textOf(page, '[data-name="LootBox_oi_text"]')).split('-').map(Number);
+  const cards = Number(await textOf(page, '[data-name="LootBox_cards_text"]'));
+  const oiBefore = Number(await textOf(page, '[data-name="All_OI"]'));
+  const goldBefore = Number(await textOf(page, '[data-name="All_gold"]'));
+  await page.locator('[data-name="LootBox_claim_0"]').tap();
+  await page.locator('[data-name="Reward_chest"]').waitFor({ state: 'visible' });
+  const oi = Number(await textOf(page, '[data-name="All_OI"]')) - oiBefore;
+  const gold = Number(await textOf(page, '[data-name="All_gold"]')) - goldBefore;
+  assert.ok(oi >= lowOI && oi <= highOI, `OI ${oi} within ${lowOI}-${highOI}`);
+  assert.ok(gold > 0, 'the chest held gold');
+  const store = (key) => page.evaluate((k) => window.__tuber.storeGet('string', k), key);
+  assert.equal(amount(await store('Cards_allCount')), cards);
+  assert.equal(await store('AllOI'), String(oiBefore + oi));
+
+  // The chest opens on a tap and reveals each reward, one tap each: the OI,
+  // the gold, then every card the draw gave.
+  await page.locator('[data-name="Reward_chest"]').tap();
+  const card = page.locator('[data-name="Reward_card"]');
+  const amountShown = page.locator('[data-name="Reward_card_amount"]');
+  const next = page.locator('[data-name="Reward_tap"]');
+  await card.waitFor({ state: 'visible' });
+  await page.locator('[data-name="Reward_info_oi"]').waitFor({ state: 'visible' });
+  assert.equal(await amountShown.textContent(), String(oi));
+  assert.equal(await textOf(page, '[data-name="Reward_total_oi_value"]'), String(oiBefore + oi));
+  await next.tap();
+  await page.locator('[data-name="Reward_info_oi_title"]').filter({ hasText: 'Crystals' }).waitFor();
+  assert.equal(await amountShown.textContent(), String(gold));
+  let revealedCards = 0;
+  for (let copies = 0; copies < cards; revealedCards++) {
+    await next.tap();
+    await page.locator('[data-name="Reward_info_card"]').waitFor({ state: 'visible' });
+    const shown = await amountShown.textContent();
+    assert.match(shown, /^x[1-9]\d*$/, 'a card shows its copies');
+    copies += Number(shown.slice(1));
+    assert.ok(copies <= cards, 'no more copies revealed than the chest held');
+    assert.notEqual(await textOf(page, '[data-name="Reward_info_card_name"]'), '');
+    assert.equal(await textOf(page, '[data-name="Reward_info_card_level"]'), 'Rank 1');
+  }
+  assert.ok(revealedCards >= 1);
+
+  // The summary lists the entries; its close shuts both windows and credits nothing more.
+  await next.tap();
+  await page.locator('[data-name="Reward_summary"]').waitFor({ state: 'visible' });
+  assert.equal(await page.locator('[data-name="Reward_reveal"]').isVisible(), false);
+  const entriesShown = () => page.locator('[data-style~="reward-entry"]:not([hidden])').count();
+  assert.equal(await entriesShown(), 2 + revealedCards, 'the OI, the gold and each card');
+  const close = page.locator('[data-name="Reward_close"]');
+  await close.waitFor({ state: 'visible' });
+  for (const part of ['Reward_list', 'Reward_close']) {
+    const r = await page.locator(`[data-name="${part}"]`).boundingBox();
+    assert.ok(r && r.x >= 0 && r.y >= 0 && r.x + r.width <= viewport.width && r.y + r.height <= viewport.height, part);
+  }
+  await close.tap();
+  await page.locator('[data-name="Reward_window"][data-closed]').waitFor({ state: 'attached' });
+  await page.locator(`${LOOT_BOX}[data-closed]`).waitFor({ state: 'attached' });
+  assert.equal(Number(await textOf(page, '[data-name="All_OI"]')), oiBefore + oi, 'the OI came once');
+  assert.equal(Number(await textOf(page, '[data-name="All_gold"]')), goldBefore + gold, 'the gold came once');
+  assert.equal(amount(await store('Cards_allCount')), cards);
   assert.deepEqual(log.errors, []);
   await context.close();
 });

@@ -116,3 +116,22 @@ test('no picture on the table or in a window is drawn as a text character', asyn
   assert.deepEqual(log.errors, []);
   await context.close();
 });
+
+test('the page links the icon set licence notice, which ships with the build', async () => {
+  const { context } = await phoneContext(browser);
+  const page = await openGame(context);
+  const notices = await page.evaluate(async () =>
+    Promise.all(
+      [...document.querySelectorAll('link[rel="license"]')].map(async (link) => {
+        const response = await fetch(link.href);
+        return { ok: response.ok, text: await response.text() };
+      }),
+    ),
+  );
+  assert.ok(notices.length >= 1, 'a licence link');
+  for (const notice of notices) {
+    assert.ok(notice.ok);
+    assert.match(notice.text, /licen[cs]e/i);
+  }
+  await context.close();
+});

@@ -3,7 +3,8 @@
 // (@iconify-json/<set>) and becomes an SVG data URL in the module
 // "virtual:tuber-icons", so the bundle carries exactly the icons the content
 // names and the page needs no emoji font. A set needs its licence notice in
-// public/licenses/<set>.txt, which ships with the build.
+// public/licenses/<set>.txt, which ships with the build and is linked from
+// the page.
 import { existsSync, readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
@@ -59,9 +60,25 @@ export function buildIcons(resources) {
   return icons;
 }
 
+/** The icon sets data/resources.json takes pictures from. */
+function setsNamed(resources) {
+  const sets = new Set();
+  for (const picture of Object.values(resources.pictures ?? {})) if (picture.icon) sets.add(picture.icon.split(':')[0]);
+  return [...sets].sort();
+}
+
+const readResources = () => JSON.parse(readFileSync(resourcesFile, 'utf8'));
+
 export function iconsPlugin() {
   return {
     name: 'tuber-icons',
+    transformIndexHtml() {
+      return setsNamed(readResources()).map((set) => ({
+        tag: 'link',
+        attrs: { rel: 'license', href: `./licenses/${set}.txt` },
+        injectTo: 'head',
+      }));
+    },
     resolveId(id) {
       return id === MODULE_ID ? RESOLVED_ID : null;
     },
@@ -70,7 +87,7 @@ export function iconsPlugin() {
       this.addWatchFile(resourcesFile);
       let icons;
       try {
-        icons = buildIcons(JSON.parse(readFileSync(resourcesFile, 'utf8')));
+        icons = buildIcons(readResources());
       } catch (error) {
         this.error(error.message);
       }

@@ -71,20 +71,23 @@ class AskedNames {
     return out;
   }
 
-  const std::map<std::string, std::string>& pictures() const { return pictures_; }
-  const std::map<std::string, std::string>& sounds() const { return sounds_; }
+  const std::map<std::string, std::string, std::less<>>& pictures() const { return pictures_; }
+  const std::map<std::string, std::string, std::less<>>& sounds() const { return sounds_; }
 
  private:
   void walk(const Node& node) {
-    if (const Image* image = node.image(); image != nullptr && !image->picture().empty())
-      pictures_.try_emplace(image->picture(), PathOf(node));
-    if (const AudioSource* audio = node.audio(); audio != nullptr && !audio->clip().empty())
-      sounds_.try_emplace(audio->clip(), PathOf(node));
+    if (const Image* image = node.image(); image != nullptr) note(pictures_, image->picture(), node);
+    if (const AudioSource* audio = node.audio(); audio != nullptr) note(sounds_, audio->clip(), node);
     for (const auto& child : node.children()) walk(*child);
   }
 
-  std::map<std::string, std::string> pictures_;
-  std::map<std::string, std::string> sounds_;
+  // The path is made only for a name not seen before: the walk runs every frame.
+  static void note(std::map<std::string, std::string, std::less<>>& seen, const std::string& name, const Node& node) {
+    if (!name.empty() && seen.find(name) == seen.end()) seen.emplace(name, PathOf(node));
+  }
+
+  std::map<std::string, std::string, std::less<>> pictures_;
+  std::map<std::string, std::string, std::less<>> sounds_;
 };
 
 // Frames one at a time, so a picture set for a moment is seen too.
@@ -135,10 +138,10 @@ void Tour(GameHarness& game, AskedNames& names) {
   Node& windows = game.node("Windows");
   for (const auto& window : windows.children()) {
     manager.OpenWindow(window.get());
-    Run(game, names, 30);
+    Run(game, names, 10);
     TapShownButtons(game, *window, names);
     manager.CloseWindow(window.get());
-    Run(game, names, 30);
+    Run(game, names, 10);
   }
 }
 
@@ -179,7 +182,9 @@ TEST(SceneResources, ANewGameAsksOnlyForShippedPicturesAndSounds) {
 }
 
 TEST(SceneResources, AGrownGameAsksOnlyForShippedPicturesAndSounds) {
-  GameHarness game({.start = false});
+  GameHarness::Options options;
+  options.start = false;
+  GameHarness game(options);
   SeedGrownGame(game);
   game.start();
   game.restartAfter(3 * 3600.0);

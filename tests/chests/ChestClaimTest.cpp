@@ -378,6 +378,41 @@ TEST(ChestClaim, AMissionsChestIsCreditedOnceAndRevealedToTheEnd) {
   EXPECT_EQ(CardsCredited(game), cards);
 }
 
+TEST(ChestClose, ShowsTheHiddenMissionSlotsAtLevelOneAndRebuildsAnOpenCollection) {
+  GameHarness game;
+  game.frames(1);
+  GamesManager& m = game.manager();
+  for (MissionBehaviour* slot : m.all_missions) slot->node().setScale({0, 0, 0});  // held back by the guide
+  m.curStepLevel = 1;
+  m.OpenAllCards();
+  game.frames(2);
+  const std::size_t foundBefore = m.list_open.size();
+  Holding(game, "chest_1", 0, 0, 2);
+  ClaimFreeAndOpen(game);
+  m.CloseChestAnimation();
+  for (MissionBehaviour* slot : m.all_missions) EXPECT_EQ(slot->node().scale().x, 1);
+  EXPECT_EQ(m.list_open.size(), foundBefore + 1);  // the card the chest gave is listed as found
+}
+
+TEST(LootBoxPreview, ShowsAMissionsChestWithoutAClaimAndClosesAfterASecond) {
+  GameHarness game;
+  game.frames(1);
+  GamesManager& m = game.manager();
+  MissionBehaviour& slot = Carrier(game);
+  m.OpenLootBox(&slot.node());
+  EXPECT_EQ(game.node("LootBox").scale().x, 1);
+  EXPECT_TRUE(game.node("LootBox").animator()->getBool("isOpen"));
+  EXPECT_FALSE(game.shown("LootBox_variants"));
+  EXPECT_EQ(game.text("LootBox_title"), slot.discribeMission);
+  m.CloseLootBox();
+  EXPECT_TRUE(game.node("LootBox").animator()->getBool("isClose"));
+  game.seconds(0.5);
+  EXPECT_EQ(game.node("LootBox").scale().x, 1);
+  game.seconds(0.6);
+  EXPECT_EQ(game.node("LootBox").scale().x, 0);
+  EXPECT_FALSE(game.node("LootBox").animator()->getBool("isClose"));
+}
+
 TEST(ShopCards, BelowLevelThreeOnlyTheFirstOfferIsDrawn) {
   GameHarness game;  // level 1: the first frame draws the offers
   game.frames(1);

@@ -163,15 +163,21 @@ void ObjectBehaviour::SetUpSpeed() {
   state::Store& s = store();
   timeForNewObject = s.getFloat(keys_.time);
   const int level = s.getInt(keys_.level);
+  bool yieldDoubled = false;
   for (int i = 0; i < level; ++i) {
     timeForNewObject /= 2;
     if (timeForNewObject >= kFastCycle) {
       tempTimeForNewObject = timeForNewObject;
     } else {
       countPrevioslyForOne = ForConvertNumbers::ConvertNumbersFactor(countPrevioslyForOne, "2");
+      yieldDoubled = true;
     }
   }
   speed = "x" + numbers::FormatGeneralFloat(std::ldexp(1.0f, level));
+  // The output label is what a cycle delivers: power set it from the yield
+  // before these doublings, so it is written again from the doubled yield.
+  if (yieldDoubled && countObjInTime != nullptr)
+    countObjInTime->setText(ForConvertNumbers::ConvertNumbersFactor(countPrevioslyForOne, count()));
 }
 
 void ObjectBehaviour::SetUpAllBonuses() {

@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "ProductionFixture.h"
+#include "numbers/ForConvertNumbers.h"
 #include "production/CounterNames.h"
 #include "state/TimeStamp.h"
 
@@ -159,6 +160,25 @@ TEST_F(ProducerCycleTest, LevelThreeHalvesTheCycleThriceAndDoublesTheYieldOnceBe
   EXPECT_EQ(card2.speed, "x8");
   frames(1);
   EXPECT_EQ(card2.countObjInTime->text(), "12 ");
+}
+
+// Showing any producer sets up power and speed for the whole table again;
+// a fast levelled producer keeps the output of its doubled yield.
+TEST_F(ProducerCycleTest, AFastLevelledProducerKeepsItsDoubledOutputWhenAnotherProducerShows) {
+  autoCard2(0.5f);
+  store().setInt(state::keys::level("Card_2"), 2);  // 0.25 s, then 0.125 s: one doubling
+  load();
+  frames(1);
+  ObjectBehaviour& card2 = producer(2);
+  ASSERT_EQ(card2.countObjInTime->text(), "12 ");
+  ObjectBehaviour& card3 = producer(3);
+  card3.node().setActive(false);
+  card3.node().setActive(true);  // its shown hook runs the set-up for all fifty
+  EXPECT_EQ(card2.countPrevioslyForOne, "6 ");
+  EXPECT_EQ(card2.countObjInTime->text(), "12 ");
+  const std::string before = producer(1).countObj->text();
+  for (int i = 0; i < 60 && producer(1).countObj->text() == before; ++i) frames(1);
+  EXPECT_EQ(producer(1).countObj->text(), ForConvertNumbers::FormatMoney("12", before));  // one whole delivery
 }
 
 TEST_F(ProducerCycleTest, PowerExponentsAddUp) {

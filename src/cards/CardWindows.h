@@ -1,21 +1,29 @@
 #pragma once
-// The parts of the two card information windows that the card operations
-// fill: the window of a producer's card (opened from the producer on the
-// table) and the window of a card opened from the collection. The scene
-// builder (cards/CardsView.cpp) sets them.
+// The parts of the card windows that the card operations fill: the window of
+// a producer's card (opened from the producer on the table), the window of a
+// card opened from the collection (and its twin for a card offered in the
+// shop), the promotion's result window and the window that says OI is short.
+// The scene builders (cards/CardsView.cpp, cards/PromotionView.cpp) set them.
 
 #include <array>
 
 #include "platform/Node.h"
+
+namespace tt {
+class CardsOnTable;
+class ObjectBehaviour;
+}
 
 namespace tt::cards {
 
 // The tint of a card not found yet, in its window and on its producer.
 inline constexpr Colour kNotFoundGrey{0.35f, 0.35f, 0.35f, 1};
 
-// What both windows show of a card: picture, level, copies, effect line and
-// the promotion row (held back, with its notice, until promotion exists).
+// What the information windows show of a card: picture, level, copies,
+// effect line and the promotion row, or the notice that the card is at its
+// highest level.
 struct CardWindowParts {
+  CardsOnTable* shown = nullptr;  // the card the window shows now
   Image* picture = nullptr;
   Label* title = nullptr;      // "<card>_name"
   Label* whatDo = nullptr;     // "<card>_whatdo"
@@ -26,9 +34,9 @@ struct CardWindowParts {
   Node* valueMark = nullptr;
   Label* nextValue = nullptr;  // the effect after one more level
   Node* nextValueMark = nullptr;
-  Node* promoteButton = nullptr;
+  Node* promoteButton = nullptr;  // none in the window of a shop offer
   Label* promoteCost = nullptr;
-  Node* promoteNotice = nullptr;  // says that promotion is on its way
+  Node* highestNotice = nullptr;  // says the card cannot go higher
 };
 
 // One stat line of a producer: its caption and the producer's text.
@@ -39,6 +47,7 @@ struct StatLine {
 
 struct ProducerCardWindow {
   CardWindowParts card;
+  ObjectBehaviour* producer = nullptr;  // the producer whose card it shows
   Label* producerName = nullptr;  // the producer's localised name
   Label* produces = nullptr;      // "<card>_produces"
   Label* industry = nullptr;      // "<card>_descriptionIndustry"
@@ -73,6 +82,24 @@ struct CollectionCardWindow {
   Image* whatUpdate = nullptr;
   Image* bust = nullptr;      // the current effect's picture
   Image* nextBust = nullptr;  // the next effect's picture
+};
+
+// The promotion's result: the card, its name, what it improves and the
+// effect before and after.
+struct PromotionResultWindow {
+  Image* picture = nullptr;
+  Label* name = nullptr;
+  Image* icon = nullptr;
+  Label* caption = nullptr;  // by the icon: "Localization.speed" …
+  Label* value = nullptr;
+  Label* nextValue = nullptr;
+};
+
+// Until the shop sells OI: what a promotion costs and what the player has.
+struct OIShortWindow {
+  Node* window = nullptr;
+  Label* needed = nullptr;
+  Label* held = nullptr;
 };
 
 }  // namespace tt::cards

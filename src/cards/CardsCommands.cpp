@@ -17,10 +17,19 @@ void RegisterCommands(Commands& commands) {
   commands.add("GamesManager.OpenCardInfoFromTable", &M::OpenCardInfoFromTable);
   commands.add("GamesManager.CloseCardInfo", &M::CloseCardInfo);
   commands.add("GamesManager.CloseCardInfoEpic", &M::CloseCardInfoEpic);
+  // Promotion, its result and the window of a card offered in the shop.
+  commands.add("GamesManager.PromoteCard", &M::PromoteCard);
+  commands.add("GamesManager.PromoteEpicCard", &M::PromoteEpicCard);
+  commands.add("GamesManager.ClosePromoteCard", &M::ClosePromoteCard);
+  commands.add("GamesManager.CheckBuyingCard", &M::CheckBuyingCard);
+  commands.add("GamesManager.CloseInfoShop", &M::CloseInfoShop);
+  commands.add("GamesManager.CloseOIShort", &M::CloseOIShort);
   // Operations other parts of the game call, for the console and tests.
   commands.add("GamesManager.SetUpCardsInCollection", &M::SetUpCardsInCollection);
   commands.add("GamesManager.SetUpOnlyCard", &M::SetUpOnlyCard);
   commands.add("GamesManager.ValueBonus", &M::ValueBonus);
+  commands.add("GamesManager.OpenPromoteCard", &M::OpenPromoteCard);
+  commands.add("GamesManager.UpdatePromoteShop", &M::UpdatePromoteShop);
   commands.addField<M>("GamesManager.countCards",
                        [](M& m) -> Node* { return m.countCards ? &m.countCards->node() : nullptr; });
   commands.addField<M>("GamesManager.nameCard", [](M& m) { return m.nameCard; });

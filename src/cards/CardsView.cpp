@@ -74,8 +74,12 @@ std::vector<CardsOnTable*>& CatalogueList(GamesManager& manager, content::Rarity
   return manager.cards_common;
 }
 
-// The level, copies and effect rows both information windows share.
-void BuildCardRows(Scene& scene, Node& panel, const std::string& prefix, CardWindowParts& w) {
+// The level, copies and effect rows the information windows share, and the
+// promotion row: the button that runs `promoteCommand` with the window's
+// card picture (none for a window without promotion), or the notice that
+// the card is at its highest level.
+void BuildCardRows(Scene& scene, Node& panel, const std::string& prefix, CardWindowParts& w, GamesManager& manager,
+                   const char* promoteCommand) {
   w.title = &MakeLabel(scene, panel, prefix + "_title", "title card-info-title", "");
   Node& card = Make(scene, panel, prefix + "_card", "card-info-card");
   w.picture = &MakePicture(scene, card, prefix + "_picture", "card-info-picture", "");
@@ -95,15 +99,33 @@ void BuildCardRows(Scene& scene, Node& panel, const std::string& prefix, CardWin
   w.nextValue->node().setActive(false);
   w.nextValueMark = &Inactive(MakePicture(scene, effect, prefix + "_next_mark", "card-info-mark", "Mark_on").node());
 
-  // The promotion row: its button comes with promotion; until then the
-  // notice tells the player it is on its way.
-  Node& promote = Inactive(MakeButton(scene, panel, prefix + "_promote", "card-info-promote", "Buy_on"));
-  w.promoteButton = &promote;
-  MakeTranslated(scene, promote, prefix + "_promote_caption", "card-info-caption", "Localization.cost");
-  w.promoteCost = &MakeLabel(scene, promote, prefix + "_promote_cost", "card-info-cost", "0");
-  w.promoteNotice =
-      &Inactive(MakeTranslated(scene, panel, prefix + "_promote_notice", "card-info-notice", "Localization.promote_soon").node());
+  if (promoteCommand) {
+    Node& promote = Inactive(MakeButton(scene, panel, prefix + "_promote", "card-info-promote", "Buy_on"));
+    promote.button()->bind(*manager.cam, promoteCommand, {&w.picture->node()});
+    w.promoteButton = &promote;
+    MakeTranslated(scene, promote, prefix + "_promote_caption", "card-info-caption", "Localization.promote");
+    MakePicture(scene, promote, prefix + "_promote_icon", "card-info-cost-icon", "main_resource_blue");
+    w.promoteCost = &MakeLabel(scene, promote, prefix + "_promote_cost", "card-info-cost", "0");
+  }
+  w.highestNotice =
+      &Inactive(MakeTranslated(scene, panel, prefix + "_highest", "card-info-notice", "Localization.max_level").node());
   w.whatDo = &MakeLabel(scene, panel, prefix + "_whatdo", "card-info-text", "");
+}
+
+// A collection card's window: the shared rows, the rarity, what it improves
+// and the pictures of its effect.
+void BuildCollectionCardRows(Scene& scene, Node& panel, const std::string& prefix, CollectionCardWindow& v,
+                             GamesManager& manager, const char* promoteCommand) {
+  BuildCardRows(scene, panel, prefix, v.card, manager, promoteCommand);
+  Node& card = *panel.find(prefix + "_card");
+  v.rarityFrame = &MakePicture(scene, card, prefix + "_frame", "card-info-frame", "");
+  v.rarityFrame->node().setActive(false);
+  v.rarity = &MakeLabel(scene, card, prefix + "_rarity", "card-info-rarity", "");
+  v.whatUpdate = &MakePicture(scene, card, prefix + "_what_update", "card-info-what", "");
+  Node& effect = *panel.find(prefix + "_effect");
+  v.bust = &MakePicture(scene, effect, prefix + "_bust", "card-info-bust", "");
+  v.bust->node().setSiblingIndex(0);
+  v.nextBust = &MakePicture(scene, effect, prefix + "_next_bust", "card-info-bust", "");
 }
 
 }  // namespace
@@ -153,7 +175,7 @@ void BuildProducerCardWindow(Scene& scene, Node& windows, GamesManager& manager)
   Node* panel = nullptr;
   Window(scene, windows, "CardInfo", "card-info-panel", panel);
   ProducerCardWindow& v = manager.polaroidView;
-  BuildCardRows(scene, *panel, "CardInfo", v.card);
+  BuildCardRows(scene, *panel, "CardInfo", v.card, manager, "GamesManager.PromoteCard");
 
   Node& producer = Make(scene, *panel, "CardInfo_producer", "card-info-row card-info-producer");
   v.product = &MakePicture(scene, producer, "CardInfo_product", "card-info-icon", "");
@@ -192,18 +214,15 @@ void BuildProducerCardWindow(Scene& scene, Node& windows, GamesManager& manager)
 void BuildCollectionCardWindow(Scene& scene, Node& windows, GamesManager& manager) {
   Node* panel = nullptr;
   Window(scene, windows, "CardInfoEpic", "card-info-panel", panel);
-  CollectionCardWindow& v = manager.cardInfoView;
-  BuildCardRows(scene, *panel, "CardInfoEpic", v.card);
-  Node& card = *panel->find("CardInfoEpic_card");
-  v.rarityFrame = &MakePicture(scene, card, "CardInfoEpic_frame", "card-info-frame", "");
-  v.rarityFrame->node().setActive(false);
-  v.rarity = &MakeLabel(scene, card, "CardInfoEpic_rarity", "card-info-rarity", "");
-  v.whatUpdate = &MakePicture(scene, card, "CardInfoEpic_what_update", "card-info-what", "");
-  Node& effect = *panel->find("CardInfoEpic_effect");
-  v.bust = &MakePicture(scene, effect, "CardInfoEpic_bust", "card-info-bust", "");
-  v.bust->node().setSiblingIndex(0);
-  v.nextBust = &MakePicture(scene, effect, "CardInfoEpic_next_bust", "card-info-bust", "");
+  BuildCollectionCardRows(scene, *panel, "CardInfoEpic", manager.cardInfoView, manager, "GamesManager.PromoteEpicCard");
   CloseButton(scene, *panel, "CardInfoEpic_close", manager, "GamesManager.CloseCardInfoEpic");
+}
+
+void BuildShopCardWindow(Scene& scene, Node& windows, GamesManager& manager) {
+  Node* panel = nullptr;
+  Window(scene, windows, "CardInfoShop", "card-info-panel", panel);
+  BuildCollectionCardRows(scene, *panel, "CardInfoShop", manager.cardInfoShopView, manager, nullptr);
+  CloseButton(scene, *panel, "CardInfoShop_close", manager, "GamesManager.CloseInfoShop");
 }
 
 void BuildProducerCardParts(Scene& scene, GamesManager& manager) {

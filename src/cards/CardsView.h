@@ -48,6 +48,8 @@ void BuildCollectionWindow(Scene& scene, Node& windows, GamesManager& manager, c
 void BuildProducerCardWindow(Scene& scene, Node& windows, GamesManager& manager);
 // cardInfoEpic: "CardInfoEpic".
 void BuildCollectionCardWindow(Scene& scene, Node& windows, GamesManager& manager);
+// cardInfoShop: "CardInfoShop", the collection card window without promotion.
+void BuildShopCardWindow(Scene& scene, Node& windows, GamesManager& manager);
 // On every producer of the table (built before): the marker and promote
 // button open its card, a button opens the card not found yet.
 void BuildProducerCardParts(Scene& scene, GamesManager& manager);

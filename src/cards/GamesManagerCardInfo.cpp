@@ -1,11 +1,12 @@
 // The manager's card information windows: the window of a producer's card,
-// opened from the producer on the table (found or not yet found), and the
-// window of a card opened from the collection. Promotion is not part of the
-// game yet: where its button would show, the windows show a notice instead.
+// opened from the producer on the table (found or not yet found), the window
+// of a card opened from the collection and its twin for a card offered in
+// the shop. Each shows the promotion the card allows now (cards/PromotionRules.h).
 
 #include <cmath>
 
 #include "cards/CardsOnTable.h"
+#include "cards/PromotionRules.h"
 #include "lifecycle/GamesManager.h"
 #include "platform/Services.h"
 #include "numbers/GeneralFloat.h"
@@ -36,27 +37,24 @@ void SetPicture(Image* image, std::string picture) {
 
 std::string PowerOfTwo(int level) { return "x" + numbers::FormatGeneralFloat(std::ldexp(1.0f, level)); }
 
-// Copies needed at `level` in a level list: its entry, the last one past the end.
-int NeedAt(const std::vector<int>& copies, int level) {
-  if (copies.empty()) return 0;
-  if (level >= 0 && static_cast<std::size_t>(level) < copies.size()) return copies[static_cast<std::size_t>(level)];
-  return copies.back();
-}
-
 // Level label, copies label and fill of a card window.
-void FillCopies(cards::CardWindowParts& w, int copies, int level, int need) {
-  SetText(w.level, std::to_string(level));
-  SetText(w.copies, std::to_string(copies) + "/" + std::to_string(need));
-  if (w.copiesFill) w.copiesFill->setFill(need > 0 ? static_cast<float>(copies) / static_cast<float>(need) : 1.0f);
+void FillCopies(cards::CardWindowParts& w, const cards::PromotionState& p) {
+  SetText(w.level, std::to_string(p.level));
+  SetText(w.copies, std::to_string(p.copies) + "/" + std::to_string(p.need));
+  if (w.copiesFill)
+    w.copiesFill->setFill(p.need > 0 ? static_cast<float>(p.copies) / static_cast<float>(p.need) : 1.0f);
 }
 
-// Where the promote button and the next value would show, the notice does;
-// the button and the next value stay hidden until promotion is built.
-void HoldPromotion(cards::CardWindowParts& w, bool promotable) {
-  SetShown(w.promoteButton, false);
-  SetShown(w.nextValue ? &w.nextValue->node() : nullptr, false);
-  SetShown(w.nextValueMark, false);
-  SetShown(w.promoteNotice, promotable);
+// The promote button with its cost and the next value while the card can be
+// promoted; at the highest level the notice that it cannot go higher.
+void ShowPromotion(cards::CardWindowParts& w, const cards::PromotionState& p, std::string nextValue) {
+  const bool promotable = p.Promotable();
+  SetShown(w.promoteButton, promotable);
+  SetText(w.promoteCost, std::to_string(p.cost));
+  SetShown(w.nextValue ? &w.nextValue->node() : nullptr, promotable);
+  SetShown(w.nextValueMark, promotable);
+  if (promotable) SetText(w.nextValue, std::move(nextValue));
+  SetShown(w.highestNotice, p.highest);
 }
 
 }  // namespace
@@ -107,13 +105,13 @@ void GamesManager::UpdatePromoteInfo(Node* card) {
     w.picture->setPicture(marker && !marker->picture().empty() ? marker->picture() : producer->producerName());
     w.picture->setColour(Colour::white());
   }
-  const int level = store.getInt(producer->keys().level);
-  const int copies = store.getInt(producer->keys().cardCount);
-  const int need = NeedAt(copiesForLevelUp, level);
-  FillCopies(w, copies, level, need);
-  SetText(w.value, PowerOfTwo(level));
-  SetShown(w.valueMark, level > 0);
-  HoldPromotion(w, static_cast<std::size_t>(level) < copiesForLevelUp.size() && copies >= need);
+  const cards::PromotionState p = cards::ReadPromotion(copiesForLevelUp, crystalForLevelUp,
+                                                      store.getInt(producer->keys().level),
+                                                      store.getInt(producer->keys().cardCount));
+  FillCopies(w, p);
+  SetText(w.value, PowerOfTwo(p.level));
+  SetShown(w.valueMark, p.level > 0);
+  ShowPromotion(w, p, PowerOfTwo(p.level + 1));
 }
 
 void GamesManager::UpdateNotFoundCardInfo(Node* card) {
@@ -136,12 +134,14 @@ void GamesManager::UpdateNotFoundCardInfo(Node* card) {
   SetText(w.copies, "");
   if (w.copiesFill) w.copiesFill->setFill(0);
 
-  const int level = store.getInt(producer->keys().level);
-  const int copies = store.getInt(producer->keys().cardCount);
-  SetText(w.value, PowerOfTwo(level));
+  w.shown = FindCard(name);
+  v.producer = producer;
+  const cards::PromotionState p = cards::ReadPromotion(copiesForLevelUp, crystalForLevelUp,
+                                                      store.getInt(producer->keys().level),
+                                                      store.getInt(producer->keys().cardCount));
+  SetText(w.value, PowerOfTwo(p.level));
   SetShown(w.valueMark, true);
-  HoldPromotion(w, level >= 0 && static_cast<std::size_t>(level) < copiesForLevelUp.size() &&
-                       copies >= copiesForLevelUp[static_cast<std::size_t>(level)]);
+  ShowPromotion(w, p, PowerOfTwo(p.level + 1));
 
   SetText(w.title, text(name + "_name"));
   SetText(w.whatDo, text(name + "_whatdo"));
@@ -171,42 +171,43 @@ void GamesManager::UpdateNotFoundCardInfo(Node* card) {
 
 void GamesManager::UpdatePromoteInfoFromTable(Node* card) {
   CardsOnTable* record = card ? card->getComponent<CardsOnTable>() : nullptr;
-  if (!record) return;
+  if (record) FillCollectionCardWindow(cardInfoView, *record);
+}
+
+void GamesManager::FillCollectionCardWindow(cards::CollectionCardWindow& v, CardsOnTable& record) {
   const state::Store& store = *services().store;
   const Localisation* texts = services().localisation;
   auto text = [texts](const std::string& key) { return texts ? texts->text(key) : key; };
-  cards::CollectionCardWindow& v = cardInfoView;
   cards::CardWindowParts& w = v.card;
-  const std::string& name = record->cardName();
-  const int level = store.getInt(keys::level(name));
-  const int copies = store.getInt(keys::cardCount(name));
+  w.shown = &record;
+  const std::string& name = record.cardName();
+  // The card's own copies table, as its collection view counts them; the OI
+  // is the shared table's, which is what the promotion charges.
+  const cards::PromotionState p = cards::ReadPromotion(record.copiesForLevelUp, crystalForLevelUp,
+                                                      store.getInt(keys::level(name)), store.getInt(keys::cardCount(name)));
 
   if (w.picture) {
-    w.picture->setPicture(record->picture ? record->picture->picture() : name);
+    w.picture->setPicture(record.picture ? record.picture->picture() : name);
     w.picture->setColour(Colour::white());
   }
-  const std::string_view frame = record->RarityFrame();
+  const std::string_view frame = record.RarityFrame();
   if (v.rarityFrame) {
     v.rarityFrame->node().setActive(!frame.empty());
     if (!frame.empty()) v.rarityFrame->setPicture(std::string(frame));
   }
   if (v.rarity) {
-    v.rarity->setText(record->isEpic ? "EPIC" : record->isRare ? "RARE" : record->isSupreme ? "SUPREME" : "COMMON");
-    v.rarity->setColour(record->RarityColour());
+    v.rarity->setText(record.isEpic ? "EPIC" : record.isRare ? "RARE" : record.isSupreme ? "SUPREME" : "COMMON");
+    v.rarity->setColour(record.RarityColour());
   }
-  SetShown(w.valueMark, frame.empty() && level > 0);
-  SetPicture(v.whatUpdate, record->what_update);
-  nameCard = name;
-  numberCard = record->number();
-
-  // A collection card counts its copies against its own list, as its view does.
-  const int need = record->NeedAt(level);
-  FillCopies(w, copies, level, need);
-  SetPicture(v.bust, record->image_bust);
-  SetPicture(v.nextBust, record->image_bust);
+  SetShown(w.valueMark, frame.empty() && p.level > 0);
+  SetPicture(v.whatUpdate, record.what_update);
+  FillCopies(w, p);
+  SetPicture(v.bust, record.image_bust);
+  SetPicture(v.nextBust, record.image_bust);
+  cardInfo = &record;  // the card ValueBonus reads
   SetText(w.value, ValueBonus(0));
-  HoldPromotion(w, record->Promotable(copies, level));
-  SetShown(v.nextBust ? &v.nextBust->node() : nullptr, w.nextValue && w.nextValue->node().activeSelf());
+  ShowPromotion(w, p, p.Promotable() ? ValueBonus(1) : std::string());
+  SetShown(v.nextBust ? &v.nextBust->node() : nullptr, p.Promotable());
   SetText(w.title, text(name + "_name"));
   SetText(w.whatDo, text(name + "_whatdo"));
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cards/CardsView.h"
+#include "cards/PromotionView.h"
 #include "lifecycle/GameScene.h"
 #include "lifecycle/GamesManager.h"
 #include "lifecycle/SceneBuilding.h"
@@ -178,9 +179,10 @@ void BuildWindows(Scene& scene, Node& canvas, GamesManager& manager) {
   Node& watchInactive = Make(scene, *commercial.child(0), "Commercial_watch_inactive", "commercial-watch");
   watchInactive.addImage().setPicture("Video");
   cards::BuildCollectionCardWindow(scene, windows, manager);
-  Placeholder(scene, windows, "CardInfoShop", manager, true);
+  cards::BuildShopCardWindow(scene, windows, manager);
   cards::BuildCollectionWindow(scene, windows, manager, *manager.content);
   BuildShop(scene, windows, manager);
+  cards::BindShopOfferCards(manager);
 
   BuildComeBack(scene, windows, manager);
   missions::BuildLootBoxWindow(scene, windows, manager);
@@ -193,7 +195,7 @@ void BuildWindows(Scene& scene, Node& canvas, GamesManager& manager) {
                                 manager.superInfoParts);
   missions::BuildSuperInfoPanel(scene, Make(scene, *superItem.child(0), "InfoBackWeekly", "super-info"),
                                 manager.superInfoWeeklyParts);
-  Placeholder(scene, windows, "Promote_card", manager, false);
+  cards::BuildPromotionWindows(scene, windows, manager);
   Placeholder(scene, windows, "CardReward", manager, false);
 
   // The bottom bar's collection, shop and video buttons open their windows;

@@ -10,6 +10,7 @@
 // lifecycle/GamesManagerServices.cpp, production/GamesManagerProduction.cpp,
 // missions/GamesManagerMissions.cpp, cards/GamesManagerCollection.cpp,
 // cards/GamesManagerCardInfo.cpp, cards/GamesManagerCardBonus.cpp,
+// cards/GamesManagerPromotion.cpp,
 // chests/GamesManagerCardDraw.cpp, chests/GamesManagerChestClaim.cpp,
 // chests/GamesManagerRewardReveal.cpp, chests/GamesManagerShopCards.cpp).
 // Later subsystems add their fields to the groups below.
@@ -185,6 +186,9 @@ class GamesManager : public Component,
   std::string nameCardParent;
   cards::ProducerCardWindow polaroidView;    // the parts of polaroidInfo
   cards::CollectionCardWindow cardInfoView;  // the parts of cardInfoEpic
+  cards::CollectionCardWindow cardInfoShopView;  // the parts of cardInfoShop
+  cards::PromotionResultWindow promoteView;      // the parts of promote_card
+  cards::OIShortWindow oiShortView;              // says a promotion needs more OI than there is
   std::vector<cards::ProducerCardParts> producerCards;  // per producer, table order
 
   // --- Advertising
@@ -372,6 +376,15 @@ class GamesManager : public Component,
   void UpdatePromoteInfo(Node* card);
   void UpdateNotFoundCardInfo(Node* card);
   void UpdatePromoteInfoFromTable(Node* card);
+  // --- Card promotion (cards/GamesManagerPromotion.cpp)
+  void PromoteCard(Node* card);      // the picture of polaroidInfo
+  void PromoteEpicCard(Node* card);  // the picture of cardInfoEpic
+  void OpenPromoteCard();
+  void ClosePromoteCard();
+  void CheckBuyingCard(Node* card);  // a shop offer (or its picture)
+  void UpdatePromoteShop(Node* card);  // a collection card view
+  void CloseInfoShop();
+  void CloseOIShort();
   // --- Card bonuses (cards/GamesManagerCardBonus.cpp)
   // Applies one level of cardInfo: charges its OI, raises its level, writes
   // its bonus and refreshes what reads it.
@@ -441,6 +454,10 @@ class GamesManager : public Component,
                  int count, int price, bool forGold);
   void RestoreOffer(chests::ShopOfferView& offer);
   void ShowOfferCountdown(int minutes);
+  // Card windows and promotion (cards/).
+  void FillCollectionCardWindow(cards::CollectionCardWindow& v, CardsOnTable& record);
+  void FillPromotionResult(const cards::CardWindowParts& from, const CardsOnTable& card);
+  bool OpenOIShortIfBelow(int cost);  // true when the balance is below cost (the window opens)
 
   // Effect pool spawn placed under the canvas.
   Node* SpawnEffect(Node& prefab, Vec3 position);

@@ -113,13 +113,13 @@ TEST_F(CardsTest, TheCardWindowOfAProducerWhoseCardIsNotFound) {
   EXPECT_EQ(game.text("CardInfo_stat_power_caption"), "Power");
   EXPECT_EQ(game.text("CardInfo_stat_speed_value"), "x1");
   EXPECT_FALSE(game.shown("CardInfo_promote"));
-  EXPECT_FALSE(game.shown("CardInfo_promote_notice"));
+  EXPECT_FALSE(game.shown("CardInfo_highest"));
   ASSERT_TRUE(tap("CardInfo_close"));
   game.seconds(0.5);
   EXPECT_EQ(game.node("CardInfo").scale().x, 0);
 }
 
-TEST_F(CardsTest, TheCardWindowOfAFoundProducerCardHoldsPromotionBack) {
+TEST_F(CardsTest, TheCardWindowOfAFoundProducerCardOffersItsPromotion) {
   give("Card_1", 3, 1);
   store().setString(keys::isAuto("Card_1"), "yes");
   load();
@@ -130,10 +130,12 @@ TEST_F(CardsTest, TheCardWindowOfAFoundProducerCardHoldsPromotionBack) {
   EXPECT_TRUE(game.shown("CardInfo_value_mark"));
   EXPECT_EQ(game.node("CardInfo_picture").image()->colour(), Colour::white());
   EXPECT_FALSE(game.shown("CardInfo_cost_previosly"));  // the first producer pays no units
-  EXPECT_FALSE(game.shown("CardInfo_promote"));
-  EXPECT_FALSE(game.shown("CardInfo_next_value"));
-  EXPECT_TRUE(game.shown("CardInfo_promote_notice"));
-  EXPECT_EQ(game.text("CardInfo_promote_notice"), "Promotion is coming soon.");
+  EXPECT_TRUE(game.shown("CardInfo_promote"));
+  EXPECT_EQ(game.text("CardInfo_promote_cost"), "10");
+  EXPECT_EQ(game.text("CardInfo_promote_caption"), "Promote");
+  EXPECT_TRUE(game.shown("CardInfo_next_value"));
+  EXPECT_EQ(game.text("CardInfo_next_value"), "x4");
+  EXPECT_FALSE(game.shown("CardInfo_highest"));
 }
 
 TEST_F(CardsTest, TheCollectionWindowOfARareCardShowsItsRarityAndEffect) {
@@ -150,7 +152,9 @@ TEST_F(CardsTest, TheCollectionWindowOfARareCardShowsItsRarityAndEffect) {
   EXPECT_FALSE(game.shown("CardInfoEpic_value_mark"));
   EXPECT_EQ(game.text("CardInfoEpic_value"), "5%");
   EXPECT_EQ(game.text("CardInfoEpic_copies"), "1/3");
-  EXPECT_FALSE(game.shown("CardInfoEpic_promote_notice"));
+  EXPECT_FALSE(game.shown("CardInfoEpic_promote"));
+  EXPECT_FALSE(game.shown("CardInfoEpic_next_value"));
+  EXPECT_FALSE(game.shown("CardInfoEpic_highest"));
 }
 
 }  // namespace

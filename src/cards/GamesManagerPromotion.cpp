@@ -1,0 +1,153 @@
+// The manager's card promotion: a producer's card promoted from its window on
+// the table, any card promoted from the collection, the result window, the
+// window of a card offered in the shop, and the window that says a promotion
+// needs more OI than the player has.
+//
+// A command promotes only what its window offers: below the highest level,
+// with the copies the level needs, and with the OI it costs. At the highest
+// level the window shows that the card cannot go higher and the command does
+// nothing.
+
+#include <string>
+
+#include "cards/CardsOnTable.h"
+#include "cards/PromotionRules.h"
+#include "lifecycle/GamesManager.h"
+#include "platform/Localisation.h"
+#include "platform/Services.h"
+#include "presentation/PlaySound.h"
+#include "production/ObjectBehaviour.h"
+#include "state/IntegerText.h"
+#include "state/Keys.h"
+#include "state/Store.h"
+
+namespace tt {
+
+namespace keys = state::keys;
+
+namespace {
+
+constexpr std::string_view kOpenFlag = "isOpen";
+
+void SetText(Label* label, std::string text) {
+  if (label) label->setText(std::move(text));
+}
+
+std::string TextOf(const Label* label) { return label ? label->text() : std::string(); }
+
+bool IsPictureOf(const cards::CardWindowParts& w, const Node* card) {
+  return card != nullptr && w.picture != nullptr && card == &w.picture->node();
+}
+
+}  // namespace
+
+bool GamesManager::OpenOIShortIfBelow(int cost) {
+  const state::Store& store = *services().store;
+  const long long balance = state::LeadingInteger<long long>(
+      all_oi ? std::string_view(all_oi->text()) : std::string_view(store.viewString(keys::kAllOI, "0")));
+  if (balance >= cost) return false;
+  // The shop's OI section takes this over once the shop sells OI; until then
+  // the window says what the promotion needs and what the player has.
+  SetText(oiShortView.needed, std::to_string(cost));
+  SetText(oiShortView.held, std::to_string(balance));
+  OpenWindow(oiShortView.window);
+  return true;
+}
+
+void GamesManager::PromoteCard(Node* card) {
+  cards::ProducerCardWindow& v = polaroidView;
+  if (!IsPictureOf(v.card, card) || v.producer == nullptr || v.card.shown == nullptr) return;
+  const state::Store& store = *services().store;
+  const cards::PromotionState p = cards::ReadPromotion(copiesForLevelUp, crystalForLevelUp,
+                                                      store.getInt(v.producer->keys().level),
+                                                      store.getInt(v.producer->keys().cardCount));
+  if (!p.Promotable() || OpenOIShortIfBelow(p.cost)) return;
+  FillPromotionResult(v.card, *v.card.shown);
+  // A producer's card uses the shared tables as its own (the content checks
+  // it), so one level of it charges, counts and applies as any card's does:
+  // auto mode, its producer's power and speed, its marker.
+  cardInfo = v.card.shown;
+  BonusFromCards();
+  UpdatePromoteInfo(&v.producer->node());
+  OpenPromoteCard();
+}
+
+void GamesManager::PromoteEpicCard(Node* card) {
+  cards::CollectionCardWindow& v = cardInfoView;
+  if (!IsPictureOf(v.card, card) || v.card.shown == nullptr) return;
+  CardsOnTable& record = *v.card.shown;
+  const state::Store& store = *services().store;
+  const cards::PromotionState p =
+      cards::ReadPromotion(record.copiesForLevelUp, crystalForLevelUp, store.getInt(keys::level(record.cardName())),
+                           store.getInt(keys::cardCount(record.cardName())));
+  if (!p.Promotable() || OpenOIShortIfBelow(p.cost)) return;
+  FillPromotionResult(v.card, record);
+  cardInfo = &record;
+  BonusFromCards();
+  FillCollectionCardWindow(v, record);
+  OpenPromoteCard();
+  // The collection shows the new level, in the default order.
+  SetUpCardsInCollection();
+  if (filterIndustry) filterIndustry->setActive(false);
+  if (filterRarity) filterRarity->setActive(true);
+}
+
+void GamesManager::FillPromotionResult(const cards::CardWindowParts& from, const CardsOnTable& card) {
+  cards::PromotionResultWindow& r = promoteView;
+  if (r.picture) {
+    r.picture->setPicture(from.picture ? from.picture->picture() : card.cardName());
+    r.picture->setColour(Colour::white());
+  }
+  SetText(r.name, TextOf(from.title));
+  if (r.icon) r.icon->setPicture(card.image_bust);
+  if (const std::string_view key = cards::EffectCaptionKey(card.image_bust); !key.empty() && r.caption) {
+    const Localisation* texts = services().localisation;
+    r.caption->setText(texts ? texts->text(key) : std::string(key));
+  }
+  SetText(r.value, TextOf(from.value));
+  SetText(r.nextValue, TextOf(from.nextValue));
+}
+
+void GamesManager::OpenPromoteCard() {
+  if (!promote_card) return;
+  promote_card->addAnimator().setBool(kOpenFlag, true);
+  if (PlaySound* sound = promote_card->getComponent<PlaySound>()) sound->Go();
+  OpenWindow(promote_card);
+}
+
+void GamesManager::ClosePromoteCard() {
+  if (!promote_card) return;
+  CloseWindow(promote_card);
+  promote_card->addAnimator().setBool(kOpenFlag, false);
+}
+
+void GamesManager::CheckBuyingCard(Node* card) {
+  if (card == nullptr) return;
+  std::string name;
+  auto match = [&](const chests::ShopOfferView& offer) {
+    if (offer.picture && (card == offer.node || card == &offer.picture->node())) name = offer.picture->picture();
+  };
+  for (const chests::ShopOfferView& offer : shopCards.shop_cards) match(offer);
+  match(shopCards.shop_card_free);
+  if (name.empty()) return;
+  for (const auto* list : {&cards_common, &cards_epic, &cards_rare, &cards_supreme}) {
+    for (CardsOnTable* record : *list) {
+      if (record == nullptr || record->cardName() != name) continue;
+      cardInfo = record;
+      UpdatePromoteShop(&record->node());
+      OpenWindow(cardInfoShop);
+      return;
+    }
+  }
+}
+
+void GamesManager::UpdatePromoteShop(Node* card) {
+  CardsOnTable* record = card ? card->getComponent<CardsOnTable>() : nullptr;
+  if (record) FillCollectionCardWindow(cardInfoShopView, *record);
+}
+
+void GamesManager::CloseInfoShop() { CloseWindow(cardInfoShop); }
+
+void GamesManager::CloseOIShort() { CloseWindow(oiShortView.window); }
+
+}  // namespace tt

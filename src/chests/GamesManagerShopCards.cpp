@@ -58,10 +58,9 @@ void GamesManager::SetUpShopCards() {
   SetUpNewCard();
 }
 
-void GamesManager::ShowOfferCountdown(int minutes) {
-  // The countdown label counts the period down with the timed offers; here
-  // it is only shown.
-  (void)minutes;
+void GamesManager::ShowOfferCountdown() {
+  // The label shows the period's countdown once the timed offers' countdown
+  // component counts it from "Card_free_Time" and "Card_freeTimer".
   if (shopCards.cards_free) shopCards.cards_free->node().setActive(true);
 }
 
@@ -70,7 +69,7 @@ void GamesManager::SetUpNewCard() {
   store.setString(keys::offerTime(keys::kCardFree), state::formatTimeStamp(services().clock->now()));
   store.setString(keys::kCardFree, state::kYes);
   store.setInt(keys::offerTimer(keys::kCardFree), kOfferMinutes);
-  ShowOfferCountdown(kOfferMinutes);
+  ShowOfferCountdown();
 
   chests::ShopOfferView& free = shopCards.shop_card_free;
   if (free.node) store.setString(keys::isBuy(free.node->name()), "");
@@ -144,7 +143,7 @@ void GamesManager::ShowOffer(chests::ShopOfferView& offer, const content::CardCo
 
 void GamesManager::SetUpOldCard() {
   state::Store& store = *services().store;
-  ShowOfferCountdown(store.getInt(keys::offerTimer(keys::kCardFree)));
+  ShowOfferCountdown();
   chests::ShopOfferView& free = shopCards.shop_card_free;
   if (free.node && state::isSet(store.viewString(keys::isBuy(free.node->name())))) ShowBought(free, true);
 

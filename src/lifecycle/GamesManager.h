@@ -453,7 +453,7 @@ class GamesManager : public Component,
   void ShowOffer(chests::ShopOfferView& offer, const content::CardConfig& card, content::Rarity rarity,
                  int count, int price, bool forGold);
   void RestoreOffer(chests::ShopOfferView& offer);
-  void ShowOfferCountdown(int minutes);
+  void ShowOfferCountdown();
   // Card windows and promotion (cards/).
   void FillCollectionCardWindow(cards::CollectionCardWindow& v, CardsOnTable& record);
   void FillPromotionResult(const cards::CardWindowParts& from, const CardsOnTable& card);

@@ -322,6 +322,30 @@ TEST(ChestClose, ASecondSuperChestOpensNextTheLastLetsTheProducersCheckTheirCard
   EXPECT_EQ(game.node("Reward_window").scale().x, 0);
 }
 
+TEST(ChestClaim, AResourceRewardIsTheOnlyEntryRevealed) {
+  GameHarness game;
+  game.frames(1);
+  GamesManager& m = game.manager();
+  MissionBehaviour& slot = Carrier(game);
+  slot.rewardMission = "main_resource_yellow";
+  slot.countRewardMission = "7";
+  slot.rewardButton->setActive(true);  // the mission is complete
+  m.GetReward(&slot.node());
+  EXPECT_EQ(game.text("All_gold"), "7");
+  EXPECT_TRUE(m.all_rewards_temp.empty());
+  EXPECT_EQ(game.node(Entry(0) + "_picture").image()->picture(), "main_resource_yellow");
+  m.OpenChestAnimation();
+  game.seconds(1.1);
+  EXPECT_EQ(game.text("Reward_card_amount"), "7");
+  EXPECT_TRUE(game.shown("Reward_total_gold"));
+  game.seconds(0.3);
+  EXPECT_EQ(game.text("Reward_info_oi_title"), "Crystals");
+  ASSERT_TRUE(game.tap("Reward_tap").ok);
+  EXPECT_TRUE(game.shown("Reward_summary"));
+  EXPECT_TRUE(game.shown(Entry(0)));
+  EXPECT_FALSE(game.shown(Entry(2)));
+}
+
 TEST(ChestClaim, TheLevelChestIsCreditedAsChestThree) {
   GameHarness game;
   game.frames(1);

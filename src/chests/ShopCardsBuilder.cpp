@@ -48,7 +48,10 @@ void BuildShopCards(Scene& scene, GamesManager& manager) {
   v.cards_free->node().setActive(false);
   for (int i = 0; i < kShopOffers; ++i)
     v.shop_cards[static_cast<std::size_t>(i)] = BuildOffer(scene, cards, "Shop_card_" + std::to_string(i));
+  // The free card is given for a rewarded video, which comes with the
+  // advertising; until then its offer stays out of sight.
   v.shop_card_free = BuildOffer(scene, cards, "Shop_card_free");
+  v.shop_card_free.node->setActive(false);
 }
 
 }  // namespace tt::chests

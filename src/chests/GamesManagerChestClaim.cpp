@@ -171,12 +171,6 @@ void GamesManager::CreditLevelChest(MissionBehaviour& mission) {
   RankUpReset();
 }
 
-void GamesManager::RankUpReset() {
-  // The rank-up reset (the table, the resources and the comrades back to
-  // their start, the level raised) comes with the player-level subsystem;
-  // until then nothing offers a level chest, so nothing reaches here.
-}
-
 void GamesManager::GetRewardFree(Node* mission) {
   MissionBehaviour* slot = SlotOf(mission);
   if (!slot || Flag(lootBox, "isReward")) return;

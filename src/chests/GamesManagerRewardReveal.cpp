@@ -197,12 +197,6 @@ void GamesManager::CloseChestAnimation() {
   }
 }
 
-bool GamesManager::RankUpIndicatorShown() const {
-  // The rank-up indicator comes with the player-level subsystem; until then
-  // it never shows.
-  return false;
-}
-
 void GamesManager::ShowIntroductionHintsAfterChest() {
   if (!IntroductionRuns()) return;
   const state::Store& store = *services().store;

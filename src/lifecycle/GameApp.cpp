@@ -12,6 +12,7 @@
 #include "lifecycle/NullScene.h"
 #include "lifecycle/SceneRegistry.h"
 #include "missions/MissionsCommands.h"
+#include "progression/ProgressionCommands.h"
 #include "presentation/PlaySound.h"
 #include "presentation/SettingsWindow.h"
 #include "production/ObjectBehaviour.h"
@@ -61,6 +62,7 @@ void GameApp::registerScenes() {
   PlaySound::RegisterCommands(commands);
   SettingsWindow::RegisterCommands(commands);
   missions::RegisterCommands(commands);
+  progression::RegisterCommands(commands);
   tt::registerScenes(*scenes_, [this](Scene& scene) { BuildGameScene(scene, content_); });
 }
 

@@ -13,6 +13,7 @@
 #include "production/ObjectBehaviour.h"
 #include "production/ProducerView.h"
 #include "progression/BiomeButton.h"
+#include "progression/NewRankView.h"
 
 namespace tt {
 
@@ -60,6 +61,7 @@ void BuildTopBar(Scene& scene, Node& canvas, GamesManager& manager, const conten
   level.button()->bind(*manager.cam, "GamesManager.OpenMainMenu");
   manager.levelPlayer_1 = &MakeLabel(scene, level, "Level_number", "level-number", "1");
   manager.levelPlayer_2 = &MakeLabel(scene, level, "Level_rank", "level-rank", "");
+  progression::BuildLevelBar(scene, level, manager);
 
   Node& oi = Make(scene, bar, "OI_counter", "counter");
   oi.addImage().setPicture("main_resource_blue");

@@ -12,6 +12,7 @@
 #include "chests/ChestsView.h"
 #include "missions/MissionsView.h"
 #include "presentation/PlaySound.h"
+#include "progression/NewRankView.h"
 #include "presentation/SettingsWindow.h"
 
 namespace tt::gamescene {
@@ -20,7 +21,8 @@ using namespace scenebuild;
 
 namespace {
 
-constexpr int kStepMarks = 20;
+// As many as the most steps a level can count (21 sub-missions at levels 80 - 98).
+constexpr int kStepMarks = 21;
 
 // A sliding window: the window (scaled to nothing while closed) and its one
 // content panel, which rests two screen heights below while closed.
@@ -82,7 +84,8 @@ void BuildComeBack(Scene& scene, Node& windows, GamesManager& manager) {
 void BuildMainMenu(Scene& scene, Node& windows, GamesManager& manager) {
   Node* panel = nullptr;
   SlidingWindow(scene, windows, "MainMenu", panel);
-  MakeTranslated(scene, *panel, "MainMenu_rank", "title", "Localization.rank");
+  progression::BuildAvatar(scene, *panel, "MainMenu_avatar", manager);
+  manager.levelPlayer_3 = &MakeLabel(scene, *panel, "MainMenu_rank", "title", "");
   Node& steps = Make(scene, *panel, "Level_steps", "level-steps");
   for (int i = 1; i <= kStepMarks; ++i) {
     Image& mark = MakePicture(scene, steps, "Step_" + std::to_string(i), "step-mark", "Mark_off");
@@ -187,7 +190,7 @@ void BuildWindows(Scene& scene, Node& canvas, GamesManager& manager) {
   BuildComeBack(scene, windows, manager);
   missions::BuildLootBoxWindow(scene, windows, manager);
   chests::BuildRewardWindow(scene, windows, manager);
-  Placeholder(scene, windows, "NewRank", manager, false);
+  progression::BuildNewRankWindow(scene, windows, manager);
   // Its children are the guide's step panels, which come with the introduction.
   Make(scene, windows, "WindowNPC", "window-plain");
   Node& superItem = Placeholder(scene, windows, "SuperItem", manager, false);

@@ -11,6 +11,7 @@
 // missions/GamesManagerMissions.cpp, cards/GamesManagerCollection.cpp,
 // cards/GamesManagerCardInfo.cpp, cards/GamesManagerCardBonus.cpp,
 // cards/GamesManagerPromotion.cpp,
+// progression/GamesManagerRank.cpp, progression/RankUpReset.cpp,
 // chests/GamesManagerCardDraw.cpp, chests/GamesManagerChestClaim.cpp,
 // chests/GamesManagerRewardReveal.cpp, chests/GamesManagerShopCards.cpp).
 // Later subsystems add their fields to the groups below.
@@ -38,6 +39,7 @@
 #include "comrades/ComradesHost.h"
 #include "missions/MissionTable.h"
 #include "production/ProducerTable.h"
+#include "progression/NewRankView.h"
 
 namespace tt::content {
 struct Content;
@@ -136,10 +138,25 @@ class GamesManager : public Component,
   // --- Level and rank (the main menu's step marks)
   Label* levelPlayer_1 = nullptr;     // the level number
   Label* levelPlayer_2 = nullptr;     // "rank" and the level
+  Label* levelPlayer_3 = nullptr;     // the main menu's rank text
   int levelPlayer = 1;
   int curStepLevel = 0;               // steps done in this level
   int allStepLevel = 0;               // steps this level needs
   std::vector<Node*> subLevel;        // the main menu's step marks (an image each, child 0 the tick)
+  // Level and rank views (progression/): bar, indicator, avatars, new-rank window.
+  Image* levelProgress = nullptr;     // the level bar; fill = steps done / steps needed
+  Node* rankUp = nullptr;             // the rank-up indicator (runs OpenNewRank)
+  Node* rankUpMark = nullptr;         // its attention mark
+  std::vector<Image*> avatar, avatar_red, avatar_blue;  // every place the avatar shows
+  std::vector<std::string> resources_avatar, resources_avatar_red, resources_avatar_blue;  // band 0 … 9
+  Label* oldLevel = nullptr;          // new-rank window: rank text of the level now
+  Label* newLevel = nullptr;          // and of the next level
+  Image* newLevel_img_avatar = nullptr;
+  Image* newLevel_img_r = nullptr;
+  Image* newLevel_img_b = nullptr;
+  std::vector<progression::NewRankSlot> cards_new_level;  // preview slots
+  Node* button_claim_new_rank = nullptr;   // the claim button; child 0 its claimed cover
+  std::vector<CardsOnTable*> cards_all_test;  // scratch list of preview candidates
 
   // --- Missions
   std::vector<MissionBehaviour*> all_missions;  // the slots in panel order; the first carries every other chest
@@ -323,6 +340,15 @@ class GamesManager : public Component,
   void SetUpSupreme(int i);
   void SetUpEpicGold(int i);
   void SetUpSupremeGold(int i);
+
+  // --- Level and rank (progression/GamesManagerRank.cpp, progression/RankUpReset.cpp)
+  // Puts the avatar band of `level` into every avatar image.
+  void SetUpAvatar(int level);
+  void OpenNewRank();    // user command of the rank-up indicator
+  void CloseNewRank();   // user command of the new-rank window's claim button
+  Sequence LevelUpCor();  // 0.75 s, then the window closes and LevelUp runs
+  Sequence CardRank(float _time, Node* _obj);  // shows _obj after _time seconds
+  void LevelUp();        // prepares and opens the level chest
 
   // --- Biomes (progression/Biomes.cpp)
   void BuyNewBiom(Node* cell_potato);  // the price label of the pressed buy button

@@ -9,6 +9,7 @@
 #include "numbers/PlainNumber.h"
 #include "platform/Scene.h"
 #include "production/ObjectBehaviour.h"
+#include "progression/LevelTables.h"
 #include "state/Flags.h"
 #include "state/Keys.h"
 #include "state/TimeStamp.h"
@@ -155,16 +156,6 @@ void GamesManager::ClearSubMissionFlags() {
   }
 }
 
-void GamesManager::SetUpLevelSteps() {
-  // The level and the steps done so far; the steps a level needs and the
-  // level bar come with the player-level subsystem.
-  const state::Store& store = *services().store;
-  levelPlayer = store.getInt(keys::kLevelPlayer, 1);
-  curStepLevel = store.getInt(keys::kCurStep);
-}
-
-void GamesManager::SetUpStepLevel() { SetUpLevelSteps(); }
-
 void GamesManager::OpenFirstProducerOnFirstGame() {
   state::Store& store = *services().store;
   if (state::isSet(store.viewString(keys::kFirstGame))) return;
@@ -294,9 +285,8 @@ void GamesManager::HideOpenBiomeButtons() {
 void GamesManager::ShowLevel() {
   const int level = services().store->getInt(keys::kLevelPlayer, 1);
   if (levelPlayer_1) levelPlayer_1->setText(std::to_string(level));
-  if (levelPlayer_2) {
-    const std::string rank = services().localisation ? services().localisation->text("Localization.rank") : "Rank";
-    levelPlayer_2->setText(rank + " " + std::to_string(level));
+  for (Label* rank : {levelPlayer_2, levelPlayer_3}) {
+    if (rank) rank->setText(progression::RankText(services().localisation, level));
   }
 }
 
@@ -343,10 +333,6 @@ void GamesManager::SetUpClose() {
 void GamesManager::RestoreFreeChestOffer() {
   // The free chest offer ("Chest_free_Time", the free-chest name, timer and
   // shop button) waits for the chest shop.
-}
-
-void GamesManager::SetLevelAvatar() {
-  // The avatar of the current level waits for the player-level subsystem.
 }
 
 void GamesManager::ComeBackAfterColdStart() {

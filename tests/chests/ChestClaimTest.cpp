@@ -358,7 +358,9 @@ TEST(ChestClaim, TheLevelChestIsCreditedAsChestThree) {
   EXPECT_EQ(m.rewardMission, "chest_3");
   EXPECT_EQ(game.text("All_OI"), "30");
   EXPECT_EQ(CardsCredited(game), slot.avgCards);
-  EXPECT_EQ(game.store().getInt(keys::kCurStep), 1);
+  // The rank-up that follows the credit starts the next level's steps.
+  EXPECT_EQ(game.store().getInt(keys::kLevelPlayer), 4);
+  EXPECT_EQ(game.store().getInt(keys::kCurStep), 0);
 }
 
 // A new game plays its first mission to the end and claims it by taps.

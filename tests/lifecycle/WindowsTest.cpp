@@ -141,7 +141,7 @@ TEST(Windows, MainMenuMarksTheStepsOfTheLevel) {
   m.curStepLevel = 4;
   m.allStepLevel = 10;
   ASSERT_TRUE(game.tap("Level"));
-  ASSERT_EQ(m.subLevel.size(), 20u);
+  ASSERT_EQ(m.subLevel.size(), 21u);
   for (std::size_t i = 0; i < m.subLevel.size(); ++i) {
     SCOPED_TRACE(i);
     EXPECT_FLOAT_EQ(m.subLevel[i]->image()->colour().a, i < 10 ? 1.0f : 0.5f);

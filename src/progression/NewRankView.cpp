@@ -1,0 +1,103 @@
+#include "progression/NewRankView.h"
+
+#include "lifecycle/GamesManager.h"
+#include "lifecycle/SceneBuilding.h"
+#include "presentation/PlaySound.h"
+#include "progression/LevelTables.h"
+
+namespace tt::progression {
+
+using namespace scenebuild;
+
+namespace {
+
+std::string Band(const char* stem, int band) { return std::string(stem) + std::to_string(band); }
+
+// Three stacked images, one per colour variant, that SetUpAvatar fills.
+struct AvatarImages {
+  Image* plain;
+  Image* red;
+  Image* blue;
+};
+
+AvatarImages MakeAvatarImages(Scene& scene, Node& parent, const std::string& name) {
+  Node& frame = Make(scene, parent, name, "avatar");
+  return {&MakePicture(scene, frame, name + "_plain", "avatar-plain", Band("Avatar_", 0)),
+          &MakePicture(scene, frame, name + "_red", "avatar-red", Band("Avatar_red_", 0)),
+          &MakePicture(scene, frame, name + "_blue", "avatar-blue", Band("Avatar_blue_", 0))};
+}
+
+void ConfigureAvatarPictures(GamesManager& manager) {
+  if (!manager.resources_avatar.empty()) return;
+  for (int band = 0; band < kAvatarBands; ++band) {
+    manager.resources_avatar.push_back(Band("Avatar_", band));
+    manager.resources_avatar_red.push_back(Band("Avatar_red_", band));
+    manager.resources_avatar_blue.push_back(Band("Avatar_blue_", band));
+  }
+}
+
+}  // namespace
+
+void BuildAvatar(Scene& scene, Node& parent, const std::string& name, GamesManager& manager) {
+  ConfigureAvatarPictures(manager);
+  const AvatarImages images = MakeAvatarImages(scene, parent, name);
+  manager.avatar.push_back(images.plain);
+  manager.avatar_red.push_back(images.red);
+  manager.avatar_blue.push_back(images.blue);
+}
+
+void BuildLevelBar(Scene& scene, Node& levelButton, GamesManager& manager) {
+  BuildAvatar(scene, levelButton, "Level_avatar", manager);
+  Image& back = MakePicture(scene, levelButton, "Level_bar", "level-bar", "Bar_back");
+  Image& fill = MakePicture(scene, back.node(), "Level_bar_fill", "level-bar-fill", "Bar_fill_green");
+  fill.setFill(0);
+  manager.levelProgress = &fill;
+  Node& rankUp = MakeButton(scene, *levelButton.parent(), "RankUp", "rank-up", "Star");
+  rankUp.button()->bind(*manager.cam, "GamesManager.OpenNewRank");
+  MakeTranslated(scene, rankUp, "RankUp_text", "rank-up-text", "Localization.rank");
+  Node& mark = MakePicture(scene, rankUp, "RankUp_mark", "attention-mark", "Gift").node();
+  mark.setActive(false);
+  rankUp.setActive(false);
+  manager.rankUp = &rankUp;
+  manager.rankUpMark = &mark;
+}
+
+void BuildNewRankWindow(Scene& scene, Node& windows, GamesManager& manager) {
+  ConfigureAvatarPictures(manager);
+  Node& window = Make(scene, windows, "NewRank", "window-plain");
+  window.setTag("Sound");
+  window.addAudio().setClip("levelup");
+  window.addComponent<PlaySound>();
+  window.addAnimator().setBool("isOpen", false);
+  Node& panel = Make(scene, window, "NewRank_panel", "window-panel");
+  panel.addImage().setPicture("Window");
+  MakeTranslated(scene, panel, "NewRank_title", "title", "Localization.rank");
+
+  Node& ranks = Make(scene, panel, "NewRank_ranks", "newrank-ranks");
+  manager.oldLevel = &MakeLabel(scene, ranks, "NewRank_old", "newrank-old", "");
+  const AvatarImages next = MakeAvatarImages(scene, ranks, "NewRank_avatar");
+  manager.newLevel_img_avatar = next.plain;
+  manager.newLevel_img_r = next.red;
+  manager.newLevel_img_b = next.blue;
+  manager.newLevel = &MakeLabel(scene, ranks, "NewRank_new", "newrank-new", "");
+
+  Node& cards = Make(scene, panel, "NewRank_cards", "newrank-cards");
+  for (int k = 0; k < kNewRankSlots; ++k) {
+    const std::string n = std::to_string(k);
+    Node& slot = Make(scene, cards, "NewRank_card_" + n, "newrank-card");
+    NewRankSlot parts{&slot, nullptr, nullptr};
+    parts.picture = &MakePicture(scene, slot, "NewRank_card_picture_" + n, "newrank-card-picture", "Card_1");
+    parts.frame = &MakePicture(scene, slot, "NewRank_card_frame_" + n, "newrank-card-frame", "Color_RARE");
+    slot.setActive(false);
+    manager.cards_new_level.push_back(parts);
+  }
+
+  Node& claim = MakeButton(scene, panel, "NewRank_claim", "newrank-claim", "Buy_on");
+  Node& claimed = MakePicture(scene, claim, "NewRank_claimed", "newrank-claimed", "Mark_on").node();
+  claimed.setActive(false);
+  MakeTranslated(scene, claim, "NewRank_claim_text", "newrank-claim-text", "Localization.claim");
+  claim.button()->bind(*manager.cam, "GamesManager.CloseNewRank");
+  manager.button_claim_new_rank = &claim;
+}
+
+}  // namespace tt::progression

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "content/Content.h"
+#include "numbers/ForConvertNumbers.h"
 #include "state/IntegerText.h"
 #include "state/Keys.h"
 
@@ -27,6 +28,15 @@ int OfferedSubMissions(int level) {
   for (const auto& row : kTable)
     if (level <= row.last) return row.count;
   return 0;
+}
+
+int SheetLevel(int level) { return level > kSheetLastLevel ? kSheetLastLevel : level; }
+
+std::string PriceAtLevel(std::string_view sheetPrice, int level) {
+  std::string price(sheetPrice);
+  for (int beyond = level - kSheetLastLevel; beyond > 0; --beyond)
+    price = ForConvertNumbers::ConvertNumbersFactor(price, kPriceRisePerLevel);
+  return price;
 }
 
 const MissionConfig* MissionsConfig::Find(std::string_view key) const {

@@ -15,6 +15,16 @@ inline constexpr int kSheetLastLevel = 99;
 // Sub-missions the slots offer at a level (1 … 99); 0 for any other level.
 int OfferedSubMissions(int level);
 
+// Levels past the sheet play the sheet's last level again, with every
+// price multiplied by kPriceRisePerLevel once for each level beyond it.
+inline constexpr std::string_view kPriceRisePerLevel = "2";
+// The sheet level whose lines `level` plays: the level itself up to the
+// sheet's last, that last level beyond it.
+int SheetLevel(int level);
+// A mission price of the sheet as `level` asks it (the price itself within
+// the sheet's levels).
+std::string PriceAtLevel(std::string_view sheetPrice, int level);
+
 struct MissionConfig {
   std::string key;  // "<level>_<sub>"
   int level = 0;

@@ -79,7 +79,10 @@ void GamesManager::SaveGame(bool quitting) {
       if (producer->blueRound && producer->blueRound->shown()) {
         store.setInt(keys::savingOI(name), readBadge(producer->badgeNumber()));
       }
-      if (quitting) store.setString(keys::isOpen(name), state::kYes);
+      // A producer shown behind its locked cover is not open yet: its
+      // unlock is still to be earned at the next start.
+      const Node* cover = producer->lockedCover();
+      if (quitting && !(cover && cover->activeSelf())) store.setString(keys::isOpen(name), state::kYes);
     } else {
       store.setString(keys::allCount(name), "0");
       store.setString(keys::isNowOpen(name), "");

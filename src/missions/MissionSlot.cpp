@@ -69,15 +69,16 @@ void MissionBehaviour::Awake() {
 }
 
 void MissionBehaviour::SetUpInformation() {
-  // Outside the sheet's levels the slot keeps the step count it had.
-  if (const int offered = content::OfferedSubMissions(levelPlayer); offered > 0) allStepLevel = offered;
+  // Past the sheet's last level the slot offers that level's missions.
+  if (const int offered = content::OfferedSubMissions(content::SheetLevel(levelPlayer)); offered > 0)
+    allStepLevel = offered;
   state::Store& s = store();
   bool taken = false;
   for (int n = startSubmission; n <= allStepLevel && !taken; ++n) {
     taken = IsFree(s.viewString(keys::submission(n))) && TakeSubMission(n);
   }
   // No free sub-mission with a line in the sheet is left (or the level has
-  // none at all, as past the sheet's last level): nothing to show.
+  // none at all): nothing to show.
   if (!taken) node().setActive(false);
   SetRewardButtonPictures();
 }
@@ -85,7 +86,8 @@ void MissionBehaviour::SetUpInformation() {
 bool MissionBehaviour::TakeSubMission(int n) {
   // A key the sheet has no line for is no mission: the slot does not take
   // it, so it never shows the previous mission under a new number.
-  if (!ReadCSV(std::to_string(levelPlayer) + "_" + std::to_string(n))) return false;
+  if (!ReadCSV(std::to_string(content::SheetLevel(levelPlayer)) + "_" + std::to_string(n))) return false;
+  priceMission = content::PriceAtLevel(priceMission, levelPlayer);
   subMission = n;
   store().setString(keys::submission(n), state::kYes);
   if (process) process->setFill(0);

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
+#include "content/MissionsConfig.h"
 #include "missions/MissionBehaviour.h"
+#include "numbers/ForConvertNumbers.h"
 #include "state/Keys.h"
 #include "support/GameHarness.h"
 
@@ -140,7 +143,7 @@ TEST(MissionSlots, ALevelOutsideTheSheetKeepsTheStepCountAndHidesTheSlotInsteadO
   MissionBehaviour& slot = Slot(game, 0);
   const std::string picture = slot.nameImageMission;
   const std::string saveName = slot.saveNameMission;
-  for (int level : {100, 0, -3}) {
+  for (int level : {0, -3}) {
     game.store().setString(keys::submission(1), "");
     slot.node().setActive(true);
     slot.levelPlayer = level;
@@ -155,15 +158,22 @@ TEST(MissionSlots, ALevelOutsideTheSheetKeepsTheStepCountAndHidesTheSlotInsteadO
   }
 }
 
-TEST(MissionSlots, PastTheSheetsLastLevelTheSlotsHideFromTheStart) {
-  GameHarness game({.start = false});
-  game.store().setInt(keys::kLevelPlayer, 100);
-  game.start();
-  for (int i = 0; i < 3; ++i) {
-    EXPECT_FALSE(game.shown("Mission_" + std::to_string(i + 1))) << i;
-    EXPECT_EQ(Slot(game, i).subMission, 0);
+TEST(MissionSlots, PastTheSheetsLastLevelTheSlotsOfferItsMissionsAtRisingPrices) {
+  for (const auto& [level, factor] : {std::pair{100, "2"}, std::pair{101, "4"}}) {
+    GameHarness game({.start = false});
+    game.store().setInt(keys::kLevelPlayer, level);
+    game.start();
+    for (int i = 0; i < 3; ++i) {
+      SCOPED_TRACE(level * 10 + i);
+      const content::MissionConfig* line = game.app().content().missions.Find(99, i + 1);
+      ASSERT_NE(line, nullptr);
+      EXPECT_TRUE(game.shown("Mission_" + std::to_string(i + 1)));
+      EXPECT_EQ(Slot(game, i).subMission, i + 1);
+      EXPECT_EQ(Slot(game, i).allStepLevel, 20);
+      EXPECT_EQ(Slot(game, i).saveNameMission, line->saveNameMission);
+      EXPECT_EQ(Slot(game, i).priceMission, ForConvertNumbers::ConvertNumbersFactor(line->priceMission, factor));
+    }
   }
-  EXPECT_FALSE(game.store().hasString(keys::submission(1)));
 }
 
 TEST(MissionSlots, TheResetAfterARankUpTakesTheNewLevelsSubMissionsAndZeroesTheOldBaseline) {

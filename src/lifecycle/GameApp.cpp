@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ads/AdsCommands.h"
 #include "cards/CardsCommands.h"
 #include "chests/ChestsCommands.h"
 #include "comrades/ComradesBehaviour.h"
@@ -56,6 +57,7 @@ void GameApp::registerScenes() {
   GamesManager::RegisterCommands(commands);
   cards::RegisterCommands(commands);
   chests::RegisterCommands(commands);
+  ads::RegisterCommands(commands);
   ObjectBehaviour::RegisterCommands(commands);
   ComradesBehaviour::RegisterCommands(commands);
   ComradesUpdate::RegisterCommands(commands);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cards/CardsView.h"
+#include "comrades/CallBuilder.h"
 #include "comrades/ComradesBehaviour.h"
 #include "content/Content.h"
 #include "lifecycle/GamesManager.h"
@@ -37,6 +38,8 @@ void BuildGameScene(Scene& scene, const content::Content& content) {
   missions::BuildMissionsPanel(scene, canvas, manager, content);
   gamescene::BuildBars(scene, canvas, manager);
   gamescene::BuildWindows(scene, canvas, manager);
+  // Above the windows, so a ringing call shows over an open one.
+  comrades::BuildCall(scene, canvas, manager);
   gamescene::BuildTemplates(scene, camera, manager);
 
   // The configured achievement identifiers of the game services.
@@ -83,8 +86,7 @@ void BuildTopBar(Scene& scene, Node& canvas, GamesManager& manager, const conten
   ticker.allComrades = &total;
   ticker.progress = &progress;
 
-  // The rewarded-video offer is bound by the advertising subsystem; until
-  // then the button only shows whether a video is ready.
+  // Opens the boost window (ads/AdsWindowsBuilder.cpp); an ad button.
   Node& ads = MakeButton(scene, bar, "Button_ads", "button-ads", "Video");
   ads.setTag("Ads_buttons");
   ads.addAudio().setClip("reward");

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "ads/AdsWindows.h"
 #include "cards/CardsView.h"
 #include "cards/PromotionView.h"
 #include "lifecycle/GameScene.h"
@@ -176,11 +177,8 @@ void BuildWindows(Scene& scene, Node& canvas, GamesManager& manager) {
   BuildSettings(scene, windows, manager);
   cards::BuildProducerCardWindow(scene, windows, manager);
   BuildMainMenu(scene, windows, manager);
-  Placeholder(scene, windows, "WatchAd", manager, true, "Localization.coming_videos");
-  Node& commercial = Placeholder(scene, windows, "Commercial", manager, true);
-  commercial.addAudio().setClip("music");
-  Node& watchInactive = Make(scene, *commercial.child(0), "Commercial_watch_inactive", "commercial-watch");
-  watchInactive.addImage().setPicture("Video");
+  ads::BuildWatchAdWindow(scene, windows, manager);
+  ads::BuildCommercialWindow(scene, windows, manager);
   cards::BuildCollectionCardWindow(scene, windows, manager);
   cards::BuildShopCardWindow(scene, windows, manager);
   cards::BuildCollectionWindow(scene, windows, manager, *manager.content);
@@ -201,12 +199,10 @@ void BuildWindows(Scene& scene, Node& canvas, GamesManager& manager) {
   cards::BuildPromotionWindows(scene, windows, manager);
   Placeholder(scene, windows, "CardReward", manager, false);
 
-  // The bottom bar's collection, shop and video buttons open their windows;
-  // the video button opens the video offer (which says what is coming until
-  // the advertising subsystem binds it).
+  // The bottom bar's collection and shop buttons open their windows.
   if (Node* cards = scene.find("Button_all_cards"); cards && cards->button())
     cards->button()->bind(*manager.cam, "GamesManager.OpenAllCards");
-  for (auto [button, window] : {std::pair{"Button_shop", "Shop"}, std::pair{"Button_ads", "WatchAd"}}) {
+  for (auto [button, window] : {std::pair{"Button_shop", "Shop"}}) {
     Node* from = scene.find(button);
     Node* to = scene.find(window);
     if (!from || !to || !from->button()) continue;

@@ -13,7 +13,8 @@
 // cards/GamesManagerPromotion.cpp,
 // progression/GamesManagerRank.cpp, progression/RankUpReset.cpp,
 // chests/GamesManagerCardDraw.cpp, chests/GamesManagerChestClaim.cpp,
-// chests/GamesManagerRewardReveal.cpp, chests/GamesManagerShopCards.cpp).
+// chests/GamesManagerRewardReveal.cpp, chests/GamesManagerShopCards.cpp,
+// ads/GamesManagerAds.cpp, comrades/GamesManagerCalls.cpp).
 // Later subsystems add their fields to the groups below.
 //
 // Components do not reach for the manager: each is handed, when it is built,
@@ -31,11 +32,14 @@
 #include "platform/Node.h"
 #include "platform/Notifications.h"
 #include "platform/Sequence.h"
+#include "ads/AdsView.h"
 #include "cards/CardWindows.h"
 #include "chests/RewardView.h"
 #include "chests/ShopCardsView.h"
 #include "chests/ShopOffers.h"
+#include "chests/StackTime.h"
 #include "content/CardsConfig.h"
+#include "comrades/Calling.h"
 #include "comrades/ComradesHost.h"
 #include "missions/MissionTable.h"
 #include "production/ProducerTable.h"
@@ -55,7 +59,9 @@ class CardsOnTable;
 class GamesManager : public Component,
                      public production::ProductionHost,
                      public comrades::ComradesHost,
-                     public missions::MissionsHost {
+                     public missions::MissionsHost,
+                    public chests::CountdownHost,
+                    public comrades::CallHost {
  public:
   // Created before every other component of the scene.
   static constexpr bool createFirst = true;
@@ -212,6 +218,21 @@ class GamesManager : public Component,
   std::vector<Image*> allButtonsAds;            // images of the elements tagged "Ads_buttons"
   std::vector<std::string> tempAllButtonsAds;   // their pictures at start, same order
   std::string adsAppId = "tuber-tycoon-rewarded";  // the advertising application identifier (a setting)
+  // The reward pending for the video being shown (ads/GamesManagerAds.cpp):
+  // set by the entry point that showed it, cleared when it is paid, when the
+  // video closes and (but for the free card) when the player leaves the game.
+  bool ads_calling_oi = false;        // the OI of an answered call
+  bool ads_calling_comrades = false;  // the comrades of an answered call
+  bool ads_power = false;             // the production boost
+  bool ads_freeCard = false;          // the shop's free card
+  Node* freeButtonCard = nullptr;     // the shop control that asked for the free-card video
+  ads::WatchAdView watchAdParts;
+  ads::CommercialView commercialParts;
+
+  // --- Phone calls (comrades/GamesManagerCalls.cpp)
+  comrades::Calling* call = nullptr;
+  comrades::CallState callState;      // call_mode and isCall of the ringing call
+  std::vector<std::string> dropOI;    // OI a call's video offers, per player level (entry level - 1)
 
   // --- Notifications
   NotificationChannel androidNotificationChannel;
@@ -428,6 +449,30 @@ class GamesManager : public Component,
   // The card view of a catalogue name, nullptr for none.
   CardsOnTable* FindCard(std::string_view name) const;
 
+  // --- Rewarded videos (ads/GamesManagerAds.cpp)
+  void RequestRewardBasedVideo();
+  void WatchAd();        // the video offer's watch button
+  void CloseWatchAd();   // the video offer closed without a video
+  void OpenCommercial();
+  void CloseCommercial();
+  void WatchPowerAds();  // the boost window's watch button
+  Sequence ButtonYes();  // the boost video, shown after a short wait
+  void CardBuyAd(Node* buttonCard);  // the shop's free-card video
+  void HandleRewardBasedVideoLoaded();
+  void HandleRewardBasedVideoFailedToLoad(const std::string& message);
+  void HandleRewardBasedVideoOpened();
+  void HandleRewardBasedVideoStarted();
+  void HandleRewardBasedVideoRewarded();
+  void HandleRewardBasedVideoClosed();
+  void HandleRewardBasedVideoLeftApplication();
+  void SetUpAnalyticsEvent(std::string EventName, float value);
+  void SetUpAnalyticsEventWithoutInt(std::string EventName);
+  bool VideoLoaded() const override;
+  void RecomputeProducerBonuses() override;
+
+  // --- Phone calls (comrades/GamesManagerCalls.cpp)
+  void OpenWatchAd();  // answering the ringing call
+
   // --- Production's calls (production/GamesManagerProduction.cpp)
   void ProductionAchievementReached(production::ProductionAchievement which) override;
 
@@ -465,6 +510,8 @@ class GamesManager : public Component,
   void CreditOfflineProduction();
 
   bool comeBackClaimable_ = false;  // an amount was offered and not yet claimed
+  bool callOfferOpen_ = false;      // an answered call's video offer waits for its watch button
+  bool boostVideoWaiting_ = false;  // the boost video is about to be shown
 
   // Chest steps (chests/).
   void ClaimWindowSteps();                      // what every claim does to the two windows
@@ -484,6 +531,18 @@ class GamesManager : public Component,
   void FillCollectionCardWindow(cards::CollectionCardWindow& v, CardsOnTable& record);
   void FillPromotionResult(const cards::CardWindowParts& from, const CardsOnTable& card);
   bool OpenOIShortIfBelow(int cost);  // true when the balance is below cost (the window opens)
+
+  // Rewards of a video (ads/GamesManagerAds.cpp).
+  void PayCallOI();
+  void PayCallComrades();
+  void PayBoost();
+  void PayFreeCard();
+  void ClearPendingRewards();
+  void PlayOneShot(AudioSource* source, const char* clip);
+  // Gifts of a call (comrades/GamesManagerCalls.cpp).
+  void GiveResourceGift();
+  void GiveComradesGift();
+  void OfferCallVideo(bool oi);
 
   // Effect pool spawn placed under the canvas.
   Node* SpawnEffect(Node& prefab, Vec3 position);

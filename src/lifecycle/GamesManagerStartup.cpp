@@ -142,10 +142,15 @@ void GamesManager::StartAdvertising() {
   Ads* ads = services().ads;
   if (!ads) return;
   ads->start(adsAppId);
-  // What a video grants and what follows its events belong to the
-  // advertising subsystem, which binds them when it lands; until then the
-  // ad-button check is the only reader of the service.
-  ads->load();
+  // The scene manager drops these bindings when the scene goes.
+  ads->events.loaded = [this] { HandleRewardBasedVideoLoaded(); };
+  ads->events.failedToLoad = [this](const std::string& message) { HandleRewardBasedVideoFailedToLoad(message); };
+  ads->events.opening = [this] { HandleRewardBasedVideoOpened(); };
+  ads->events.started = [this] { HandleRewardBasedVideoStarted(); };
+  ads->events.rewarded = [this](const platform::AdReward&) { HandleRewardBasedVideoRewarded(); };
+  ads->events.closed = [this] { HandleRewardBasedVideoClosed(); };
+  ads->events.leftApplication = [this] { HandleRewardBasedVideoLeftApplication(); };
+  RequestRewardBasedVideo();
 }
 
 void GamesManager::ClearSubMissionFlags() {

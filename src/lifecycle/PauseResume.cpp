@@ -155,8 +155,9 @@ void GamesManager::CreditOfflineProduction() {
 }
 
 void GamesManager::RestoreCommercialTimer() {
-  // The advertised boost's timer ("Commercial_Time", "CommercialTimer")
-  // waits for the advertising subsystem.
+  // The time away counts against the boost: its countdown reads the store
+  // again (an unreadable start leaves it as it was).
+  if (commercialParts.timer) commercialParts.timer->Recompute();
 }
 
 void GamesManager::OpenComeBack() { StartCoroutine(ComeBackOpen()); }

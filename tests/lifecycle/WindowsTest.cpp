@@ -72,8 +72,7 @@ TEST_P(ComingWindows, OpenFromTheirButtonAndSayWhatIsComing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ComingWindows,
-                         ::testing::Values(ComingCase{"Button_shop", "Shop", "Localization.coming_shop"},
-                                           ComingCase{"Button_ads", "WatchAd", "Localization.coming_videos"}),
+                         ::testing::Values(ComingCase{"Button_shop", "Shop", "Localization.coming_shop"}),
                          [](const auto& info) { return std::string(info.param.window); });
 
 TEST(Windows, PlainWindowsOnlyScale) {

@@ -90,8 +90,11 @@ void GamesManager::CloseWatchAd() {
 // ---- the boost window ----
 
 void GamesManager::OpenCommercial() {
-  CloseAllTabs();
-  OpenWindow(commercial);
+  // Closing the tabs would close this window too, after it opened again.
+  if (commercial && commercial->scale().x == 0) {
+    CloseAllTabs();
+    OpenWindow(commercial);
+  }
   if (AudioSource* sound = commercialParts.sound) {
     sound->setVolume(services().store->getFloat(keys::kSound));
     sound->play();

@@ -36,6 +36,7 @@ const std::map<std::string, Console::Command, std::less<>>& Console::commands() 
       {"seconds", {"seconds S", 1, 1, true, &Console::cmdSeconds}},
       {"clock", {"clock +S", 1, 1, false, &Console::cmdClock}},
       {"tap", {"tap PATH", 1, 1, false, &Console::cmdTap}},
+      {"ads", {"ads load|fail|reward|skip|leave|auto|manual", 1, 1, false, &Console::cmdAds}},
       {"call", {"call PATH OPERATION [ARG...]", 2, kAnyCount, false, &Console::cmdCall}},
       {"text", {"text PATH [FIELD]", 1, 2, false, &Console::cmdText, true}},
       {"shown", {"shown PATH", 1, 1, false, &Console::cmdShown, true}},
@@ -172,6 +173,19 @@ void Console::cmdClock(const Words& args) {
   auto seconds = readSeconds(word, true);
   if (!seconds) throw LineError(fmt::format("clock: '{}' is not a number of seconds (clock +S)", word));
   game_.advanceClock(*seconds);
+}
+
+void Console::cmdAds(const Words& args) {
+  platform::HeadlessAds& ads = game_.services().ads;
+  const std::string& what = args[0];
+  if (what == "load") ads.completeLoad();
+  else if (what == "fail") ads.failLoad("No fill");
+  else if (what == "reward") ads.finishShow(true);
+  else if (what == "skip") ads.finishShow(false);
+  else if (what == "leave") ads.fireLeftApplication();
+  else if (what == "auto") ads.setAutomatic(true);
+  else if (what == "manual") ads.setAutomatic(false);
+  else throw LineError(fmt::format("ads: '{}' is none of load, fail, reward, skip, leave, auto, manual", what));
 }
 
 void Console::cmdTap(const Words& args) {

@@ -60,6 +60,7 @@ class Console {
   void cmdSeconds(const Words& args);
   void cmdClock(const Words& args);
   void cmdTap(const Words& args);
+  void cmdAds(const Words& args);
   void cmdCall(const Words& args);
   void cmdText(const Words& args);
   void cmdShown(const Words& args);

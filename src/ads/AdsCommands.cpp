@@ -24,6 +24,7 @@ void RegisterCommands(Commands& commands) {
   commands.addField<M>("GamesManager.ads_freeCard", [](M& m) { return m.ads_freeCard; });
   commands.addField<M>("GamesManager.call_mode", [](M& m) { return static_cast<int>(m.callState.call_mode); });
   commands.addField<M>("GamesManager.isCall", [](M& m) { return m.callState.isCall; });
+  commands.addField<comrades::Calling>("Calling.isEnd", [](comrades::Calling& c) { return c.Ringing(); });
   commands.addField<chests::StackTime>("StackTime.tempTime", [](chests::StackTime& t) { return t.tempTime; });
 }
 

@@ -35,10 +35,10 @@ std::optional<double> StackTime::RemainingSeconds(double periodSeconds, std::str
   return periodSeconds - std::max(0.0, *elapsed);
 }
 
-std::string StackTime::RemainingText(float seconds, std::string_view hourUnit, std::string_view minUnit) {
+std::string StackTime::RemainingText(double seconds, std::string_view hourUnit, std::string_view minUnit) {
   const int h = static_cast<int>(std::floor(seconds / 3600));
   // Float rounding can make the minutes of x:59:59.99 come out as 60.
-  const int m = std::min(59, static_cast<int>(std::floor((seconds - static_cast<float>(h) * 3600) / 60)));
+  const int m = std::min(59, static_cast<int>(std::floor((seconds - h * 3600.0) / 60)));
   if (h <= 0) return TwoDigits(std::max(0, m)) + std::string(minUnit);
   return TwoDigits(h) + std::string(hourUnit) + " " + TwoDigits(m) + std::string(minUnit);
 }
@@ -57,7 +57,7 @@ bool StackTime::Recompute() {
   allTime = static_cast<float>(store.getInt(keys::offerTimer(offer_))) * 60;
   const auto left = RemainingSeconds(allTime, store.viewString(keys::offerTime(offer_)), services().clock->now());
   if (!left) return false;
-  tempTime = static_cast<float>(*left);
+  tempTime = *left;
   computed_ = true;
   return true;
 }
@@ -75,9 +75,9 @@ void StackTime::Update(float dt) {
 }
 
 void StackTime::ShowRemaining() {
-  if (IsCommercial()) SetBars(tempTime / maxTime);
+  if (IsCommercial()) SetBars(static_cast<float>(tempTime / maxTime));
   hour = static_cast<int>(std::floor(tempTime / 3600));
-  minute = std::min(59, static_cast<int>(std::floor((tempTime - static_cast<float>(hour) * 3600) / 60)));
+  minute = std::min(59, static_cast<int>(std::floor((tempTime - hour * 3600.0) / 60)));
   textHour = TwoDigits(hour);
   textMin = TwoDigits(minute);
   const Localisation* localisation = services().localisation;

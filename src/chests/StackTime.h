@@ -63,7 +63,9 @@ class StackTime : public Component {
 
   Label* timeText = nullptr;    // the remaining time
   Label* timeText_2 = nullptr;  // a copy of it (the boost's indicator)
-  float tempTime = 0;           // remaining seconds
+  // Remaining seconds. A double: 60 frames a second taken off a float near
+  // four hours lose a minute of every four hours to rounding.
+  double tempTime = 0;
   float allTime = 0;            // the period in seconds
   float maxTime = kDefaultMaxTime;
   int hour = 0;
@@ -95,7 +97,7 @@ class StackTime : public Component {
                                                 const state::LocalDateTime& now);
   // Hours and minutes of `seconds` as shown: "01h 02m", "00m"; the minute
   // never reads 60. `hourUnit` and `minUnit` are the localised units.
-  static std::string RemainingText(float seconds, std::string_view hourUnit, std::string_view minUnit);
+  static std::string RemainingText(double seconds, std::string_view hourUnit, std::string_view minUnit);
 
  private:
   void End();

@@ -178,8 +178,8 @@ TEST_P(FreeCard, GrantsCopiesByLevelAndOpensTheProducer) {
   EXPECT_EQ(game.store().getString(keys::isAuto(card)), "yes");
   EXPECT_GE(game.store().getInt(keys::level(card)), 1);
   EXPECT_EQ(game.store().getString(keys::isBuy("Shop_card_free")), "yes");
-  EXPECT_FALSE(game.shown("Shop_card_free_buy"));
-  EXPECT_TRUE(game.shown("Shop_card_free_bought"));
+  EXPECT_FALSE(game.node("Shop_card_free_buy").activeSelf());
+  EXPECT_TRUE(game.node("Shop_card_free_bought").activeSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(RewardedVideo, FreeCard,

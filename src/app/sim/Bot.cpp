@@ -12,6 +12,8 @@
 #include "numbers/ForConvertNumbers.h"
 #include "platform/Scene.h"
 #include "production/ObjectBehaviour.h"
+#include "state/Keys.h"
+#include "state/Store.h"
 
 namespace tt::sim {
 
@@ -216,6 +218,50 @@ void chestStep(platform::Scene& scene, const ChestNodes& nodes, std::map<std::st
     if (press(button)) return;
 }
 
+// The nodes of the calls and videos: the call, the video offer, the boost
+// window and the button that opens it. Found by name once per scene.
+struct AdNodes {
+  platform::NodeId call = 0, offer = 0, offerWatch = 0, boost = 0, boostOpen = 0, boostWatch = 0, boostClose = 0;
+};
+
+AdNodes findAdNodes(const platform::Scene& scene) {
+  return {idOf(scene.find("Call")),          idOf(scene.find("WatchAd")),
+          idOf(scene.find("WatchAd_watch")), idOf(scene.find("Commercial")),
+          idOf(scene.find("Button_ads")),    idOf(scene.find("Commercial_watch")),
+          idOf(scene.find("Commercial_close"))};
+}
+
+// One look at the calls and videos, as a player does: answer a ringing call
+// and watch the video it offers; with no boost running open the boost window,
+// watch its video and close the window once the boost runs. Videos play to
+// their reward (the bot watches them to the end).
+void adStep(platform::Scene& scene, const AdNodes& nodes, std::map<std::string, std::int64_t>& taps) {
+  auto open = [&](platform::NodeId id) {
+    const platform::Node* window = scene.node(id);
+    return window && window->scale().x != 0;
+  };
+  auto press = [&](platform::NodeId id) {
+    platform::Node* node = scene.node(id);
+    if (!node || !node->shown() || !node->button() || node->button()->bindings().empty()) return false;
+    if (!scene.tap(*node)) return false;
+    ++taps[node->button()->bindings().front().command];
+    return true;
+  };
+  const platform::Node* call = scene.node(nodes.call);
+  const platform::Animator* ring = call ? call->animator() : nullptr;
+  if (ring && ring->getBool("isEnd") && press(nodes.call)) return;
+  if (open(nodes.offer)) {
+    press(nodes.offerWatch);
+    return;
+  }
+  const bool boosted = scene.services().store->viewString(state::keys::kCommercial) == state::kYes;
+  if (open(nodes.boost)) {
+    press(boosted ? nodes.boostClose : nodes.boostWatch);
+    return;
+  }
+  if (!boosted) press(nodes.boostOpen);
+}
+
 // The tab the bot looks at next: a biome it can buy first, else the next open
 // biome in turn, since only the shown tab's buttons take taps.
 int nextTab(const platform::Scene& scene, const TabNodes& tabs, int current) {
@@ -245,7 +291,11 @@ BotReport runBot(SimGame& game, std::int64_t frames) {
   Buttons buttons;
   TabNodes tabs;
   ChestNodes chests;
+  AdNodes ads;
   std::map<std::string, std::int64_t> chestTaps;
+  // A player whose videos always load and who watches them to the end.
+  game.services().ads.setAutomatic(true);
+  if (!game.services().ads.isLoaded()) game.services().ads.completeLoad();
   int sinceScan = 0;
   std::vector<std::int64_t> taps(kRules.size() + 1, 0);
   std::int64_t tabTaps = 0;
@@ -261,6 +311,7 @@ BotReport runBot(SimGame& game, std::int64_t frames) {
     if (scene != scanned) {
       tabs = findTabNodes(*scene);
       chests = findChestNodes(*scene);
+      ads = findAdNodes(*scene);
     }
     if (scene != scanned || ++sinceScan >= kRescanSteps) {
       buttons = scan(*scene);
@@ -281,6 +332,7 @@ BotReport runBot(SimGame& game, std::int64_t frames) {
     }
     buyStep(*scene, buttons.buys, taps[kBuyRule]);
     chestStep(*scene, chests, chestTaps);
+    adStep(*scene, ads, chestTaps);
   }
   report.frames = frames;
   if (tabTaps) report.taps["GamesManager.SelectTab"] = tabTaps;

@@ -1,12 +1,17 @@
 #pragma once
-// A simple greedy player for soak runs and balancing: every half second of
-// game time it presses the buttons a player would — the first producer when
-// it is idle, the buy buttons it can afford, the OI badges, the biomes it
-// can afford, a finished mission's reward, its chest's claim and each step of
-// the reveal to the close — and lets the frames run in between.
+// A greedy player for soak runs and balancing. Every half second of game
+// time it presses the buttons a player would, and lets the frames run in
+// between. On the table (BotTable.cpp): the producers it can afford, every
+// idle producer by hand, the OI badges, the biomes it can afford and the
+// tabs. In the windows (BotWindows.cpp): a finished mission's reward, its
+// chest's claim and each step of the reveal to the close; the comrade
+// upgrades it can afford; a card it can promote, from the table and from the
+// collection; the rank-up indicator, the new-rank window and the level chest.
+// It only taps buttons that are shown; the game decides what a tap does.
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace tt::sim {
@@ -19,7 +24,42 @@ struct BotReport {
   std::map<std::string, std::int64_t> taps;
 };
 
-// Plays for `frames` frames of 1/60 s.
+class Bot {
+ public:
+  explicit Bot(SimGame& game);
+  Bot(const Bot&) = delete;
+  Bot& operator=(const Bot&) = delete;
+  ~Bot();
+
+  // Plays for `frames` frames of 1/60 s; `onStep` (may be empty) runs after
+  // every look at the table, so a caller can watch the game as it goes.
+  template <typename OnStep>
+  void play(std::int64_t frames, OnStep&& onStep);
+  void play(std::int64_t frames) {
+    play(frames, [] {});
+  }
+
+  const BotReport& report() const { return report_; }
+
+ private:
+  // Runs up to one step of frames (the last may be shorter) and looks once.
+  std::int64_t step(std::int64_t framesLeft);
+
+  struct State;
+  SimGame& game_;
+  std::unique_ptr<State> state_;
+  BotReport report_;
+};
+
+template <typename OnStep>
+void Bot::play(std::int64_t frames, OnStep&& onStep) {
+  for (std::int64_t done = 0; done < frames;) {
+    done += step(frames - done);
+    onStep();
+  }
+}
+
+// Plays for `frames` frames of 1/60 s with a new bot.
 BotReport runBot(SimGame& game, std::int64_t frames);
 
 // "bot: 600 s, 1234 taps (ObjectBehaviour.BuyObject 30, …)"

@@ -8,6 +8,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/sim/Balance.h"
 #include "app/sim/Console.h"
 #include "app/sim/SimGame.h"
 
@@ -27,10 +28,28 @@ int main(int argc, char** argv) {
   app.add_option("--data", dataDir, "content folder")->capture_default_str();
   app.add_flag("--fast", options.fast, "start in the game scene, skipping the loading scene");
   app.add_flag("--verbose", options.verbose, "echo the game's log to stderr");
+  int balanceLevel = 0;
+  app.add_option("--balance", balanceLevel,
+                 "play a new game with the bot and the player model until this level, print the balance table "
+                 "(exit 1 when a target is missed)");
   CLI11_PARSE(app, argc, argv);
 
   if (!saveFile.empty()) options.saveFile = saveFile;
   options.dataDir = dataDir;
+
+  if (balanceLevel > 0) {
+    try {
+      options.fast = true;
+      tt::sim::SimGame game(options);
+      const tt::sim::PlayerModel model;
+      const tt::sim::BalanceTargets targets;
+      const tt::sim::BalanceResult result = tt::sim::runBalance(game, balanceLevel, model, targets);
+      return tt::sim::printBalance(std::cout, result, model, targets, balanceLevel) ? 0 : 1;
+    } catch (const std::exception& error) {
+      std::cerr << "tuber-sim: " << error.what() << '\n';
+      return 2;
+    }
+  }
 
   std::ifstream file;
   std::istream* in = &std::cin;

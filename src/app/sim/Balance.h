@@ -1,0 +1,69 @@
+#pragma once
+// The balance run: the bot plays a new game in the sessions of a player
+// model (a few minutes of play several times a day, away in between, which
+// the game credits through its own pause and resume), and every level's
+// times are recorded with the missions that waited longest and anything
+// that got stuck.
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace tt::sim {
+
+class SimGame;
+
+struct PlayerModel {
+  double sessionSeconds = 300;  // each session's play
+  // Session starts within a day, in hours from midnight; the game starts at
+  // the first. The rest of the day is away.
+  std::vector<double> sessionHours = {8, 11, 14, 17, 20, 23};
+  std::string describe() const;
+};
+
+struct BalanceTargets {
+  double firstRankUpActive = 15 * 60;    // s of play
+  double levelTotalMin = 20 * 60;        // s of the model's time
+  double levelTotalMax = 2 * 24 * 3600;  // s of the model's time
+  // A level that takes longer than this (model time) is stuck: the run stops.
+  double stuckTotal = 6 * 24 * 3600;
+};
+
+struct MissionWait {
+  std::string key;      // "12_5"
+  std::string counter;  // what it counts
+  std::string price;
+  double waitedTotal = 0;   // s from appearing in a slot to its claim, model time
+  double waitedActive = 0;  // s of play in that time
+};
+
+struct LevelRecord {
+  int level = 0;
+  double active = 0, total = 0;          // s spent in the level
+  double activeAt = 0, totalAt = 0;      // s since the start when it was reached
+  int claims = 0;                        // missions claimed in it
+  std::vector<MissionWait> longest;      // the missions that waited longest, longest first
+};
+
+struct BalanceResult {
+  std::vector<LevelRecord> levels;  // levels completed, in order (1 = the first rank-up)
+  bool stuck = false;
+  int stuckLevel = 0;
+  std::vector<std::string> stuckMissions;  // "key counter progress/price"
+  double active = 0, total = 0;
+  double wallSeconds = 0;
+};
+
+// Plays until the rank-up into `untilLevel` (or stuck).
+BalanceResult runBalance(SimGame& game, int untilLevel, const PlayerModel& model = {},
+                         const BalanceTargets& targets = {});
+
+// The table and the targets; returns true when every target is met.
+bool printBalance(std::ostream& out, const BalanceResult& result, const PlayerModel& model,
+                  const BalanceTargets& targets, int untilLevel);
+
+// "1h02m", "3d04h", "45s"
+std::string formatDuration(double seconds);
+
+}  // namespace tt::sim

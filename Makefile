@@ -13,7 +13,7 @@ DEBIAN_PACKAGES := cmake ninja-build g++ clang-14 libclang-rt-14-dev python3 \
   emscripten nodejs chromium
 
 .PHONY: play test deps npm-deps native web asan fuzz-build fuzz fuzz-ci bench \
-        test-native test-web test-asan test-browser frontend serve clean
+        test-native test-web test-asan test-browser frontend serve clean balance
 
 deps:
 	@missing=$$(for p in $(DEBIAN_PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
@@ -63,6 +63,11 @@ fuzz: fuzz-build
 
 fuzz-ci: fuzz-build
 	tools/run-fuzzers.sh build/fuzz $(CI_FUZZ_SECONDS)
+
+# The bot plays a new game past level 100 in the player model's sessions and
+# prints the time of every level (not part of `make test`: minutes of wall time).
+balance: native
+	build/native/src/app/sim/tuber-sim --balance 101
 
 bench: native
 	@for b in build/native/bench/bench_*; do [ -x "$$b" ] && "$$b"; done

@@ -30,19 +30,42 @@ TEST(SimBot, ClaimsFinishedMissionsAndTapsThroughTheirChests) {
   testing::SimSession session;
   (void)session.lines("set string LearnEnd yes\nframes 3\n");
   BotReport report = runBot(session.game, 20 * 60 * 60);
+  auto lines = session.lines("key int LevelPlayer\nvisible Reward_window\nvisible LootBox\nvisible NewRank\n");
+  ASSERT_EQ(lines.size(), 4u);
+  const int levelChests = std::stoi(lines[0]) - 1;
+  EXPECT_GE(levelChests, 1) << "the first rank-up comes within 20 minutes";
+
+  // Each mission reward and each level chest was claimed, opened and
+  // revealed to its close; the windows are closed.
   EXPECT_GT(report.taps["MissionBehaviour.OpenReward"], 0);
-  EXPECT_EQ(report.taps["GamesManager.GetReward"], report.taps["MissionBehaviour.OpenReward"]);
+  EXPECT_EQ(report.taps["GamesManager.OpenNewRank"], levelChests);
+  EXPECT_EQ(report.taps["GamesManager.CloseNewRank"], levelChests);
+  EXPECT_EQ(report.taps["GamesManager.GetReward"], report.taps["MissionBehaviour.OpenReward"] + levelChests);
   EXPECT_EQ(report.taps["GamesManager.OpenChestAnimation"], report.taps["GamesManager.GetReward"]);
   EXPECT_EQ(report.taps["GamesManager.CloseChestAnimation"], report.taps["GamesManager.GetReward"]);
   EXPECT_GT(report.taps["GamesManager.NextCard"], 0);
-
-  // Every claim counted one step and brought cards; the windows are closed.
-  auto lines = session.lines("key int CurStep\nkey string Cards_allCount\nvisible Reward_window\nvisible LootBox\n");
-  ASSERT_EQ(lines.size(), 4u);
-  EXPECT_EQ(lines[0], std::to_string(report.taps["GamesManager.GetReward"]));
-  EXPECT_TRUE(ForConvertNumbers::IsMoney(lines[1], "1")) << lines[1];
+  EXPECT_EQ(lines[1], "0");
   EXPECT_EQ(lines[2], "0");
   EXPECT_EQ(lines[3], "0");
+}
+
+TEST(SimBot, BuysComradeUpgradesAndPromotesCards) {
+  testing::SimSession session;
+  (void)session.lines("frames 3\n");
+  BotReport report = runBot(session.game, 30 * 60 * 60);
+  EXPECT_GT(report.taps["ComradesUpdate.LevelUpComrades"], 0);
+  EXPECT_EQ(report.taps["GamesManager.CloseComradesUpdate"], report.taps["GamesManager.OpenComradesUpdate"]);
+  const std::int64_t promoted = report.taps["GamesManager.PromoteCard"] + report.taps["GamesManager.PromoteEpicCard"];
+  EXPECT_GT(promoted, 0);
+  // A refused promotion (too little OI) is not retried while its window is open.
+  EXPECT_LE(report.taps["GamesManager.CloseOIShort"], report.taps["GamesManager.OpenCardInfoFromTable"] +
+                                                          report.taps["GamesManager.OpenCardInfo"]);
+  // (The upgrades' count is a mission of level 2, which the balance test
+  // sees claimed; the rank-up resets it.)
+  auto lines = session.lines("visible UpdateComrades\nvisible Promote_card\n");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "0");
+  EXPECT_EQ(lines[1], "0");
 }
 
 TEST(SimBot, ReportsItsTimeAndTapsOnOneLine) {

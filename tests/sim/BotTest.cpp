@@ -70,9 +70,9 @@ TEST(SimBot, BuysComradeUpgradesAndPromotesCards) {
 
 TEST(SimBot, ReportsItsTimeAndTapsOnOneLine) {
   testing::SimSession session;
-  auto lines = session.lines("frames 3\nbot 2\n");
+  auto lines = session.lines("frames 3\nbot 10\n");  // the boost video takes the first looks
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_TRUE(lines[0].starts_with("bot: 2 s, ")) << lines[0];
+  EXPECT_TRUE(lines[0].starts_with("bot: 10 s, ")) << lines[0];
   EXPECT_NE(lines[0].find("ObjectBehaviour.GetByHand"), std::string::npos) << lines[0];
 }
 

@@ -217,7 +217,9 @@ class GamesManager : public Component,
   // --- Advertising
   std::vector<Image*> allButtonsAds;            // images of the elements tagged "Ads_buttons"
   std::vector<std::string> tempAllButtonsAds;   // their pictures at start, same order
-  std::string adsAppId = "tuber-tycoon-rewarded";  // the advertising application identifier (a setting)
+  // The advertising account's application identifier: a setting of the
+  // build that ships a real provider; none is built in (the stand-in needs none).
+  std::string adsAppId;
   // The reward pending for the video being shown (ads/GamesManagerAds.cpp):
   // set by the entry point that showed it, cleared when it is paid, when the
   // video closes and (but for the free card) when the player leaves the game.

@@ -8,7 +8,7 @@ import { WindowNavigation } from './input/WindowNavigation';
 import { Pictures, type ResourceMap } from './render/pictures';
 import { Renderer } from './render/Renderer';
 import { Achievements } from './services/achievements';
-import { StandInAds } from './services/ads';
+import { createAds } from './services/ads';
 import { Audio, type SoundRecipe } from './services/audio';
 import { systemLanguage } from './services/language';
 import { Reminders } from './services/notifications';
@@ -68,7 +68,7 @@ async function boot(): Promise<void> {
   const reminders = new Reminders(overlays);
   const services = {
     audio: new Audio(resources.sounds ?? {}),
-    ads: new StandInAds(overlays, (name, args) => bridge.adEvent(name, JSON.stringify(args))),
+    ads: createAds(overlays, (name, args) => bridge.adEvent(name, JSON.stringify(args))),
     reminders,
     achievements,
     wakeLock: new WakeLock(),

@@ -1,6 +1,12 @@
-// The stand-in rewarded video: an in-page player of a few seconds that fires
-// the events a real advertising service would. Tests make it fail with the URL
-// parameter `ads=fail` or localStorage['tuber.adsFail'] = '1'.
+// Rewarded videos on the page. The game asks through the bridge (start with
+// the application identifier, load, show) and hears back the events of
+// AdSink; any provider that speaks this interface can serve. The provider is a
+// setting: the build's VITE_ADS_PROVIDER, or localStorage['tuber.adsProvider']
+// for a test; the stand-in is the default and the only one shipped.
+//
+// The stand-in is an in-page player of a few seconds that fires the events a
+// real advertising service would. Tests make it fail with the URL parameter
+// `ads=fail` or localStorage['tuber.adsFail'] = '1'.
 
 import type { AdEvent } from '../bridge/protocol';
 
@@ -22,7 +28,35 @@ export function adsShouldFail(): boolean {
   }
 }
 
-export class StandInAds {
+/** What the page's services need of an advertising provider. */
+export interface AdsProvider {
+  handle(event: AdEvent): void;
+}
+
+type ProviderFactory = (host: HTMLElement, emit: AdSink) => AdsProvider;
+
+const PROVIDERS: Record<string, ProviderFactory> = {
+  'stand-in': (host, emit) => new StandInAds(host, emit),
+};
+
+function providerSetting(): string {
+  try {
+    const chosen = localStorage.getItem('tuber.adsProvider');
+    if (chosen) return chosen;
+  } catch {
+    // Storage may be off; the build's setting stands.
+  }
+  return (import.meta.env.VITE_ADS_PROVIDER as string | undefined) ?? 'stand-in';
+}
+
+/** The provider the settings name; an unknown name is reported and the stand-in serves. */
+export function createAds(host: HTMLElement, emit: AdSink, setting = providerSetting()): AdsProvider {
+  const factory = PROVIDERS[setting];
+  if (!factory) console.warn(`No advertising provider named "${setting}"; the stand-in video serves`);
+  return (factory ?? PROVIDERS['stand-in'])(host, emit);
+}
+
+export class StandInAds implements AdsProvider {
   private loaded = false;
   private loading = false;
   private overlay: HTMLElement | null = null;

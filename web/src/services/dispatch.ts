@@ -2,7 +2,7 @@
 
 import type { ChangeList } from '../bridge/protocol';
 import type { Achievements } from './achievements';
-import type { StandInAds } from './ads';
+import type { AdsProvider } from './ads';
 import type { Audio } from './audio';
 import type { Reminders } from './notifications';
 import { vibrate } from './vibration';
@@ -10,7 +10,7 @@ import { WakeLock } from './wakelock';
 
 export interface Services {
   audio: Audio;
-  ads: StandInAds;
+  ads: AdsProvider;
   reminders: Reminders;
   achievements: Achievements;
   wakeLock: WakeLock;

@@ -48,10 +48,16 @@ void BuildShopCards(Scene& scene, GamesManager& manager) {
   v.cards_free->node().setActive(false);
   for (int i = 0; i < kShopOffers; ++i)
     v.shop_cards[static_cast<std::size_t>(i)] = BuildOffer(scene, cards, "Shop_card_" + std::to_string(i));
-  // The free card is given for a rewarded video, which comes with the
-  // advertising; until then its offer stays out of sight.
+  // The free card is given for a rewarded video: its buy control is an ad
+  // button, available while a video is loaded.
   v.shop_card_free = BuildOffer(scene, cards, "Shop_card_free");
-  v.shop_card_free.node->setActive(false);
+  if (Node* buy = v.shop_card_free.buy) {
+    buy->image()->setPicture("Buy_on");
+    buy->setTag("Ads_buttons");
+    buy->button()->setInteractable(true);
+    buy->button()->bind(*manager.cam, "GamesManager.CardBuyAd", {buy});
+    v.shop_card_free.priceIcon->setPicture("Video");
+  }
 }
 
 }  // namespace tt::chests

@@ -161,8 +161,10 @@ TEST_P(FreeCard, GrantsCopiesByLevelAndOpensTheProducer) {
   game.store().setInt(keys::kLevelPlayer, GetParam().level);
   game.start();
   LoadVideo(game);
-  Node& button = game.node("Shop_card_free_buy");
-  game.manager().CardBuyAd(&button);
+  game.tap("Button_shop");
+  game.seconds(0.5);
+  ASSERT_TRUE(game.tap("Shop_card_free_buy"));
+  EXPECT_TRUE(game.manager().ads_freeCard);
   game.services().ads.finishShow(true);
   int copies = 0;
   std::string card;

@@ -155,6 +155,22 @@ TEST(Boost, AVideoRewardedAfterALongTimeAwayStartsAFreshBoost) {
   EXPECT_EQ(game.text("Commercial_timer"), "03h 59m");
 }
 
+TEST(Boost, AVideoOverABoostWhoseStartCannotBeReadStartsAFreshOne) {
+  // Such a boost could never end; the new video's hours start now.
+  GameHarness game({.start = false});
+  game.store().setString(keys::kCommercial, "yes");
+  game.store().setInt(kTimer, 240);
+  game.store().setInt(keys::kPowerAds, 1);
+  game.store().setString(kStart, "damaged");
+  game.start();
+  StartBoostVideo(game);
+  game.services().ads.finishShow(true);
+  EXPECT_EQ(game.store().getInt(kTimer), 240);
+  EXPECT_EQ(game.store().getString(kStart), state::formatTimeStamp(game.services().clock.now()));
+  game.frames(2);
+  EXPECT_EQ(game.text("Commercial_timer"), "03h 59m");
+}
+
 TEST(Boost, AClockSetBackMidGameChangesNothingWhileItRuns) {
   GameHarness game;
   StartBoostVideo(game);

@@ -39,6 +39,17 @@ TEST(RewardedVideo, ACallOfferPaysItsOIWhenTheVideoRewardsAndOnlyThen) {
   EXPECT_EQ(game.services().ads.loadRequests(), 2);
 }
 
+TEST(RewardedVideo, OIPastTheLargestIntDoesNotWrapAround) {
+  GameHarness game({.start = false});
+  game.store().setString(keys::kAllOI, "2147483640");
+  game.start();
+  LoadVideo(game);
+  AnswerCall(game, CallingMode::time_oi);
+  game.tap("WatchAd_watch");
+  game.services().ads.finishShow(true);
+  EXPECT_EQ(game.text("All_OI"), "2147483665");
+}
+
 TEST(RewardedVideo, ACallOfferOfComradesIsTwoHundredTimesTheRatePerLevel) {
   GameHarness game({.start = false});
   game.store().setInt(keys::groupComrades("Cards_1"), 1);

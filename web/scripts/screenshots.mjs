@@ -38,6 +38,22 @@ const tapped = [
 ];
 const lifted = ['CardInfo', 'WatchAd', 'Commercial', 'LootBox', 'Reward_window', 'NewRank', 'SuperItem'];
 
+// Level 3 with Card_1 (copies for two levels), Card_56 found and OI for one
+// promotion of Card_1.
+const n = (key, value) => ['int', key, value];
+const promotion = [
+  s('Card_1_isAuto', 'yes'), n('Count_Card_1', 8), n('Card_1_level', 1), s('AllOI', '35'), n('LevelPlayer', 3),
+  n('Count_Card_56', 3), n('Card_56_level', 1),
+];
+const promotionTaps = [
+  ['CardInfo-found', ['Card_marker']],
+  ['CardInfoEpic', ['Button_all_cards', 'Collection_Card_56']],
+  ['CardInfoShop', ['Button_shop', 'Shop_card_0_picture']],
+  ['Promote_card', ['Card_marker', 'CardInfo_promote']],
+  // The promotion above is kept: the next one finds the OI short.
+  ['OI_short', ['Card_marker', 'CardInfo_promote']],
+];
+
 const tap = (page, name) => page.locator(`[data-name="${name}"]`).first().click();
 
 async function freshGame(browser, size) {
@@ -111,6 +127,23 @@ try {
       await page.reload();
       await waitForGame(page);
       await page.waitForTimeout(1500);
+    }
+    // The card windows and promotion: a found producer's card, a collection
+    // card, a shop offer's card, the result of a promotion and too little OI.
+    await page.evaluate((entries) => {
+      for (const [kind, key, value] of entries) window.__tuber.storeSet(kind, key, value);
+      window.__tuber.save();
+      window.__tuber.halt();
+    }, promotion);
+    for (const [name, taps] of promotionTaps) {
+      await page.reload();
+      await waitForGame(page);
+      await page.waitForTimeout(1500);
+      for (const button of taps) {
+        await tap(page, button);
+        await page.waitForTimeout(500);
+      }
+      await page.screenshot({ path: path.join(outDir, `${tag}-${name}.png`) });
     }
     // Three hours away: the come-back window offers what the comrades made.
     await page.evaluate(() => localStorage.setItem('tuber.clockOffsetMs', String(3 * 3600 * 1000)));

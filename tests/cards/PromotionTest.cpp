@@ -9,6 +9,7 @@
 
 #include "CardsFixture.h"
 #include "platform/Commands.h"
+#include "presentation/Translate.h"
 
 namespace tt::testing {
 namespace {
@@ -247,6 +248,30 @@ TEST_F(PromotionTest, AShopOffersCardOpensItsWindowWithoutPromotion) {
   game.seconds(0.5);
   EXPECT_EQ(game.node("CardInfoShop").scale().x, 0);
 }
+
+// Every caption of the card and promotion windows, shown part by part, is
+// a text of the player's language, never a key the texts lack.
+class PromotionTexts : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(PromotionTexts, EveryCaptionOfTheWindowsIsTranslated) {
+  GameHarness game{GameHarness::Options{.start = false}};
+  game.services().device.setSystemLanguage(GetParam());
+  game.start();
+  game.frames(2);
+  for (const char* name : {"CardInfo", "CardInfoEpic", "CardInfoShop", "Promote_card", "OI_short"}) {
+    Node& window = game.node(name);
+    game.manager().OpenWindow(&window);
+    auto check = [&](auto& self, Node& node) -> void {
+      node.setActive(true);  // a translated label takes its text when it shows
+      if (const Label* label = node.label(); label != nullptr && node.getComponent<Translate>() != nullptr)
+        EXPECT_FALSE(label->text().starts_with("Localization.")) << node.name() << ": " << label->text();
+      for (const auto& child : node.children()) self(self, *child);
+    };
+    check(check, window);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cards, PromotionTexts, ::testing::Values("English", "Russian"));
 
 }  // namespace
 }  // namespace tt::testing

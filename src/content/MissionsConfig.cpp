@@ -32,8 +32,13 @@ int OfferedSubMissions(int level) {
 
 int SheetLevel(int level) { return level > kSheetLastLevel ? kSheetLastLevel : level; }
 
-std::string PriceAtLevel(std::string_view sheetPrice, int level) {
+bool PriceRisesPastTheSheet(std::string_view counter) {
+  return counter.starts_with("All_potato_") || (counter.starts_with("Card_") && !counter.starts_with("Cards_"));
+}
+
+std::string PriceAtLevel(std::string_view sheetPrice, int level, std::string_view counter) {
   std::string price(sheetPrice);
+  if (!PriceRisesPastTheSheet(counter)) return price;
   for (int beyond = level - kSheetLastLevel; beyond > 0; --beyond)
     price = ForConvertNumbers::ConvertNumbersFactor(price, kPriceRisePerLevel);
   return price;

@@ -15,15 +15,21 @@ inline constexpr int kSheetLastLevel = 99;
 // Sub-missions the slots offer at a level (1 … 99); 0 for any other level.
 int OfferedSubMissions(int level);
 
-// Levels past the sheet play the sheet's last level again, with every
-// price multiplied by kPriceRisePerLevel once for each level beyond it.
+// Levels past the sheet play the sheet's last level again, with the price of
+// every mission on a resource or a producer's units multiplied by
+// kPriceRisePerLevel once for each level beyond it. Those grow as the
+// economy does; a count of actions (comrade upgrades, biomes, cards from
+// chests, OI gained) grows with play time only, so it keeps level 99's price:
+// doubled every level, it soon asks what no level can give.
 inline constexpr std::string_view kPriceRisePerLevel = "2";
 // The sheet level whose lines `level` plays: the level itself up to the
 // sheet's last, that last level beyond it.
 int SheetLevel(int level);
 // A mission price of the sheet as `level` asks it (the price itself within
 // the sheet's levels).
-std::string PriceAtLevel(std::string_view sheetPrice, int level);
+std::string PriceAtLevel(std::string_view sheetPrice, int level, std::string_view counter);
+// Whether a mission on `counter` asks more past the sheet's last level.
+bool PriceRisesPastTheSheet(std::string_view counter);
 
 struct MissionConfig {
   std::string key;  // "<level>_<sub>"

@@ -87,7 +87,7 @@ bool MissionBehaviour::TakeSubMission(int n) {
   // A key the sheet has no line for is no mission: the slot does not take
   // it, so it never shows the previous mission under a new number.
   if (!ReadCSV(std::to_string(content::SheetLevel(levelPlayer)) + "_" + std::to_string(n))) return false;
-  priceMission = content::PriceAtLevel(priceMission, levelPlayer);
+  priceMission = content::PriceAtLevel(priceMission, levelPlayer, saveNameMission);
   subMission = n;
   store().setString(keys::submission(n), state::kYes);
   if (process) process->setFill(0);

@@ -171,7 +171,10 @@ TEST(MissionSlots, PastTheSheetsLastLevelTheSlotsOfferItsMissionsAtRisingPrices)
       EXPECT_EQ(Slot(game, i).subMission, i + 1);
       EXPECT_EQ(Slot(game, i).allStepLevel, 20);
       EXPECT_EQ(Slot(game, i).saveNameMission, line->saveNameMission);
-      EXPECT_EQ(Slot(game, i).priceMission, ForConvertNumbers::ConvertNumbersFactor(line->priceMission, factor));
+      // Potato and a producer's units rise; OI gained (99_3) keeps level 99's price.
+      ASSERT_EQ(line->saveNameMission == "All_OI_allCount", i == 2);
+      EXPECT_EQ(Slot(game, i).priceMission,
+                i == 2 ? line->priceMission : ForConvertNumbers::ConvertNumbersFactor(line->priceMission, factor));
     }
   }
 }

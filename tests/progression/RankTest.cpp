@@ -302,7 +302,11 @@ TEST(RankUpReset, PastTheSheetTheLevelGoesOnWithRisingPrices) {
     for (int i = 0; i < 3; ++i) {
       const content::MissionConfig* line = game.app().content().missions.Find(99, i + 1);
       EXPECT_TRUE(m.all_missions[i]->node().activeSelf());
-      EXPECT_EQ(m.all_missions[i]->priceMission, ForConvertNumbers::ConvertNumbersFactor(line->priceMission, factor));
+      // 99_1 and 99_2 count potato and a producer's units, which rise; 99_3
+      // counts OI gained, a count that keeps level 99's price.
+      ASSERT_EQ(line->saveNameMission == "All_OI_allCount", i == 2);
+      EXPECT_EQ(m.all_missions[i]->priceMission,
+                i == 2 ? line->priceMission : ForConvertNumbers::ConvertNumbersFactor(line->priceMission, factor));
     }
   }
 }

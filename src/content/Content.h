@@ -13,6 +13,7 @@
 #include "content/ChestsConfig.h"
 #include "content/LocalisedName.h"
 #include "content/MissionsConfig.h"
+#include "content/ShopConfig.h"
 
 namespace tt::content {
 
@@ -84,6 +85,7 @@ struct Content {
   CardsConfig cards;
   ChestsConfig chests;
   MissionsConfig missions;
+  ShopConfig shop;
   LocalisationTables texts;
 
   // number 1 … 50; throws std::out_of_range otherwise.

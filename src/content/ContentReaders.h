@@ -17,6 +17,7 @@ std::vector<BiomeConfig> ReadBiomes(std::string_view json, const std::string& fi
 ComradesConfig ReadComrades(std::string_view json, const std::string& file);
 CardsConfig ReadCards(std::string_view json, const std::string& file);
 ChestsConfig ReadChests(std::string_view json, const std::string& file);
+ShopConfig ReadShop(std::string_view json, const std::string& file);
 // The mission sheet in its own text format (not JSON).
 MissionsConfig ReadMissions(std::string_view sheet, const std::string& file);
 // Every mission's description keys exist in every language.

@@ -31,6 +31,7 @@ ContentSources ReadContentSources(const std::filesystem::path& dataDir) {
   sources.comrades = ReadWholeFile(dataDir / "comrades.json", std::string(kComradesFile));
   sources.cards = ReadWholeFile(dataDir / "cards.json", std::string(kCardsFile));
   sources.chests = ReadWholeFile(dataDir / "chests.json", std::string(kChestsFile));
+  sources.shop = ReadWholeFile(dataDir / "shop.json", std::string(kShopFile));
   sources.missions = ReadWholeFile(dataDir / "Missions.txt", std::string(kMissionsFile));
   for (std::string_view code : kLanguageCodes)
     sources.localisation.emplace(std::string(code),
@@ -52,6 +53,7 @@ Content LoadContentFromStrings(const ContentSources& sources) {
   content.comrades = ReadComrades(sources.comrades, std::string(kComradesFile));
   content.cards = ReadCards(sources.cards, std::string(kCardsFile));
   content.chests = ReadChests(sources.chests, std::string(kChestsFile));
+  content.shop = ReadShop(sources.shop, std::string(kShopFile));
   content.missions = ReadMissions(sources.missions, std::string(kMissionsFile));
   for (std::string_view code : kLanguageCodes) {
     const auto text = sources.localisation.find(code);

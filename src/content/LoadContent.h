@@ -19,6 +19,7 @@ inline constexpr std::string_view kBiomesFile = "data/biomes.json";
 inline constexpr std::string_view kComradesFile = "data/comrades.json";
 inline constexpr std::string_view kCardsFile = "data/cards.json";
 inline constexpr std::string_view kChestsFile = "data/chests.json";
+inline constexpr std::string_view kShopFile = "data/shop.json";
 inline constexpr std::string_view kMissionsFile = "data/Missions.txt";
 inline constexpr std::string_view kResourcesFile = "data/resources.json";
 std::string LocalisationFile(std::string_view languageCode);  // "data/i18n/<code>.json"
@@ -30,6 +31,7 @@ struct ContentSources {
   std::string comrades;
   std::string cards;
   std::string chests;
+  std::string shop;
   std::string missions;  // the sheet, CR LF line ends
   std::map<std::string, std::string, std::less<>> localisation;  // language code → JSON text
 };

@@ -14,6 +14,7 @@
 #include "lifecycle/SceneRegistry.h"
 #include "missions/MissionsCommands.h"
 #include "progression/ProgressionCommands.h"
+#include "shop/ShopCommands.h"
 #include "presentation/PlaySound.h"
 #include "presentation/SettingsWindow.h"
 #include "production/ObjectBehaviour.h"
@@ -65,6 +66,7 @@ void GameApp::registerScenes() {
   SettingsWindow::RegisterCommands(commands);
   missions::RegisterCommands(commands);
   progression::RegisterCommands(commands);
+  shop::RegisterCommands(commands);
   tt::registerScenes(*scenes_, [this](Scene& scene) { BuildGameScene(scene, content_); });
 }
 

@@ -14,6 +14,7 @@
 #include "missions/MissionsView.h"
 #include "presentation/PlaySound.h"
 #include "progression/NewRankView.h"
+#include "shop/ShopBuilder.h"
 #include "presentation/SettingsWindow.h"
 
 namespace tt::gamescene {
@@ -155,19 +156,6 @@ void BuildSettings(Scene& scene, Node& windows, GamesManager& manager) {
   CloseButton(scene, *panel, "Settings_close", manager, "GamesManager.CloseSettings");
 }
 
-void BuildShop(Scene& scene, Node& windows, GamesManager& manager) {
-  Node* panel = nullptr;
-  Node& shop = SlidingWindow(scene, windows, "Shop", panel);
-  // The chests and cards for sale come with their subsystem; until then the
-  // list is empty and a sentence says what it will hold.
-  MakeTranslated(scene, *panel, "Shop_coming", "title", "Localization.coming_shop");
-  Node& list = Make(scene, *panel, "Shop_list", "shop-list");
-  list.addScroll().setContentHeight(1500);
-  manager.shop_list = &list;
-  chests::BuildShopCards(scene, manager);
-  CloseButton(scene, *panel, "Shop_close", manager, "GamesManager.CloseWindow", {&shop});
-}
-
 }  // namespace
 
 void BuildWindows(Scene& scene, Node& canvas, GamesManager& manager) {
@@ -182,7 +170,7 @@ void BuildWindows(Scene& scene, Node& canvas, GamesManager& manager) {
   cards::BuildCollectionCardWindow(scene, windows, manager);
   cards::BuildShopCardWindow(scene, windows, manager);
   cards::BuildCollectionWindow(scene, windows, manager, *manager.content);
-  BuildShop(scene, windows, manager);
+  shop::BuildShopWindow(scene, windows, manager);
   cards::BindShopOfferCards(manager);
 
   BuildComeBack(scene, windows, manager);
@@ -191,13 +179,10 @@ void BuildWindows(Scene& scene, Node& canvas, GamesManager& manager) {
   progression::BuildNewRankWindow(scene, windows, manager);
   // Its children are the guide's step panels, which come with the introduction.
   Make(scene, windows, "WindowNPC", "window-plain");
-  Node& superItem = Placeholder(scene, windows, "SuperItem", manager, false);
-  missions::BuildSuperInfoPanel(scene, Make(scene, *superItem.child(0), "InfoBack", "super-info"),
-                                manager.superInfoParts);
-  missions::BuildSuperInfoPanel(scene, Make(scene, *superItem.child(0), "InfoBackWeekly", "super-info"),
-                                manager.superInfoWeeklyParts);
+  shop::BuildSuperItemWindow(scene, windows, manager);
   cards::BuildPromotionWindows(scene, windows, manager);
-  Placeholder(scene, windows, "CardReward", manager, false);
+  shop::BuildCardRewardWindow(scene, windows, manager);
+  shop::BuildCounterShopButtons(scene, manager);
 
   // The bottom bar's collection and shop buttons open their windows.
   if (Node* cards = scene.find("Button_all_cards"); cards && cards->button())
@@ -206,6 +191,10 @@ void BuildWindows(Scene& scene, Node& canvas, GamesManager& manager) {
     Node* from = scene.find(button);
     Node* to = scene.find(window);
     if (!from || !to || !from->button()) continue;
+    if (std::string_view(window) == "Shop") {
+      from->button()->bind(*manager.cam, "GamesManager.OpenShop");
+      continue;
+    }
     from->button()->bind(*manager.cam, "GamesManager.CloseAllTabs");
     from->button()->bind(*manager.cam, "GamesManager.OpenWindow", {to});
   }

@@ -14,7 +14,8 @@
 // progression/GamesManagerRank.cpp, progression/RankUpReset.cpp,
 // chests/GamesManagerCardDraw.cpp, chests/GamesManagerChestClaim.cpp,
 // chests/GamesManagerRewardReveal.cpp, chests/GamesManagerShopCards.cpp,
-// ads/GamesManagerAds.cpp, comrades/GamesManagerCalls.cpp).
+// ads/GamesManagerAds.cpp, comrades/GamesManagerCalls.cpp,
+// shop/GamesManagerShop.cpp, shop/GamesManagerChestShop.cpp, shop/GamesManagerSpecials.cpp).
 // Later subsystems add their fields to the groups below.
 //
 // Components do not reach for the manager: each is handed, when it is built,
@@ -44,6 +45,7 @@
 #include "missions/MissionTable.h"
 #include "production/ProducerTable.h"
 #include "progression/NewRankView.h"
+#include "shop/ShopView.h"
 
 namespace tt::content {
 struct Content;
@@ -55,6 +57,7 @@ class ObjectBehaviour;
 class ComradesUpdate;
 class MissionBehaviour;
 class CardsOnTable;
+class SuperItemWindow;
 
 class GamesManager : public Component,
                      public production::ProductionHost,
@@ -185,6 +188,16 @@ class GamesManager : public Component,
   // --- Chest shop, shop
   Node* shop_list = nullptr;          // the shop's scrolling list
   chests::ShopCardsView shopCards;    // the five card offers, the free card and their countdown
+  shop::ShopView shopParts;           // the shop's sections (shop/ShopView.h)
+  shop::CardRewardView cardRewardParts;  // the window that shows a bought card
+  chests::StackTime* chest_free = nullptr;    // the free chest's countdown ("Chest_free")
+  chests::StackTime* special_free = nullptr;  // the weekly special's countdown ("Special_free")
+  SuperItemWindow* superItemWindow = nullptr;
+  std::string shop_thiefs;            // the comrades of the last thief purchase
+  // Section jumps of the shop list, measured back from the list's end.
+  static constexpr float kShopOISection = 0;
+  static constexpr float kShopGoldSection = 235;
+  static constexpr float kShopComradesSection = 300;
 
   // --- Cards and collection (the comrades window shows their marks)
   std::vector<Node*> all_marks;
@@ -363,6 +376,34 @@ class GamesManager : public Component,
   void SetUpSupreme(int i);
   void SetUpEpicGold(int i);
   void SetUpSupremeGold(int i);
+
+  // --- The shop (shop/GamesManagerShop.cpp, shop/GamesManagerChestShop.cpp, shop/GamesManagerSpecials.cpp)
+  void OpenShop();
+  void CloseShop();
+  void OpenShopFromTop_Gold();
+  void OpenShopFromTop_Comrades();
+  void OpenShopFromTop_OI();
+  void ShopBuyOI(Node* shopOI);             // an OI-for-gold cell
+  void ShopBuyThiefs(Node* shopThiefs);     // a thief cell
+  void ShopGetFreeChest();
+  void ShopBuyChest(Node* shopChest);       // a gold chest's cell
+  void CardBuyOI(Node* buttonCard);         // a card offer's buy control
+  void CardBuyGold(Node* buttonCard);
+  void CloseCardReward();
+  // The weekly special: drawn anew, shown again or hidden by its week.
+  void RefreshSpecialOffer();
+  void NewSpecial();
+  void OldSpecial();
+  std::string SetUpCellSpecial();  // an OI special's price at the player level; "" above the last band
+  void OpenSuperInfoWeekly();
+  void CloseSuperInfoWeekly();
+  void BuySuperForOIWeekly(Node* button);   // a special cell's buy control
+  void BuySuperForGoldWeekly(Node* button);
+  void BuySuperForOI();
+  void BuySuperForGold();
+  void OpenSuperInfo();
+  void CloseSuperInfo();
+  void CloseSuperItem();
 
   // --- Level and rank (progression/GamesManagerRank.cpp, progression/RankUpReset.cpp)
   // Puts the avatar band of `level` into every avatar image.
@@ -545,6 +586,18 @@ class GamesManager : public Component,
   void GiveResourceGift();
   void GiveComradesGift();
   void OfferCallVideo(bool oi);
+  // The shop (shop/).
+  void ScrollShop(float offsetFromBottom, float seconds, bool fromTop);
+  void OpenShopAt(float offsetFromBottom);
+  // A purchase that cannot be paid: the shop shows the section of the currency.
+  void ShowMissingCurrency(bool gold);
+  void ShowFreeChest(bool available);
+  // The loot-box window on a chest already paid for, claimed as a free chest.
+  void OpenBoughtChest(const std::string& kind, const char* titleKey);
+  void CardBuy(Node* buttonCard, bool gold);
+  void ShowSpecialCell(int a);
+  const shop::SpecialCellView* SpecialOfButton(const Node* button) const;
+  void BuySuperItem(bool gold);
 
   // Effect pool spawn placed under the canvas.
   Node* SpawnEffect(Node& prefab, Vec3 position);

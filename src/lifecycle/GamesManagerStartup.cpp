@@ -335,11 +335,6 @@ void GamesManager::SetUpClose() {
   }
 }
 
-void GamesManager::RestoreFreeChestOffer() {
-  // The free chest offer ("Chest_free_Time", the free-chest name, timer and
-  // shop button) waits for the chest shop.
-}
-
 void GamesManager::ComeBackAfterColdStart() {
   const state::Store& store = *services().store;
   const std::string_view closeTime = store.viewString(keys::kCloseTime);
@@ -353,19 +348,9 @@ void GamesManager::ComeBackAfterColdStart() {
   if (SetComeBackAmount(*seconds) && !IntroductionRuns()) StartCoroutine(ComeBackOpen());
 }
 
-void GamesManager::RestoreSpecialOffer() {
-  // The weekly special ("Special_free_Time") waits for the specials and
-  // super items.
-}
-
 void GamesManager::ResumeIntroduction() {
   // Hiding the mission slots and the bottom bar and resuming the guide at
   // step "NPC" wait for the introduction.
-}
-
-void GamesManager::OpenSuperItem() {
-  // The super-item window has no content until the super items land; opening
-  // the empty window would only cover the table.
 }
 
 bool GamesManager::IntroductionRuns() const {

@@ -1,0 +1,227 @@
+// The manager's chest shop: the free chest every four hours, the chests sold
+// for gold, buying a card offer with OI or gold and the window that shows the
+// bought card; and the start-up restore of the free chest's state.
+
+#include <string>
+
+#include "cards/CardsOnTable.h"
+#include "chests/StackTime.h"
+#include "content/Content.h"
+#include "lifecycle/GamesManager.h"
+#include "missions/MissionBehaviour.h"
+#include "platform/Localisation.h"
+#include "platform/Services.h"
+#include "presentation/PlaySound.h"
+#include "production/ObjectBehaviour.h"
+#include "shop/OfferClock.h"
+#include "shop/ShopMoney.h"
+#include "state/Flags.h"
+#include "state/Keys.h"
+#include "state/Store.h"
+#include "state/TimeStamp.h"
+
+namespace tt {
+
+namespace keys = state::keys;
+
+namespace {
+
+void Show(Node* node, bool shown) {
+  if (node) node->setActive(shown);
+}
+
+void SetFlag(Node* window, std::string_view flag, bool value) {
+  if (window) window->addAnimator().setBool(flag, value);
+}
+
+Label* ChildLabel(Node* parent, const std::string& suffix) {
+  if (!parent) return nullptr;
+  Node* child = parent->find(parent->name() + suffix);
+  return child ? child->label() : nullptr;
+}
+
+}  // namespace
+
+// ---- the free chest ----
+
+void GamesManager::ShowFreeChest(bool available) {
+  shop::ShopView& v = shopParts;
+  Show(v.chestFreeName, available);
+  if (v.chestFree) Show(&v.chestFree->node(), !available);
+  if (v.chestFreeButton) v.chestFreeButton->setPicture(available ? "Buy_on" : "Buy_off");
+}
+
+void GamesManager::RestoreFreeChestOffer() {
+  state::Store& store = *services().store;
+  const std::string key = keys::offerTime(keys::kChestFree);
+  const state::LocalDateTime now = services().clock->now();
+  // A start in the future: the clock was set back since the chest was taken.
+  // The period runs again from now, never ending sooner than its length.
+  if (const auto moved = shop::ReanchoredStart(store.viewString(key), now, false, 0))
+    store.setString(key, state::formatTimeStamp(*moved));
+  const std::string_view since = store.viewString(key);
+  if (state::isUnsetText(since)) {
+    ShowFreeChest(true);
+    return;
+  }
+  const auto seconds = state::secondsSince(since, now);
+  if (!seconds) {
+    // A start that cannot be read: the chest is offered rather than lost.
+    ShowFreeChest(true);
+    return;
+  }
+  if (*seconds >= shop::kFreeChestMinutes * 60.0) {
+    store.setString(keys::kChestFree, state::kNo);
+    ShowFreeChest(true);
+    return;
+  }
+  // The countdown label reads its remaining time when it shows.
+  store.setString(keys::kChestFree, state::kYes);
+  ShowFreeChest(false);
+}
+
+void GamesManager::OpenBoughtChest(const std::string& kind, const char* titleKey) {
+  missions::LootBoxView& v = lootBoxParts;
+  if (!v.window || all_missions.empty() || !all_missions.front()) return;
+  for (const missions::ClaimVariant& variant : v.variants) {
+    Show(variant.variant, false);
+    Show(variant.highlight, false);
+  }
+  SetFlag(v.window, "isOpen", true);
+  SetFlag(v.window, "isReward", false);
+  if (v.atLeast.caption) v.atLeast.caption->node().setActive(true);
+  Show(v.variantGroup, true);
+  Show(v.variants[missions::kFreeChestVariant].variant, true);
+  Show(v.close, false);
+  const Localisation* localisation = services().localisation;
+  auto text = [localisation](const std::string& key) { return localisation ? localisation->text(key) : key; };
+  if (v.subtitle)
+    v.subtitle->setText(text("Localization.rank") + " " + std::to_string(services().store->getInt(keys::kLevelPlayer, 1)));
+  if (v.title) v.title->setText(text(titleKey));
+  all_missions.front()->CalculateChestFree(kind);
+  OpenWindow(v.window);
+  if (PlaySound* sound = v.window->getComponent<PlaySound>()) sound->Go();
+}
+
+void GamesManager::ShopGetFreeChest() {
+  state::Store& store = *services().store;
+  if (state::isSet(store.viewString(keys::kChestFree))) return;
+  store.setString(keys::offerTime(keys::kChestFree), state::formatTimeStamp(services().clock->now()));
+  store.setString(keys::kChestFree, state::kYes);
+  store.setInt(keys::offerTimer(keys::kChestFree), shop::kFreeChestMinutes);
+  ShowFreeChest(false);
+  if (chest_free) chest_free->Recompute();
+  // The period runs from here, whether or not the chest is claimed.
+  OpenBoughtChest("chest_1", "Localization.FreeCapsule");
+}
+
+// ---- the chests sold for gold ----
+
+void GamesManager::ShopBuyChest(Node* shopChest) {
+  missions::LootBoxView& v = lootBoxParts;
+  if (!shopChest || !v.window || all_missions.empty() || !all_missions.front() || !content) return;
+  const content::GoldChestOffer* offer = nullptr;
+  for (const content::GoldChestOffer& chest : content->shop.goldChests)
+    if (chest.view == shopChest->name()) offer = &chest;
+  // Another view leaves the window as it was.
+  if (!offer) return;
+  SetFlag(v.window, "isOpen", true);
+  SetFlag(v.window, "isReward", false);
+  for (const missions::ClaimVariant& variant : v.variants) {
+    Show(variant.variant, false);
+    Show(variant.highlight, false);
+  }
+  if (v.atLeast.caption) v.atLeast.caption->node().setActive(true);
+  Label* price = ChildLabel(shopChest, "_price");
+  const bool affordable = shop::CanPay(all_gold, shop::PriceOf(price));
+  // What cannot be paid is shown without a claim.
+  Show(v.variantGroup, affordable);
+  const missions::ClaimVariant& gold = v.variants[missions::kGoldChestVariant];
+  Show(gold.variant, affordable);
+  if (gold.price && price) gold.price->setText(price->text());
+  // A chest for sale may be declined, and a preview cannot be claimed: both
+  // need the close element.
+  Show(v.close, true);
+  // Behind the preview the shop shows where gold comes from.
+  if (!affordable) ShowMissingCurrency(true);
+  const Localisation* localisation = services().localisation;
+  auto text = [localisation](const std::string& key) { return localisation ? localisation->text(key) : key; };
+  if (v.subtitle)
+    v.subtitle->setText(text("Localization.rank") + " " + std::to_string(services().store->getInt(keys::kLevelPlayer, 1)));
+  if (v.title) v.title->setText(text("Localization." + offer->chest));
+  all_missions.front()->CalculateChestFree(offer->chest);
+  OpenWindow(v.window);
+  if (PlaySound* sound = v.window->getComponent<PlaySound>()) sound->Go();
+}
+
+// ---- the card offers ----
+
+void GamesManager::CardBuyOI(Node* buttonCard) { CardBuy(buttonCard, false); }
+void GamesManager::CardBuyGold(Node* buttonCard) { CardBuy(buttonCard, true); }
+
+void GamesManager::CardBuy(Node* buttonCard, bool gold) {
+  chests::ShopOfferView* offer = nullptr;
+  for (chests::ShopOfferView& o : shopCards.shop_cards)
+    if (o.buy == buttonCard && buttonCard) offer = &o;
+  if (!offer || !offer->node || !offer->picture || !offer->count) return;
+  state::Store& store = *services().store;
+  // A bought offer stays bought until the next draw.
+  if (state::isSet(store.viewString(keys::isBuy(offer->node->name())))) return;
+  Label* currency = gold ? all_gold : all_oi;
+  const std::int64_t price = shop::PriceOf(offer->price);
+  if (!shop::CanPay(currency, price)) {
+    ShowMissingCurrency(gold);
+    return;
+  }
+  const std::string& countText = offer->count->text();
+  const int n = countText.size() > 1 ? state::LeadingInteger<int>(std::string_view(countText).substr(1)) : 0;
+  const std::string card = offer->picture->picture();
+  const CardsOnTable* record = FindCard(card);
+  if (n <= 0 || !record) return;
+
+  shop::AddToBalance(currency, -price, gold ? keys::kAllGold : keys::kAllOI, store);
+  store.setString(keys::isBuy(offer->node->name()), state::kYes);
+  Show(offer->buy, false);
+  Show(offer->bought, true);
+
+  shop::CardRewardView& w = cardRewardParts;
+  OpenWindow(w.window);
+  Show(w.display, true);
+  Show(w.panelFirst, false);
+  if (w.stripe) {
+    const bool striped = offer->stripe && offer->stripe->node().activeSelf();
+    w.stripe->node().setActive(striped);
+    if (striped) w.stripe->setPicture(offer->stripe->picture());
+  }
+  if (w.picture) w.picture->setPicture(card);
+  if (w.count) w.count->setText(countText);
+
+  store.setInt(keys::cardCount(card), store.getInt(keys::cardCount(card)) + n);
+  isMission(std::string(keys::kCardsAllCount), std::to_string(n));
+  for (ObjectBehaviour* producer : allObjects) {
+    if (!producer || producer->producerName() != card) continue;
+    store.setString(keys::isOpen(card), state::kYes);
+    store.setString(keys::isAuto(card), state::kYes);
+    // The producer opens now, not only at the next start.
+    if (Node* cover = producer->lockedCover()) cover->setActive(false);
+    if (producer->openPart) producer->openPart->setActive(true);
+    producer->node().setActive(true);
+  }
+  if (store.getInt(keys::level(card)) == 0) SetUpOnlyCard(card);
+  for (ObjectBehaviour* producer : allObjects)
+    if (producer) producer->IsCard();
+
+  const int copies = store.getInt(keys::cardCount(card));
+  const int needed = record->NeedAt(store.getInt(keys::level(card)));
+  if (w.progress) w.progress->setText(std::to_string(copies) + "/" + std::to_string(needed));
+  if (w.fill) w.fill->setFill(needed > 0 ? std::min(1.0f, static_cast<float>(copies) / static_cast<float>(needed)) : 1);
+  if (w.panelFirst) StartCoroutine(delayTime(w.panelFirst));
+  SetUpShopCards();
+}
+
+void GamesManager::CloseCardReward() {
+  CloseWindow(cardRewardParts.window);
+  Show(cardRewardParts.display, false);
+}
+
+}  // namespace tt

@@ -1,0 +1,120 @@
+// The manager's shop window: opening it at a section (gliding when it is
+// open, jumping when it is closed), OI for gold and the thieves that turn
+// gold into hours of comrade income.
+
+#include <string>
+
+#include "content/Content.h"
+#include "lifecycle/GamesManager.h"
+#include "numbers/ForConvertNumbers.h"
+#include "platform/Scene.h"
+#include "platform/Services.h"
+#include "shop/ShopMoney.h"
+#include "state/Keys.h"
+#include "state/Store.h"
+
+namespace tt {
+
+namespace keys = state::keys;
+
+namespace {
+
+constexpr float kGlideSeconds = 0.5f;
+constexpr float kShortSeconds = 1.0f;  // a purchase that cannot be paid shows where the currency is
+
+bool IsClosed(const Node* window) { return !window || window->scale().x == 0; }
+
+}  // namespace
+
+void GamesManager::ScrollShop(float offsetFromBottom, float seconds, bool fromTop) {
+  if (!shop_list || !shop_list->scroll()) return;
+  Scroll& list = *shop_list->scroll();
+  const float x = list.anchoredPosition().x;
+  if (fromTop) list.setAnchoredPosition({x, 0});
+  const Vec2 target{x, list.contentHeight() - offsetFromBottom};
+  if (seconds <= 0) {
+    scene().tweens().kill(*shop_list);
+    list.setAnchoredPosition(target);
+  } else {
+    scene().tweens().scroll(list, target, seconds);
+  }
+}
+
+void GamesManager::OpenShop() {
+  CloseAllTabs();
+  RefreshSpecialOffer();
+  OpenWindow(shop);
+  if (shop_list && shop_list->scroll()) {
+    scene().tweens().kill(*shop_list);
+    shop_list->scroll()->setAnchoredPosition({shop_list->scroll()->anchoredPosition().x, 0});
+  }
+}
+
+void GamesManager::CloseShop() { CloseWindow(shop); }
+
+void GamesManager::OpenShopAt(float offsetFromBottom) {
+  float seconds = kGlideSeconds;
+  if (IsClosed(shop)) {
+    CloseAllTabs();
+    // The special's day may have begun or ended while the shop was closed.
+    RefreshSpecialOffer();
+    OpenWindow(shop);
+    seconds = 0;
+  }
+  ScrollShop(offsetFromBottom, seconds, true);
+}
+
+void GamesManager::OpenShopFromTop_Gold() { OpenShopAt(kShopGoldSection); }
+void GamesManager::OpenShopFromTop_Comrades() { OpenShopAt(kShopComradesSection); }
+void GamesManager::OpenShopFromTop_OI() { OpenShopAt(kShopOISection); }
+
+void GamesManager::ShowMissingCurrency(bool gold) {
+  // From a window above the shop the shop opens first, at the section.
+  if (IsClosed(shop)) {
+    OpenShopAt(gold ? kShopGoldSection : kShopOISection);
+    return;
+  }
+  ScrollShop(gold ? kShopGoldSection : kShopOISection, kShortSeconds, false);
+}
+
+void GamesManager::ShopBuyOI(Node* shopOI) {
+  if (!shopOI) return;
+  const Label* price = shopOI->find(shopOI->name() + "_price") ? shopOI->find(shopOI->name() + "_price")->label() : nullptr;
+  const Label* amount =
+      shopOI->find(shopOI->name() + "_amount") ? shopOI->find(shopOI->name() + "_amount")->label() : nullptr;
+  const std::int64_t cost = shop::PriceOf(price);
+  const std::int64_t oi = shop::PriceOf(amount);
+  if (oi < 0) return;
+  if (!shop::CanPay(all_gold, cost)) {
+    ShowMissingCurrency(true);
+    return;
+  }
+  state::Store& store = *services().store;
+  shop::AddToBalance(all_oi, oi, keys::kAllOI, store);
+  shop::AddToBalance(all_gold, -cost, keys::kAllGold, store);
+  if (fly_oi && all_oi) StartCoroutine(CreateFlyObject(fly_oi, shopOI, &all_oi->node(), amount->text()));
+}
+
+void GamesManager::ShopBuyThiefs(Node* shopThiefs) {
+  if (!shopThiefs || !content || !allComrades) return;
+  const content::ThiefOffer* thief = nullptr;
+  for (const content::ThiefOffer& offer : content->shop.thieves)
+    if (offer.name == shopThiefs->name()) thief = &offer;
+  if (!thief) return;
+  const Node* priceNode = shopThiefs->find(shopThiefs->name() + "_price");
+  const std::int64_t cost = shop::PriceOf(priceNode ? priceNode->label() : nullptr);
+  if (!shop::CanPay(all_gold, cost)) {
+    ShowMissingCurrency(true);
+    return;
+  }
+  shop::AddToBalance(all_gold, -cost, keys::kAllGold, *services().store);
+  // The rate label is "+", the rate and the four-character seconds unit.
+  std::string rate = realAllComradesSec ? shop::DropLastCodePoints(realAllComradesSec->text(), 4) : "1";
+  if (!rate.empty() && rate.front() == '+') rate.erase(0, 1);
+  shop_thiefs = ForConvertNumbers::ConvertNumbersFactor(rate, std::to_string(thief->seconds));
+  // The total reaches the store with the next comrade tick.
+  allComrades->setText(ForConvertNumbers::FormatMoney(shop_thiefs, allComrades->text()));
+  if (fly_comrades) StartCoroutine(CreateFlyObject(fly_comrades, shopThiefs, &allComrades->node(), shop_thiefs));
+}
+
+}  // namespace tt

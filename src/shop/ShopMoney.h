@@ -1,0 +1,50 @@
+#pragma once
+// The whole-number currencies of the shop as their labels hold them, and the
+// one check every purchase makes before anything changes.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/Node.h"
+#include "state/IntegerText.h"
+#include "state/Store.h"
+
+namespace tt::shop {
+
+// The label's whole number (0 for none). Wider than the labels' 32 bits, so a
+// large purchase cannot wrap round to a negative total.
+inline std::int64_t Balance(const Label* label) {
+  return label ? state::LeadingInteger<std::int64_t>(label->text()) : 0;
+}
+
+// The integer a price label starts with; -1 (never affordable) when it holds
+// none, so an empty price sells nothing.
+inline std::int64_t PriceOf(const Label* label) {
+  if (!label) return -1;
+  const std::string& text = label->text();
+  if (text.empty() || text[0] < '0' || text[0] > '9') return -1;
+  return state::LeadingInteger<std::int64_t>(text, -1);
+}
+
+inline bool CanPay(const Label* currency, std::int64_t price) { return price >= 0 && Balance(currency) >= price; }
+
+// label += amount; the total is stored under `key` at once.
+inline void AddToBalance(Label* label, std::int64_t amount, std::string_view key, state::Store& store) {
+  const std::string total = std::to_string(Balance(label) + amount);
+  if (label) label->setText(total);
+  store.setString(key, total);
+}
+
+// `text` without its last `count` code points (a Russian letter is two bytes).
+inline std::string DropLastCodePoints(std::string_view text, int count) {
+  std::size_t end = text.size();
+  while (count > 0 && end > 0) {
+    --end;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    --count;
+  }
+  return std::string(text.substr(0, end));
+}
+
+}  // namespace tt::shop

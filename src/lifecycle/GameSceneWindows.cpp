@@ -1,6 +1,5 @@
 // The windows of the game scene: the come-back window, the main menu, the
-// settings, the shop and the windows whose subsystems fill them later (as
-// named placeholders, so the manager's look-ups find them).
+// settings and the windows the subsystems build (shop/, ads/, cards/, …).
 
 #include <string>
 
@@ -40,25 +39,6 @@ Node& CloseButton(Scene& scene, Node& parent, const std::string& name, GamesMana
   Node& close = MakeButton(scene, parent, name, "close-button", "Close");
   close.button()->bind(*manager.cam, std::move(command), std::move(args));
   return close;
-}
-
-// A window whose content comes with a later subsystem: its name, a panel and
-// a close button, so it opens and closes like any other; `coming` (a
-// localisation key) says in words what the window will hold.
-Node& Placeholder(Scene& scene, Node& windows, const std::string& name, GamesManager& manager, bool sliding,
-                  const char* coming = nullptr) {
-  Node* panel = nullptr;
-  Node* window = nullptr;
-  if (sliding) {
-    window = &SlidingWindow(scene, windows, name, panel);
-  } else {
-    window = &Make(scene, windows, name, "window-plain");
-    panel = &Make(scene, *window, name + "_panel", "window-panel");
-    panel->addImage().setPicture("Window");
-  }
-  CloseButton(scene, *panel, name + "_close", manager, "GamesManager.CloseWindow", {window});
-  if (coming) MakeTranslated(scene, *panel, name + "_coming", "title", coming);
-  return *window;
 }
 
 void BuildComeBack(Scene& scene, Node& windows, GamesManager& manager) {
@@ -187,17 +167,8 @@ void BuildWindows(Scene& scene, Node& canvas, GamesManager& manager) {
   // The bottom bar's collection and shop buttons open their windows.
   if (Node* cards = scene.find("Button_all_cards"); cards && cards->button())
     cards->button()->bind(*manager.cam, "GamesManager.OpenAllCards");
-  for (auto [button, window] : {std::pair{"Button_shop", "Shop"}}) {
-    Node* from = scene.find(button);
-    Node* to = scene.find(window);
-    if (!from || !to || !from->button()) continue;
-    if (std::string_view(window) == "Shop") {
-      from->button()->bind(*manager.cam, "GamesManager.OpenShop");
-      continue;
-    }
-    from->button()->bind(*manager.cam, "GamesManager.CloseAllTabs");
-    from->button()->bind(*manager.cam, "GamesManager.OpenWindow", {to});
-  }
+  if (Node* shop = scene.find("Button_shop"); shop && shop->button())
+    shop->button()->bind(*manager.cam, "GamesManager.OpenShop");
 
   // The front cover turns away at start.
   Node& cover = Make(scene, canvas, "Cover_Front", "cover-front");

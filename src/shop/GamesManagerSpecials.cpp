@@ -8,6 +8,7 @@
 #include "content/Content.h"
 #include "lifecycle/GamesManager.h"
 #include "missions/MissionBehaviour.h"
+#include "platform/Random.h"
 #include "platform/Services.h"
 #include "shop/OfferClock.h"
 #include "shop/ShopMoney.h"
@@ -79,7 +80,11 @@ void GamesManager::NewSpecial() {
   if (special_free) special_free->Recompute();
   const int cells = static_cast<int>(shopParts.special_child.size());
   if (cells == 0) return;
-  const int a = services().random->range(0, cells);
+  // Drawn from a generator of its own, seeded by the special's start, so
+  // that the weekly draw leaves the game's other draws (cards, chests,
+  // bonuses) as they would be without a shop: a replayed game draws alike.
+  platform::Random draw(static_cast<std::uint32_t>(state::toCivilMilliseconds(services().clock->now()) / 1000));
+  const int a = draw.range(0, cells);
   ShowSpecialCell(a);
   store.setInt(keys::kSpecial, a);
 }

@@ -112,7 +112,7 @@ void BuildThieves(Scene& scene, Node& list, GamesManager& manager) {
   v.thieves = &section;
   for (const content::ThiefOffer& thief : manager.content->shop.thieves) {
     Node& cell = Make(scene, section, thief.name, "shop-thief");
-    MakePicture(scene, cell, thief.name + "_icon", "shop-thief-icon", "Comrades");
+    MakePicture(scene, cell, thief.name + "_icon", "shop-thief-icon", "Thief");
     MakeTranslated(scene, cell, thief.name + "_text", "shop-thief-text", "Localization." + thief.name);
     v.thiefs.push_back(Priced(scene, cell, manager, "GamesManager.ShopBuyThiefs", cell, "main_resource_yellow",
                               std::to_string(thief.price)));

@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "platform/Scene.h"
+
 namespace tt {
-class Scene;
-class Node;
 class GamesManager;
 }  // namespace tt
 

@@ -1,10 +1,10 @@
 #pragma once
 // Registers the shop's user commands and readable fields.
 
-namespace tt {
-class Commands;
-}
+#include "platform/Commands.h"
 
 namespace tt::shop {
+
 void RegisterCommands(Commands& commands);
-}
+
+}  // namespace tt::shop

@@ -43,38 +43,6 @@ INSTANTIATE_TEST_SUITE_P(Windows, SlidingWindows,
                          ::testing::Values("UpdateComrades", "Settings", "CardInfo", "MainMenu", "WatchAd",
                                            "Commercial", "CardInfoEpic", "CardInfoShop", "AllCards", "Shop"));
 
-// The windows whose features come later open from their buttons and say in
-// the player's language what they will hold, instead of a blank panel.
-struct ComingCase {
-  const char* button;
-  const char* window;
-  const char* key;
-};
-
-class ComingWindows : public ::testing::TestWithParam<ComingCase> {};
-
-TEST_P(ComingWindows, OpenFromTheirButtonAndSayWhatIsComing) {
-  for (const char* language : {"English", "Russian"}) {
-    SCOPED_TRACE(language);
-    GameHarness game({.start = false});
-    game.services().device.setSystemLanguage(language);
-    game.services().ads.completeLoad();
-    game.start();
-    game.seconds(0.6);
-    ASSERT_TRUE(game.tap(GetParam().button));
-    game.seconds(0.5);
-    EXPECT_EQ(game.node(GetParam().window).scale().x, 1);
-    const std::string name = std::string(GetParam().window) + "_coming";
-    ASSERT_TRUE(game.shown(name));
-    const auto& texts = game.app().content().texts.at(std::string_view(language) == "Russian" ? "ru" : "en");
-    EXPECT_EQ(game.text(name), texts.at(GetParam().key));
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Windows, ComingWindows,
-                         ::testing::Values(ComingCase{"Button_shop", "Shop", "Localization.coming_shop"}),
-                         [](const auto& info) { return std::string(info.param.window); });
-
 TEST(Windows, PlainWindowsOnlyScale) {
   GameHarness game;
   game.frames(2);

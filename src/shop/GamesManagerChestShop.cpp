@@ -66,7 +66,9 @@ void GamesManager::RestoreFreeChestOffer() {
   }
   const auto seconds = state::secondsSince(since, now);
   if (!seconds) {
-    // A start that cannot be read: the chest is offered rather than lost.
+    // A start that cannot be read: the chest is offered rather than lost,
+    // and can be taken.
+    store.setString(keys::kChestFree, state::kNo);
     ShowFreeChest(true);
     return;
   }

@@ -41,9 +41,13 @@ void GamesManager::ScrollShop(float offsetFromBottom, float seconds, bool fromTo
 }
 
 void GamesManager::OpenShop() {
-  CloseAllTabs();
   RefreshSpecialOffer();
-  OpenWindow(shop);
+  // Closing every tab would close an open shop a frame later; an open shop
+  // only goes back to its top.
+  if (IsClosed(shop)) {
+    CloseAllTabs();
+    OpenWindow(shop);
+  }
   if (shop_list && shop_list->scroll()) {
     scene().tweens().kill(*shop_list);
     shop_list->scroll()->setAnchoredPosition({shop_list->scroll()->anchoredPosition().x, 0});

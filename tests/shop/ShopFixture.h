@@ -1,0 +1,46 @@
+#pragma once
+// A game past its introduction with OI and gold set before it loads, and the
+// shop's parts by name.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "lifecycle/GamesManager.h"
+#include "state/Keys.h"
+#include "support/GameHarness.h"
+
+namespace tt::testing {
+
+class ShopTest : public ::testing::Test {
+ protected:
+  GameHarness game{GameHarness::Options{.start = false}};
+
+  ShopTest() {
+    store().setString(state::keys::kLearnEnd, "yes");
+    wallet(0, 0);
+  }
+
+  state::Store& store() { return game.store(); }
+  GamesManager& manager() { return game.manager(); }
+  void load() {
+    game.start();
+    game.frames(2);
+  }
+  // OI and gold, before the load (the start-up reads them) or after it.
+  void wallet(long long oi, long long gold) {
+    store().setString(state::keys::kAllOI, std::to_string(oi));
+    store().setString(state::keys::kAllGold, std::to_string(gold));
+    if (game.started()) {
+      manager().all_oi->setText(std::to_string(oi));
+      manager().all_gold->setText(std::to_string(gold));
+    }
+  }
+  std::string oi() { return game.text("All_OI"); }
+  std::string gold() { return game.text("All_gold"); }
+  float listPosition() { return manager().shop_list->scroll()->anchoredPosition().y; }
+  float listHeight() { return manager().shop_list->scroll()->contentHeight(); }
+  bool open(std::string_view window) { return game.node(window).scale().x == 1; }
+};
+
+}  // namespace tt::testing

@@ -1,0 +1,187 @@
+// The shop's purchases: each checks its price first; what cannot be paid
+// changes nothing and shows the section of the missing currency. And the
+// section jumps from the counters.
+
+#include "chests/ShopCardsView.h"
+#include "missions/MissionTable.h"
+#include "production/ObjectBehaviour.h"
+#include "shop/ShopFixture.h"
+
+namespace tt::testing {
+namespace {
+
+namespace keys = state::keys;
+
+TEST_F(ShopTest, ACounterJumpsToItsSectionWhenClosedAndGlidesThereWhenOpen) {
+  struct Case {
+    const char* button;
+    float offset;
+  };
+  load();
+  for (const Case& c : {Case{"Gold_counter_shop", GamesManager::kShopGoldSection},
+                        Case{"Comrades_counter_shop", GamesManager::kShopComradesSection},
+                        Case{"OI_counter_shop", GamesManager::kShopOISection}}) {
+    SCOPED_TRACE(c.button);
+    ASSERT_TRUE(game.tap(c.button));
+    EXPECT_TRUE(open("Shop"));
+    EXPECT_FLOAT_EQ(listPosition(), listHeight() - c.offset);  // at once
+    game.seconds(0.4);
+    // Open: from the top, over half a second.
+    ASSERT_TRUE(game.tap(c.button));
+    EXPECT_FLOAT_EQ(listPosition(), 0);
+    game.seconds(0.25);
+    EXPECT_GT(listPosition(), 0);
+    EXPECT_LT(listPosition(), listHeight() - c.offset);
+    game.seconds(0.3);
+    EXPECT_FLOAT_EQ(listPosition(), listHeight() - c.offset);
+    manager().CloseShop();
+    game.seconds(0.5);
+    EXPECT_FALSE(open("Shop"));
+  }
+}
+
+TEST_F(ShopTest, OIForGoldTakesExactlyThePriceAndOneShortOnlyScrollsToGold) {
+  load();
+  const int price = manager().content->shop.oiForGold[0].price;
+  const int amount = manager().content->shop.oiForGold[0].oi;
+  manager().OpenShop();
+  game.seconds(0.5);
+  wallet(7, price - 1);
+  ASSERT_TRUE(game.tap("OI_1_buy"));
+  EXPECT_EQ(oi(), "7");
+  EXPECT_EQ(gold(), std::to_string(price - 1));
+  game.seconds(1.1);
+  EXPECT_FLOAT_EQ(listPosition(), listHeight() - GamesManager::kShopGoldSection);
+
+  wallet(7, price);
+  ASSERT_TRUE(game.tap("OI_1_buy"));
+  EXPECT_EQ(oi(), std::to_string(7 + amount));
+  EXPECT_EQ(gold(), "0");
+  EXPECT_EQ(store().getString(keys::kAllOI), oi());
+  EXPECT_EQ(store().getString(keys::kAllGold), "0");
+}
+
+TEST_F(ShopTest, AThiefPaysItsHoursOfTheComradeRate) {
+  load();
+  manager().OpenShop();
+  game.seconds(0.5);
+  const int price = manager().content->shop.thieves[1].price;
+  wallet(0, price);
+  manager().realAllComradesSec->setText("+12/sec");
+  manager().allComrades->setText("100");
+  ASSERT_TRUE(game.tap("Thief_2_buy"));
+  EXPECT_EQ(manager().shop_thiefs, "172.8K");  // 12 × 14400
+  EXPECT_EQ(game.text("All_comrades"), "172.9K");
+  EXPECT_EQ(gold(), "0");
+  // Short of gold: nothing changes.
+  ASSERT_TRUE(game.tap("Thief_1_buy"));
+  EXPECT_EQ(game.text("All_comrades"), "172.9K");
+  EXPECT_EQ(gold(), "0");
+}
+
+TEST_F(ShopTest, AGoldChestShortOfGoldShowsItsContentsWithoutAClaim) {
+  load();
+  manager().OpenShop();
+  game.seconds(0.5);
+  const auto& offer = manager().content->shop.goldChests[1];
+  const missions::LootBoxView& box = manager().lootBoxParts;
+  wallet(0, offer.price - 1);
+  ASSERT_TRUE(game.tap(offer.view + "_buy"));
+  EXPECT_TRUE(open("LootBox"));
+  EXPECT_EQ(box.chest->picture(), offer.chest);
+  EXPECT_FALSE(box.variantGroup->activeSelf());
+  EXPECT_TRUE(box.close->activeSelf());
+  manager().CloseLootBox();
+  game.seconds(1.5);
+
+  wallet(0, offer.price);
+  ASSERT_TRUE(game.tap(offer.view + "_buy"));
+  EXPECT_TRUE(box.variantGroup->activeSelf());
+  EXPECT_TRUE(box.variants[missions::kGoldChestVariant].variant->activeSelf());
+  EXPECT_EQ(box.variants[missions::kGoldChestVariant].price->text(), std::to_string(offer.price));
+  EXPECT_EQ(gold(), std::to_string(offer.price));  // paid at the claim
+}
+
+class CardOffer : public ShopTest {
+ protected:
+  chests::ShopOfferView& offer(int i) { return manager().shopCards.shop_cards[static_cast<std::size_t>(i)]; }
+  // Offer 0 made a card of producer `producer` for `price` OI.
+  void offerProducerCard(int producer, int price) {
+    chests::ShopOfferView& o = offer(0);
+    o.picture->setPicture("Card_" + std::to_string(producer));
+    o.count->setText("x3");
+    o.price->setText(std::to_string(price));
+  }
+};
+
+TEST_F(CardOffer, ExactlyThePriceBuysItOneShortScrollsToOI) {
+  load();
+  manager().OpenShop();
+  game.seconds(0.5);
+  offerProducerCard(3, 10);
+  wallet(9, 0);
+  ASSERT_TRUE(game.tap("Shop_card_0_buy"));
+  EXPECT_EQ(oi(), "9");
+  EXPECT_EQ(store().getInt(keys::cardCount("Card_3")), 0);
+  EXPECT_FALSE(open("CardReward"));
+  game.seconds(1.1);
+  EXPECT_FLOAT_EQ(listPosition(), listHeight() - GamesManager::kShopOISection);
+
+  wallet(10, 0);
+  ASSERT_TRUE(game.tap("Shop_card_0_buy"));
+  EXPECT_EQ(oi(), "0");
+  EXPECT_EQ(store().getString(keys::kAllOI), "0");
+  EXPECT_EQ(store().getString(keys::isBuy("Shop_card_0")), "yes");
+  EXPECT_TRUE(open("CardReward"));
+  EXPECT_EQ(game.node("CardReward_picture").image()->picture(), "Card_3");
+  EXPECT_EQ(game.text("CardReward_count"), "x3");
+  EXPECT_FALSE(game.shown("CardReward_close"));
+  game.seconds(1.1);
+  EXPECT_TRUE(game.shown("CardReward_close"));
+  // Bought once: a second tap pays nothing.
+  wallet(10, 0);
+  game.tap("Shop_card_0_buy");
+  EXPECT_EQ(oi(), "10");
+  ASSERT_TRUE(game.tap("CardReward_close"));
+  EXPECT_FALSE(open("CardReward"));
+}
+
+TEST_F(CardOffer, TheCardOfALockedProducerOpensItAndRunsItAutomatically) {
+  load();
+  manager().OpenShop();
+  game.seconds(0.5);
+  ObjectBehaviour& producer = *manager().allObjects[2];
+  ASSERT_FALSE(producer.openPart->shown());
+  offerProducerCard(3, 10);
+  wallet(10, 0);
+  ASSERT_TRUE(game.tap("Shop_card_0_buy"));
+  EXPECT_EQ(store().getInt(keys::cardCount("Card_3")), 3);
+  EXPECT_EQ(store().getInt(keys::level("Card_3")), 1);
+  EXPECT_EQ(store().getString(keys::isOpen("Card_3")), "yes");
+  EXPECT_EQ(store().getString(keys::isAuto("Card_3")), "yes");
+  EXPECT_TRUE(producer.openPart->shown());
+  EXPECT_TRUE(producer.isAuto);
+  EXPECT_FALSE(producer.lockedCover()->activeSelf());
+}
+
+TEST_F(CardOffer, TheGoldOfferPaysGoldAndScrollsToGold) {
+  store().setInt(keys::kLevelPlayer, 5);
+  load();
+  manager().OpenShop();
+  game.seconds(0.5);
+  chests::ShopOfferView& goldOffer = offer(4);
+  ASSERT_TRUE(goldOffer.node->activeSelf());
+  const int price = std::stoi(goldOffer.price->text());
+  wallet(1000000, price - 1);
+  ASSERT_TRUE(game.tap("Shop_card_4_buy"));
+  EXPECT_EQ(oi(), "1000000");
+  game.seconds(1.1);
+  EXPECT_FLOAT_EQ(listPosition(), listHeight() - GamesManager::kShopGoldSection);
+  wallet(1000000, price);
+  ASSERT_TRUE(game.tap("Shop_card_4_buy"));
+  EXPECT_EQ(gold(), "0");
+  EXPECT_EQ(oi(), "1000000");
+}
+
+}  // namespace
+}  // namespace tt::testing

@@ -36,7 +36,7 @@ const tapped = [
   ['AllCards', ['Button_all_cards']],
   ['Shop', ['Button_shop']],
 ];
-const lifted = ['CardInfo', 'WatchAd', 'Commercial', 'LootBox', 'Reward_window', 'NewRank', 'SuperItem'];
+const lifted = ['CardInfo', 'WatchAd', 'Commercial', 'LootBox', 'Reward_window', 'SuperItem'];
 
 // Level 3 with Card_1 (copies for two levels), Card_56 found and OI for one
 // promotion of Card_1.
@@ -145,6 +145,36 @@ try {
       }
       await page.screenshot({ path: path.join(outDir, `${tag}-${name}.png`) });
     }
+
+    // The rank-up of the grown game: the new-rank window with its preview,
+    // the level chest, and the table right after the reset.
+    await page.evaluate(() => {
+      window.__tuber.storeSet('int', 'CurStep', '3');
+      window.__tuber.save();
+      window.__tuber.halt();
+    });
+    await page.reload();
+    await waitForGame(page);
+    await page.waitForTimeout(1500);
+    await tap(page, 'RankUp');
+    await page.waitForTimeout(2300); // every preview slot has come in
+    await page.screenshot({ path: path.join(outDir, `${tag}-NewRank.png`) });
+    await tap(page, 'NewRank_claim');
+    await page.waitForTimeout(1300);
+    await page.screenshot({ path: path.join(outDir, `${tag}-LevelChest.png`) });
+    await tap(page, 'LootBox_claim_0');
+    await page.waitForTimeout(600);
+    await tap(page, 'Reward_chest');
+    await page.waitForTimeout(1300);
+    for (let i = 0; i < 40; i++) {
+      if (await page.locator('[data-name="Reward_close"]').isVisible()) break;
+      if (await page.locator('[data-name="Reward_tap"]').isVisible()) await tap(page, 'Reward_tap');
+      await page.waitForTimeout(400);
+    }
+    await tap(page, 'Reward_close');
+    await page.waitForTimeout(1500);
+    await page.screenshot({ path: path.join(outDir, `${tag}-after-rank-up.png`) });
+
     // Three hours away: the come-back window offers what the comrades made.
     await page.evaluate(() => localStorage.setItem('tuber.clockOffsetMs', String(3 * 3600 * 1000)));
     await page.evaluate(() => window.__tuber.pause());

@@ -21,6 +21,7 @@ import './styles/game.css';
 import './styles/missions.css';
 import './styles/cards.css';
 import './styles/chests.css';
+import './styles/rank.css';
 import './styles/ads.css';
 import './styles/overlays.css';
 import './styles/notices.css';

@@ -1,0 +1,143 @@
+// The rank on a phone: a claimed mission fills the level bar, the rank-up
+// indicator opens the new-rank window whose card previews come in one after
+// another, its claim opens the level chest, and that chest's claim (once)
+// puts the table back to its start with the cards kept and the level one
+// higher. A reload in the middle of each step leaves a consistent game.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { openGame, phoneContext, seedAndReload, startBrowser, textOf, waitForGameScene } from './helpers.mjs';
+
+let browser;
+before(async () => {
+  browser = await startBrowser();
+});
+after(async () => {
+  await browser?.close();
+});
+
+const byName = (name) => `[data-name="${name}"]`;
+const open = (window) => `${byName(window)}:not([data-closed])`;
+const s = (key, value) => ['string', key, value];
+const i = (key, value) => ['int', key, value];
+
+async function reload(page) {
+  await page.reload();
+  await waitForGameScene(page);
+}
+
+const fillOf = (page, name) => page.locator(byName(name)).getAttribute('data-fill');
+const stored = (page, kind, key) => page.evaluate(([k, n]) => window.__tuber.storeGet(k, n), [kind, key]);
+
+/** The game as it is between the steps, read from the page and its store. */
+async function levelState(page) {
+  return {
+    level: await textOf(page, byName('Level_number')),
+    rank: await textOf(page, byName('Level_rank')),
+    storedLevel: await stored(page, 'int', 'LevelPlayer'),
+    steps: await stored(page, 'int', 'CurStep'),
+    rankUp: await page.locator(byName('RankUp')).isVisible(),
+  };
+}
+
+test('missions fill the level bar; the new rank, its previews, the level chest claimed once and the reset, with a reload in every step', async () => {
+  const { context, log } = await phoneContext(browser);
+  const page = await openGame(context);
+  // Two of level one's three steps done, the first mission finished, a card
+  // found, and Card_2 opened before.
+  await seedAndReload(page, [
+    i('CurStep', 2),
+    s('All_potato_1_allCount_start', '0'),
+    s('All_potato_1_allCount', '5000'),
+    i('Count_Card_81', 3),
+    i('Card_81_level', 1),
+    s('Card_2_isOpen', 'yes'),
+    s('Card_2_isOpenFirst', 'yes'),
+  ]);
+  assert.equal(await fillOf(page, 'Level_bar_fill'), '0.667');
+  assert.equal(await page.locator(byName('RankUp')).isVisible(), false);
+
+  // The mission's claim fills the bar and brings the indicator.
+  await page.locator(`${byName('Mission_1')} ${byName('Mission_reward')}`).tap();
+  await page.locator(byName('LootBox_claim_0')).tap();
+  await page.locator(byName('Reward_chest')).waitFor({ state: 'visible' });
+  assert.equal(await fillOf(page, 'Level_bar_fill'), '1');
+  assert.equal(await page.locator(byName('RankUp_mark')).isVisible(), true);
+  // Reload during the mission's reward: the step is kept, the indicator comes back.
+  await reload(page);
+  assert.deepEqual(await levelState(page), { level: '1', rank: 'Rank 1', storedLevel: '1', steps: '3', rankUp: true });
+
+  // The new-rank window: the ranks, then the previews one after another.
+  await page.locator(byName('RankUp')).tap();
+  await page.locator(open('NewRank')).waitFor({ state: 'attached' });
+  assert.equal(await textOf(page, byName('NewRank_old')), 'Rank 1');
+  assert.equal(await textOf(page, byName('NewRank_new')), 'Rank 2');
+  assert.equal(await page.locator(byName('RankUp_mark')).isVisible(), false);
+  const order = await page.evaluate(
+    () =>
+      new Promise((resolve) => {
+        const start = performance.now();
+        const seen = [];
+        const look = () => {
+          for (let k = 0; k < 6; k++) {
+            const slot = document.querySelector(`[data-name="NewRank_card_${k}"]`);
+            if (slot && !slot.hidden && !seen.some((e) => e.k === k)) seen.push({ k, ms: performance.now() - start });
+          }
+          if (seen.length === 6 || performance.now() - start > 4000) resolve(seen);
+          else requestAnimationFrame(look);
+        };
+        look();
+      }),
+  );
+  assert.deepEqual(order.map((e) => e.k), [0, 1, 2, 3, 4, 5], 'each slot in its turn');
+  assert.ok(order[0].ms > 300, 'the first preview waits for the window');
+  assert.ok(order[5].ms - order[0].ms > 900, 'the previews come in one after another');
+  const pictures = await page.locator('[data-style~="newrank-card-picture"]').evaluateAll((els) =>
+    els.map((el) => el.querySelector('.pic')?.getAttribute('data-picture') ?? el.dataset.picture ?? ''),
+  );
+  assert.equal(new Set(pictures).size, pictures.length, 'no card is previewed twice');
+  // Reload with the window open: nothing is stored yet, the indicator waits.
+  await reload(page);
+  assert.deepEqual(await levelState(page), { level: '1', rank: 'Rank 1', storedLevel: '1', steps: '3', rankUp: true });
+  assert.equal(await page.locator(open('NewRank')).count(), 0);
+
+  // The claim leads to the level chest; a reload there stores no rank-up either.
+  await page.locator(byName('RankUp')).tap();
+  await page.locator(byName('NewRank_claim')).tap();
+  await page.locator(byName('LootBox_claim_0')).waitFor({ state: 'visible' });
+  assert.equal(await page.locator(open('NewRank')).count(), 0);
+  assert.equal(await textOf(page, byName('LootBox_title')), 'Free Chest');
+  assert.equal(await textOf(page, byName('LootBox_subtitle')), 'Rank 1');
+  await reload(page);
+  assert.deepEqual(await levelState(page), { level: '1', rank: 'Rank 1', storedLevel: '1', steps: '3', rankUp: true });
+
+  // The level chest's claim: the level rises at once.
+  await page.locator(byName('RankUp')).tap();
+  await page.locator(byName('NewRank_claim')).tap();
+  await page.locator(byName('LootBox_claim_0')).tap();
+  await page.locator(byName('Reward_chest')).waitFor({ state: 'visible' });
+  const after = { level: '2', rank: 'Rank 2', storedLevel: '2', steps: '0', rankUp: false };
+  assert.deepEqual(await levelState(page), after);
+  const oi = await textOf(page, byName('All_OI'));
+  assert.ok(Number(oi) > 0, 'the level chest gave OI');
+  // Reload in the reveal: the chest is not offered again and nothing is credited twice.
+  await reload(page);
+  assert.deepEqual(await levelState(page), after);
+  assert.equal(await textOf(page, byName('All_OI')), oi);
+  assert.equal(await page.locator(open('LootBox')).count(), 0);
+  assert.equal(await fillOf(page, 'Level_bar_fill'), '0');
+
+  // The table at its start, the cards kept.
+  const card1 = byName('Card_1');
+  assert.equal(await page.locator(card1).isVisible(), true);
+  assert.equal(await textOf(page, `${card1} ${byName('Count')}`), '1');
+  assert.equal(await page.locator(`${byName('Card_2')} ${byName('Cover')}`).isVisible(), true, 'Card_2 waits behind its cover');
+  assert.equal(await page.locator(byName('Card_3')).isVisible(), false);
+  assert.equal(await textOf(page, byName('All_potato_1')), '0');
+  assert.equal(await stored(page, 'int', 'Card_81_level'), '1');
+  assert.ok(Number(await stored(page, 'int', 'Count_Card_81')) >= 3);
+  for (const n of [1, 2, 3]) {
+    assert.equal(await page.locator(byName(`Mission_${n}`)).isVisible(), true, `level two's mission ${n}`);
+  }
+  assert.deepEqual(log.errors, []);
+  await context.close();
+});

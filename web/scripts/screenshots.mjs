@@ -149,7 +149,7 @@ try {
     // The rank-up of the grown game: the new-rank window with its preview,
     // the level chest, and the table right after the reset.
     await page.evaluate(() => {
-      window.__tuber.storeSet('int', 'CurStep', '3');
+      window.__tuber.storeSet('int', 'CurStep', '21'); // at least any level's steps
       window.__tuber.save();
       window.__tuber.halt();
     });

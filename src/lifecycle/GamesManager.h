@@ -547,6 +547,8 @@ class GamesManager : public Component,
   void ResumeIntroduction();
   // Shared by the cold start and the claim.
   void OpenSuperItem();
+  // Resume: the shop's countdowns read the time away (shop/GamesManagerChestShop.cpp).
+  void RestoreShopTimers();
   // Resume: the advertised boost's timer.
   void RestoreCommercialTimer();
   // Offline production of every auto producer for workTime seconds.

@@ -107,6 +107,7 @@ void GamesManager::ResumeGame() {
     }
   }
   RestoreCommercialTimer();
+  RestoreShopTimers();
   if (services().notifications) services().notifications->cancelAll();
 }
 

@@ -117,6 +117,15 @@ void GamesManager::ShopGetFreeChest() {
   OpenBoughtChest("chest_1", "Localization.FreeCapsule");
 }
 
+void GamesManager::RestoreShopTimers() {
+  // The countdowns follow the frames, and none ran while the game was away.
+  RestoreFreeChestOffer();
+  if (chest_free) chest_free->Recompute();
+  if (shopCards.cards_free)
+    if (chests::StackTime* cards = shopCards.cards_free->node().getComponent<chests::StackTime>()) cards->Recompute();
+  RefreshSpecialOffer();
+}
+
 // ---- the chests sold for gold ----
 
 void GamesManager::ShopBuyChest(Node* shopChest) {

@@ -45,8 +45,19 @@ void GamesManager::RefreshSpecialOffer() {
   if (const auto seconds = state::secondsSince(store.viewString(key), now)) elapsed = static_cast<long long>(*seconds);
   switch (shop::PhaseOfSpecial(elapsed)) {
     case shop::SpecialPhase::New: NewSpecial(); break;
-    case shop::SpecialPhase::OnSale: OldSpecial(); break;
-    case shop::SpecialPhase::Hidden: break;
+    case shop::SpecialPhase::OnSale:
+      OldSpecial();
+      if (special_free) special_free->Recompute();
+      break;
+    case shop::SpecialPhase::Hidden:
+      // The day is over even if its countdown has not seen it end (time
+      // passed without frames): a clock set back later must not bring it back.
+      if (state::isSet(store.viewString(keys::kSpecialFree))) {
+        store.setString(keys::kSpecialFree, state::kNo);
+        if (special_free) special_free->Recompute();
+        if (shopParts.specialFree) shopParts.specialFree->setText("");
+      }
+      break;
   }
   Show(shopParts.special_parent, shop::PhaseOfSpecial(elapsed) != shop::SpecialPhase::Hidden);
 }

@@ -54,8 +54,21 @@ def offered_missions(level):
 def level_minutes(level):
     """Planned play time of a level, from the rank-up to its last bar step."""
     if level <= 4:
-        return (4, 8, 10, 12)[level - 1]
-    return 15.0 * 1.03 ** (level - 5)
+        return (4, 8, 30, 17)[level - 1]
+    return 15.0 * 1.03 ** (level - 5) * play_factor(level)
+
+
+PLAY_FACTOR = ((5, 5.0), (15, 5.0), (18, 8.0), (28, 8.0), (31, 4.0), (35, 3.0), (44, 0.6), (56, 0.6), (64, 0.9), (88, 0.9), (94, 0.7))
+
+
+def play_factor(level):
+    pts = PLAY_FACTOR
+    if level <= pts[0][0]:
+        return pts[0][1]
+    for (l0, f0), (l1, f1) in zip(pts, pts[1:]):
+        if level <= l1:
+            return f0 + (f1 - f0) * (level - l0) / (l1 - l0)
+    return pts[-1][1]
 
 
 # ---------------------------------------------------------------------------

@@ -22,6 +22,8 @@ const BEFORE = {
 
 const RUNS = Number(process.env.RUNS ?? 5);
 const SECONDS = Number(process.env.SECONDS ?? 3);
+// ONLY=idle or ONLY=full measures one of the two.
+const ONLY = process.env.ONLY ?? '';
 // Cycle lengths by place in the biome, as the native frame benchmark uses them.
 const CYCLES = [0.1, 0.2, 0.25, 1, 2, 3, 5, 10, 30, 60];
 
@@ -76,7 +78,9 @@ async function openPage(browser, url, seed) {
 /** Main-thread seconds by kind and frames drawn over `seconds` of wall time. */
 async function sample(context, page, seconds) {
   const cdp = await context.newCDPSession(page);
-  await cdp.send('Performance.enable');
+  // Thread ticks: the main thread's own CPU time, which other programs on a
+  // busy machine do not inflate as they do wall time.
+  await cdp.send('Performance.enable', { timeDomain: 'threadTicks' });
   const metrics = async () => Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
   const frames = () => page.evaluate(() => window.__tuber.state.frames);
   const a = await metrics();
@@ -112,6 +116,14 @@ const browser = await launchChromium();
 try {
   console.log(`Headless chromium at ${phone.viewport.width}x${phone.viewport.height}, median of ${RUNS} fresh pages, ${SECONDS} s each.`);
 
+  if (ONLY !== 'full') await reportIdle();
+  if (ONLY !== 'idle') await reportFull();
+} finally {
+  await browser.close();
+  await server.close();
+}
+
+async function reportIdle() {
   const idle = await measure(browser, server.url, null, RUNS);
   const share = (k) => median(idle.map((r) => (100 * r[k]) / r.wall));
   console.log('\nUntouched new game, main-thread time as a share of one core:');
@@ -119,7 +131,9 @@ try {
   console.log(`  script                ${fmt(share('script'), BEFORE.idle.script, '%')}`);
   console.log(`  style recalculation   ${fmt(share('style'), BEFORE.idle.style, '%')}`);
   console.log(`  layout                ${fmt(share('layout'), BEFORE.idle.layout, '%')}`);
+}
 
+async function reportFull() {
   const full = await measure(browser, server.url, fullTableEntries(), RUNS);
   const perFrame = (k) => median(full.map((r) => (1000 * r[k]) / Math.max(1, r.frames)));
   const fps = median(full.map((r) => r.frames / r.wall));
@@ -129,7 +143,4 @@ try {
   console.log(`  style recalculation   ${fmt(perFrame('style'), BEFORE.full.style, 'ms', 2)}`);
   console.log(`  layout                ${fmt(perFrame('layout'), BEFORE.full.layout, 'ms', 2)}`);
   console.log(`  frames per second     ${fmt(fps, BEFORE.full.fps, 'fps', 0)}`);
-} finally {
-  await browser.close();
-  await server.close();
 }

@@ -10,6 +10,7 @@
 //
 // Each figure is the median of several fresh pages and is printed beside the
 // figure measured the same way on the code before the frame work (BEFORE).
+import path from 'node:path';
 import { launchChromium, phone } from './lib/chromium.mjs';
 import { serveDist } from './lib/server.mjs';
 
@@ -22,7 +23,8 @@ const BEFORE = {
 
 const RUNS = Number(process.env.RUNS ?? 5);
 const SECONDS = Number(process.env.SECONDS ?? 3);
-// ONLY=idle or ONLY=full measures one of the two.
+// ONLY=idle or ONLY=full measures one of the two; DIST=folder measures
+// another build (how the figures before were taken).
 const ONLY = process.env.ONLY ?? '';
 // Cycle lengths by place in the biome, as the native frame benchmark uses them.
 const CYCLES = [0.1, 0.2, 0.25, 1, 2, 3, 5, 10, 30, 60];
@@ -111,7 +113,7 @@ async function measure(browser, url, seed, runs) {
 
 const fmt = (now, before, unit, digits = 1) => `${now.toFixed(digits).padStart(6)} ${unit}   (before: ${before.toFixed(digits)} ${unit})`;
 
-const server = await serveDist({ port: 0 });
+const server = await serveDist({ port: 0, ...(process.env.DIST ? { dir: path.resolve(process.env.DIST) } : {}) });
 const browser = await launchChromium();
 try {
   console.log(`Headless chromium at ${phone.viewport.width}x${phone.viewport.height}, median of ${RUNS} fresh pages, ${SECONDS} s each.`);

@@ -3,7 +3,7 @@
 // frame in which nothing visible changes leaves the page untouched.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { openGame, phoneContext, startBrowser } from './helpers.mjs';
+import { openGame, phoneContext, seedAndReload, startBrowser } from './helpers.mjs';
 
 let browser;
 before(async () => {
@@ -106,6 +106,34 @@ test('a frame with nothing visible to change writes nothing; the game at rest mo
   const counts = /^(All_comrades|Comrades_rate|Mission_progress)/;
   const others = [...moved].filter((m) => !expected.includes(m) && !counts.test(m));
   assert.deepEqual(others, []);
+  assert.deepEqual(log.errors, []);
+  await context.close();
+});
+
+test('the producers of a closed tab draw nothing until it opens, then show where their cycles are', async () => {
+  const { context, log } = await phoneContext(browser);
+  const page = await openGame(context);
+  const s = (key, value) => ['string', key, value];
+  await seedAndReload(page, [
+    s('LearnEnd', 'yes'),
+    s('OpenBiom_2', 'yes'),
+    s('Card_11_isOpen', 'yes'),
+    s('Card_11_isOpenFirst', 'yes'),
+    s('Card_11_isAuto', 'yes'),
+    s('Card_11_allCount', '10'),
+    ['float', 'Card_11Time', 5],
+  ]);
+  await page.locator('[data-name="Cover_Front"]').waitFor({ state: 'hidden', timeout: 10_000 });
+  // Tab 2 is closed: its running producer changes nothing in the page.
+  const inTab2 = (await mutationsOver(page, 1 / 60, 30)).filter((m) => m.startsWith('Card_11') || m.startsWith('Cycle_fill'));
+  const cycle = '[data-name="Card_11"] [data-name="Cycle_fill"]';
+  const fillOf = () => page.locator(cycle).evaluate((el) => Number(el.dataset.fill ?? 0));
+  assert.deepEqual(inTab2, []);
+  const before = await fillOf();
+  await page.evaluate(() => window.__tuber.resume());
+  await page.locator('[data-name="Button_tab_2"]').tap();
+  await page.waitForFunction(() => document.getElementById('stage').dataset.openTab === 'Tab_2');
+  await page.waitForFunction(([sel, was]) => Number(document.querySelector(sel).dataset.fill) > was, [cycle, before], { timeout: 3_000 });
   assert.deepEqual(log.errors, []);
   await context.close();
 });

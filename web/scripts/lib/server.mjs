@@ -4,14 +4,18 @@ import { distDir, webDir } from './paths.mjs';
 import { existsSync } from 'node:fs';
 import path from 'node:path';
 
-/** Starts the server; `port` 0 picks a free one, otherwise the next free one upward. */
-export async function serveDist({ port = 8080, strictPort = false } = {}) {
-  if (!existsSync(path.join(distDir, 'index.html'))) {
+/**
+ * Starts the server; `port` 0 picks a free one, otherwise the next free one
+ * upward. `dir` serves another build than web/dist (an older one, to compare).
+ */
+export async function serveDist({ port = 8080, strictPort = false, dir = distDir } = {}) {
+  if (!existsSync(path.join(dir, 'index.html'))) {
     throw new Error('web/dist has no build: run `npm run build` first (or `make frontend`).');
   }
   const server = await preview({
     root: webDir,
     logLevel: 'silent',
+    build: { outDir: dir },
     preview: { host: '127.0.0.1', port, strictPort, open: false },
   });
   const address = server.httpServer.address();

@@ -34,6 +34,9 @@ interface View {
   picture: string;
   colour: Rgba;
   fill: number;
+  /** The fill as last drawn, and when (performance.now()). */
+  fillShown: number;
+  fillShownAt: number;
   scale: Vec3;
   pos: Vec3;
   rot: Vec3;
@@ -44,6 +47,13 @@ interface View {
   enabled: boolean;
 }
 
+// How often a bar that moves every frame is drawn; the CSS transition of the
+// fill's picture glides over the same time (base.css).
+const FILL_STEP_MS = 100;
+
+// What may wait while a node's window is closed: how it is drawn, never what it says or holds.
+const DEFERRABLE = new Set(['fill', 'pos', 'rot', 'scale', 'colour', 'textColour']);
+
 const WHITE: Rgba = [1, 1, 1, 1];
 const ONE: Vec3 = [1, 1, 1];
 const ZERO: Vec3 = [0, 0, 0];
@@ -51,6 +61,9 @@ const ZERO: Vec3 = [0, 0, 0];
 export class Renderer {
   private readonly views = new Map<number, View>();
   private readonly origins = new Map<number, [number, number] | null>();
+  private readonly deferred = new Map<View, NodeProps>();
+  private readonly pendingFills = new Set<View>();
+  private fillTimer = 0;
   private stageBox: DOMRect | null = null;
   /** The tab page that is open (style key tab-page), shown on the stage as data-open-tab. */
   private openTab: View | null = null;
@@ -74,6 +87,8 @@ export class Renderer {
     this.openTab = null;
     delete this.root.dataset.openTab;
     this.windows?.reset();
+    this.deferred.clear();
+    this.pendingFills.clear();
     this.views.clear();
     this.root.replaceChildren();
     for (const record of nodes) this.create(record);
@@ -88,11 +103,50 @@ export class Renderer {
         let view = this.views.get(change.id);
         if (!view) continue;
         if (change.kind && change.kind !== view.kind) view = this.retype(view, change.kind);
-        this.update(view, change);
+        this.updateOrDefer(view, change);
       }
     }
     if (list.destroyed) for (const id of list.destroyed) this.destroy(id);
     this.windows?.sync();
+  }
+
+  /**
+   * Inside a closed window or tab nothing is drawn: the moves and fills that
+   * run there every frame (the producers of the other tabs) wait, merged, for
+   * their window to open. Anything else applies at once.
+   */
+  private updateOrDefer(view: View, change: NodeProps): void {
+    let deferrable = true;
+    for (const key in change) {
+      if (key !== 'id' && !DEFERRABLE.has(key)) {
+        deferrable = false;
+        break;
+      }
+    }
+    const waiting = this.deferred.get(view);
+    if (deferrable && view.el.parentElement?.closest('[data-closed]')) {
+      if (waiting) Object.assign(waiting, change);
+      else this.deferred.set(view, { ...change });
+      return;
+    }
+    if (waiting) {
+      this.deferred.delete(view);
+      this.update(view, Object.assign(waiting, change));
+    } else {
+      this.update(view, change);
+    }
+  }
+
+  /** Something opened: what waited under it is drawn now. */
+  private flushDeferred(): void {
+    for (const [view, change] of this.deferred) {
+      if (!view.el.isConnected || !this.views.has(view.id)) {
+        this.deferred.delete(view);
+      } else if (!view.el.parentElement?.closest('[data-closed]')) {
+        this.deferred.delete(view);
+        this.update(view, change);
+      }
+    }
   }
 
   element(id: number): HTMLElement | undefined {
@@ -189,6 +243,8 @@ export class Renderer {
       picture: '',
       colour: WHITE,
       fill: 1,
+      fillShown: 1,
+      fillShownAt: -Infinity,
       scale: ONE,
       pos: ZERO,
       rot: ZERO,
@@ -272,9 +328,7 @@ export class Renderer {
     if (repaint && view.pic) this.pictures.paint(view.pic, view.picture, view.colour);
     if (p.fill !== undefined || (p.picture !== undefined && view.fill < 1)) {
       if (p.fill !== undefined) view.fill = p.fill;
-      const shown = String(Math.round(view.fill * 1000) / 1000);
-      if (el.dataset.fill !== shown) el.dataset.fill = shown;
-      if (view.pic) this.paintFill(view);
+      this.showFill(view, p.picture !== undefined);
     }
     if (p.enabled !== undefined) {
       if (p.enabled) delete el.dataset.enabled;
@@ -323,18 +377,46 @@ export class Renderer {
 
   /**
    * A fill moves as a transform, which the browser can draw without laying
-   * out or repainting the card around it; only the pie of a radial fill needs
-   * a clip.
+   * out or repainting the card around it. A bar that grows every frame is
+   * drawn a few times a second, gliding between its steps by a CSS
+   * transition on the compositor; it jumps when it starts over, and is drawn
+   * at once when it empties or fills.
    */
-  private paintFill(view: View): void {
-    const pic = view.pic as HTMLElement;
-    const method = this.pictures.fillMethod(view.picture);
+  private showFill(view: View, now: boolean): void {
     const f = Math.min(1, Math.max(0, view.fill));
+    const due = view.fillShownAt + FILL_STEP_MS;
+    if (now || f < view.fillShown || f >= 1 || f <= 0 || performance.now() >= due) {
+      this.pendingFills.delete(view);
+      this.drawFill(view, f < view.fillShown);
+    } else if (f !== view.fillShown) {
+      this.pendingFills.add(view);
+      if (!this.fillTimer) this.fillTimer = window.setTimeout(() => this.drawPendingFills(), Math.max(0, due - performance.now()));
+    }
+  }
+
+  private drawPendingFills(): void {
+    this.fillTimer = 0;
+    for (const view of this.pendingFills) if (this.views.has(view.id)) this.drawFill(view, false);
+    this.pendingFills.clear();
+  }
+
+  private drawFill(view: View, jump: boolean): void {
+    const f = Math.min(1, Math.max(0, view.fill));
+    view.fillShown = f;
+    view.fillShownAt = performance.now();
+    const el = view.el;
+    const shown = String(Math.round(f * 1000) / 1000);
+    if (el.dataset.fill !== shown) el.dataset.fill = shown;
+    const pic = view.pic;
+    if (!pic) return;
+    const method = this.pictures.fillMethod(view.picture);
     let transform = '';
     let clip = '';
     if (method === 'radial') clip = fillClip(method, f);
     else if (f < 1) transform = method === 'vertical' ? `scaleY(${f.toFixed(4)})` : `scaleX(${f.toFixed(4)})`;
     if (pic.dataset.fillMethod !== method) pic.dataset.fillMethod = method;
+    const transition = jump ? 'none' : '';
+    if (pic.style.transition !== transition) pic.style.transition = transition;
     if (pic.style.transform !== transform) pic.style.transform = transform;
     if (pic.style.clipPath !== clip) pic.style.clipPath = clip;
   }
@@ -348,6 +430,7 @@ export class Renderer {
     if (closed === view.closed && view.el.hasAttribute('data-closed') === closed) return;
     view.closed = closed;
     view.el.toggleAttribute('data-closed', closed);
+    if (!closed && this.deferred.size > 0) this.flushDeferred();
     if (isWindow(view)) {
       if (closed) this.windows?.closed(view.el);
       else this.windows?.opened(view.el);

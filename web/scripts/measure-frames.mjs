@@ -133,6 +133,7 @@ async function reportIdle() {
   console.log(`  script                ${fmt(share('script'), BEFORE.idle.script, '%')}`);
   console.log(`  style recalculation   ${fmt(share('style'), BEFORE.idle.style, '%')}`);
   console.log(`  layout                ${fmt(share('layout'), BEFORE.idle.layout, '%')}`);
+  console.log(`  each page             ${idle.map((r) => ((100 * r.task) / r.wall).toFixed(1)).join(', ')} %`);
 }
 
 async function reportFull() {
@@ -145,4 +146,5 @@ async function reportFull() {
   console.log(`  style recalculation   ${fmt(perFrame('style'), BEFORE.full.style, 'ms', 2)}`);
   console.log(`  layout                ${fmt(perFrame('layout'), BEFORE.full.layout, 'ms', 2)}`);
   console.log(`  frames per second     ${fmt(fps, BEFORE.full.fps, 'fps', 0)}`);
+  console.log(`  each page             ${full.map((r) => ((1000 * r.task) / Math.max(1, r.frames)).toFixed(2)).join(', ')} ms`);
 }

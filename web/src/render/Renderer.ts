@@ -34,9 +34,11 @@ interface View {
   picture: string;
   colour: Rgba;
   fill: number;
-  /** The fill as last drawn, and when (performance.now()). */
-  fillShown: number;
-  fillShownAt: number;
+  /** The fill the game last gave, and when (performance.now()); the rate it rose at over the frame before. */
+  fillSeen: { value: number; at: number };
+  fillRate: number;
+  /** The animation that draws a steadily rising fill, and the path it follows. */
+  glide: { from: number; rate: number; at: number; animation: Animation } | null;
   scale: Vec3;
   pos: Vec3;
   rot: Vec3;
@@ -47,9 +49,12 @@ interface View {
   enabled: boolean;
 }
 
-// How often a bar that moves every frame is drawn; the CSS transition of the
-// fill's picture glides over the same time (base.css).
-const FILL_STEP_MS = 100;
+// A fill that rose over the last frame (two game frames at most apart) at the
+// rate of the frame before glides; it is redrawn once the game's value is more
+// than a hundredth of a bar away from the glide's, or is not heard of for a while.
+const GLIDE_FRAME_MS = 40;
+const GLIDE_TOLERANCE = 0.01;
+const GLIDE_STALE_MS = 150;
 
 // What may wait while a node's window is closed: how it is drawn, never what it says or holds.
 const DEFERRABLE = new Set(['fill', 'pos', 'rot', 'scale', 'colour', 'textColour']);
@@ -62,8 +67,8 @@ export class Renderer {
   private readonly views = new Map<number, View>();
   private readonly origins = new Map<number, [number, number] | null>();
   private readonly deferred = new Map<View, NodeProps>();
-  private readonly pendingFills = new Set<View>();
-  private fillTimer = 0;
+  private readonly gliding = new Set<View>();
+  private glideWatch = 0;
   private stageBox: DOMRect | null = null;
   /** The tab page that is open (style key tab-page), shown on the stage as data-open-tab. */
   private openTab: View | null = null;
@@ -88,7 +93,8 @@ export class Renderer {
     delete this.root.dataset.openTab;
     this.windows?.reset();
     this.deferred.clear();
-    this.pendingFills.clear();
+    for (const view of this.gliding) view.glide?.animation.cancel();
+    this.gliding.clear();
     this.views.clear();
     this.root.replaceChildren();
     for (const record of nodes) this.create(record);
@@ -243,8 +249,9 @@ export class Renderer {
       picture: '',
       colour: WHITE,
       fill: 1,
-      fillShown: 1,
-      fillShownAt: -Infinity,
+      fillSeen: { value: 1, at: -Infinity },
+      fillRate: 0,
+      glide: null,
       scale: ONE,
       pos: ZERO,
       rot: ZERO,
@@ -377,36 +384,56 @@ export class Renderer {
 
   /**
    * A fill moves as a transform, which the browser can draw without laying
-   * out or repainting the card around it. A bar that grows every frame is
-   * drawn a few times a second, gliding between its steps by a CSS
-   * transition on the compositor; it jumps when it starts over, and is drawn
-   * at once when it empties or fills.
+   * out or repainting the card around it. A bar that grows steadily every
+   * frame (a cycle, the comrades' ticker) is handed to the browser as one
+   * animation to full at the rate it grows, run on the compositor; the page
+   * touches it again only when the game's value leaves that path (a new
+   * cycle, a change of speed, a stop).
    */
   private showFill(view: View, now: boolean): void {
     const f = Math.min(1, Math.max(0, view.fill));
-    const due = view.fillShownAt + FILL_STEP_MS;
-    if (now || f < view.fillShown || f >= 1 || f <= 0 || performance.now() >= due) {
-      this.pendingFills.delete(view);
-      this.drawFill(view, f < view.fillShown);
-    } else if (f !== view.fillShown) {
-      this.pendingFills.add(view);
-      if (!this.fillTimer) this.fillTimer = window.setTimeout(() => this.drawPendingFills(), Math.max(0, due - performance.now()));
+    const t = performance.now();
+    const seen = view.fillSeen;
+    view.fillSeen = { value: f, at: t };
+    const glide = view.glide;
+    if (!now && glide && f > 0 && f < 1 && f >= seen.value) {
+      const expected = Math.min(1, glide.from + glide.rate * (t - glide.at));
+      if (Math.abs(expected - f) <= GLIDE_TOLERANCE) return;
     }
+    // A steady rise over the last frames: glide from here to full.
+    const dt = t - seen.at;
+    const rate = dt > 0 && dt <= GLIDE_FRAME_MS && f > seen.value ? (f - seen.value) / dt : 0;
+    const steady = rate > 0 && view.fillRate > 0 && Math.abs(rate - view.fillRate) <= 0.25 * view.fillRate;
+    view.fillRate = rate;
+    if (!now && steady && f > 0 && f < 1 && view.pic && this.pictures.fillMethod(view.picture) !== 'radial') {
+      this.startGlide(view, f, rate, t);
+      return;
+    }
+    this.drawFill(view, f);
   }
 
-  private drawPendingFills(): void {
-    this.fillTimer = 0;
-    for (const view of this.pendingFills) if (this.views.has(view.id)) this.drawFill(view, false);
-    this.pendingFills.clear();
+  private startGlide(view: View, f: number, rate: number, t: number): void {
+    const pic = view.pic as HTMLElement;
+    view.glide?.animation.cancel();
+    const axis = this.pictures.fillMethod(view.picture) === 'vertical' ? 'scaleY' : 'scaleX';
+    const animation = pic.animate([{ transform: `${axis}(${f.toFixed(4)})` }, { transform: `${axis}(1)` }], {
+      duration: (1 - f) / rate,
+      easing: 'linear',
+      fill: 'forwards',
+    });
+    view.glide = { from: f, rate, at: t, animation };
+    this.gliding.add(view);
+    this.markFill(view, f);
+    this.watchGlides();
   }
 
-  private drawFill(view: View, jump: boolean): void {
-    const f = Math.min(1, Math.max(0, view.fill));
-    view.fillShown = f;
-    view.fillShownAt = performance.now();
-    const el = view.el;
-    const shown = String(Math.round(f * 1000) / 1000);
-    if (el.dataset.fill !== shown) el.dataset.fill = shown;
+  private drawFill(view: View, f: number): void {
+    if (view.glide) {
+      view.glide.animation.cancel();
+      view.glide = null;
+      this.gliding.delete(view);
+    }
+    this.markFill(view, f);
     const pic = view.pic;
     if (!pic) return;
     const method = this.pictures.fillMethod(view.picture);
@@ -415,10 +442,29 @@ export class Renderer {
     if (method === 'radial') clip = fillClip(method, f);
     else if (f < 1) transform = method === 'vertical' ? `scaleY(${f.toFixed(4)})` : `scaleX(${f.toFixed(4)})`;
     if (pic.dataset.fillMethod !== method) pic.dataset.fillMethod = method;
-    const transition = jump ? 'none' : '';
-    if (pic.style.transition !== transition) pic.style.transition = transition;
     if (pic.style.transform !== transform) pic.style.transform = transform;
     if (pic.style.clipPath !== clip) pic.style.clipPath = clip;
+  }
+
+  private markFill(view: View, f: number): void {
+    const shown = String(Math.round(f * 1000) / 1000);
+    if (view.el.dataset.fill !== shown) view.el.dataset.fill = shown;
+  }
+
+  /** A glide whose bar the game stopped moving stops where the game left it. */
+  private watchGlides(): void {
+    if (this.glideWatch) return;
+    this.glideWatch = window.setInterval(() => {
+      const t = performance.now();
+      for (const view of this.gliding) {
+        if (!this.views.has(view.id)) this.gliding.delete(view);
+        else if (t - view.fillSeen.at > GLIDE_STALE_MS) this.drawFill(view, view.fillSeen.value);
+      }
+      if (this.gliding.size === 0) {
+        clearInterval(this.glideWatch);
+        this.glideWatch = 0;
+      }
+    }, GLIDE_STALE_MS);
   }
 
   /**

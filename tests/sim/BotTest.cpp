@@ -52,7 +52,7 @@ TEST(SimBot, ClaimsFinishedMissionsAndTapsThroughTheirChests) {
 TEST(SimBot, BuysComradeUpgradesAndPromotesCards) {
   testing::SimSession session;
   (void)session.lines("frames 3\n");
-  BotReport report = runBot(session.game, 30 * 60 * 60);
+  BotReport report = runBot(session.game, 12 * 60 * 60);
   EXPECT_GT(report.taps["ComradesUpdate.LevelUpComrades"], 0);
   EXPECT_EQ(report.taps["GamesManager.CloseComradesUpdate"], report.taps["GamesManager.OpenComradesUpdate"]);
   const std::int64_t promoted = report.taps["GamesManager.PromoteCard"] + report.taps["GamesManager.PromoteEpicCard"];

@@ -14,11 +14,12 @@ import path from 'node:path';
 import { launchChromium, phone } from './lib/chromium.mjs';
 import { serveDist } from './lib/server.mjs';
 
-// Measured with this script on main at e911f5a, before the renderer marked
-// open tabs and closed windows and kept layout reads out of the writes.
+// Measured with this script (DIST=a build of main at e911f5a) before the
+// renderer marked open tabs and closed windows, kept layout reads out of the
+// writes and moved bars on the compositor.
 const BEFORE = {
-  idle: { task: 23.1, script: 1.2, style: 17.3, layout: 0.0 },
-  full: { task: 14.57, script: 0.48, style: 10.63, layout: 0.18, fps: 60 },
+  idle: { task: 22.4, script: 1.0, style: 17.1, layout: 0.0 },
+  full: { task: 15.84, script: 0.59, style: 11.25, layout: 0.21, fps: 60 },
 };
 
 const RUNS = Number(process.env.RUNS ?? 5);

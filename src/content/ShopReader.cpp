@@ -29,6 +29,7 @@ void ForEach(const JsonEntry& top, std::string_view field, std::string_view name
     if (list[i].is_object()) {
       const auto name = list[i].find(std::string(nameField));
       if (name != list[i].end() && name->is_string()) where = name->get<std::string>();
+      if (name != list[i].end() && name->is_number_integer()) where = name->dump();
       if (name != list[i].end() && !seen.insert(Quoted(*name)).second)
         throw ContentError(top.file(), where, std::string(nameField), "given twice");
     }
@@ -102,7 +103,7 @@ ShopConfig ReadShop(std::string_view text, const std::string& file) {
     shop.specialPrices.push_back(band);
   });
   ForEach(top, "superItems", "level", [&](const json& o, const std::string& where) {
-    const JsonEntry e(o, file, "level " + where, {"level", "chest", "oi", "gold", "chests", "currency", "price"});
+    const JsonEntry e(o, file, o.is_object() && o.contains("level") ? "level " + where : where, {"level", "chest", "oi", "gold", "chests", "currency", "price"});
     SuperItem item;
     item.level = e.PositiveWhole("level");
     item.chest = ChestKind(e, "chest");

@@ -299,3 +299,52 @@ TEST(ContentSuffixNumberText, AcceptsTheNotationAndNothingElse) {
 
 }  // namespace
 }  // namespace tt::content
+
+namespace tt::content {
+namespace {
+
+// Each fault of data/shop.json names the file, the entry and the field.
+TEST(ShopContent, AFaultNamesTheFileTheEntryAndTheField) {
+  struct Case {
+    std::function<void(nlohmann::json&)> breakIt;
+    const char* entry;
+    const char* field;
+  };
+  const std::vector<Case> cases = {
+      {[](nlohmann::json& d) { d["thieves"][1]["price"] = 0; }, "Thief_2", "price"},
+      {[](nlohmann::json& d) { d["goldChests"][0]["chest"] = "chest_9"; }, "Chest_2", "chest"},
+      {[](nlohmann::json& d) { d["specials"][3]["count"] = 12; }, "Special_3", "count"},
+      {[](nlohmann::json& d) { d["specials"][3]["price"] = 5; }, "Special_3", "price"},
+      {[](nlohmann::json& d) { d["specials"][0]["currency"] = "money"; }, "Special_0", "currency"},
+      {[](nlohmann::json& d) { d["specialPrices"][1]["upToLevel"] = 10; }, "10", "upToLevel"},
+      {[](nlohmann::json& d) { d["superItems"][0]["gold"] = -1; }, "level 5", "gold"},
+      {[](nlohmann::json& d) { d["oiForGold"][1]["name"] = "OI_1"; }, "OI_1", "name"},
+      {[](nlohmann::json& d) { d["oiForGold"][0]["bonus"] = 1; }, "OI_1", "bonus"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.entry) + " " + c.field);
+    ContentSources sources = testing::ShippedSources();
+    testing::EditJson(sources.shop, c.breakIt);
+    try {
+      (void)LoadContentFromStrings(sources);
+      ADD_FAILURE() << "loaded";
+    } catch (const ContentError& error) {
+      EXPECT_EQ(error.file(), "data/shop.json");
+      EXPECT_EQ(error.entry(), c.entry);
+      EXPECT_EQ(error.field(), c.field);
+    }
+  }
+}
+
+TEST(ShopContent, TheShippedShopReadsItsBandsAndItems) {
+  const Content content = LoadContentFromStrings(testing::ShippedSources());
+  EXPECT_EQ(content.shop.SpecialPriceAt(30), 10000);
+  EXPECT_EQ(content.shop.SpecialPriceAt(31), 30000);
+  EXPECT_EQ(content.shop.SpecialPriceAt(101), 0);
+  ASSERT_NE(content.shop.SuperItemAt(5), nullptr);
+  EXPECT_EQ(content.shop.SuperItemAt(6), nullptr);
+  EXPECT_EQ(content.shop.thieves.size(), 3u);
+}
+
+}  // namespace
+}  // namespace tt::content

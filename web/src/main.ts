@@ -23,6 +23,7 @@ import './styles/cards.css';
 import './styles/chests.css';
 import './styles/rank.css';
 import './styles/ads.css';
+import './styles/shop.css';
 import './styles/overlays.css';
 import './styles/notices.css';
 

@@ -1,0 +1,169 @@
+// The shop in the browser at a phone size with touch, on the page's faked
+// clock: the free chest is taken, counts down and comes back four hours
+// later and not before; a card bought with OI opens and runs its producer; a
+// thief pays hours of comrades; the weekly special shows for a day and hides.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { amount, baseUrl, phoneContext, startBrowser } from './helpers.mjs';
+
+let browser;
+before(async () => {
+  browser = await startBrowser();
+});
+after(async () => {
+  await browser?.close();
+});
+
+const START = new Date(2024, 0, 1, 12, 0, 0);
+const HOUR = 3600 * 1000;
+
+async function runToGame(page) {
+  for (let i = 0; i < 300; i++) {
+    const ready = await page.evaluate(() => {
+      const s = window.__tuber?.state;
+      return Boolean(s && s.scene && s.scene !== 'Loading' && s.firstGameFrameMs !== null);
+    });
+    if (ready) return;
+    await page.clock.runFor(100);
+  }
+  throw new Error('the game scene never came');
+}
+
+async function openOnClock(context, seed = []) {
+  const page = await context.newPage();
+  await page.clock.install({ time: START });
+  await page.goto(baseUrl);
+  await page.clock.pauseAt(new Date(START.getTime() + 1000));
+  await runToGame(page);
+  const entries = [['string', 'LearnEnd', 'yes'], ...seed];
+  await page.evaluate((list) => {
+    for (const [kind, key, value] of list) window.__tuber.storeSet(kind, key, String(value));
+    window.__tuber.save();
+    window.__tuber.halt();
+  }, entries);
+  await reloadAt(page, 0);
+  return page;
+}
+
+/** Reloads with the game's clock `offsetMs` away from the page clock. */
+async function reloadAt(page, offsetMs) {
+  await page.evaluate((ms) => localStorage.setItem('tuber.clockOffsetMs', String(ms)), offsetMs);
+  await page.reload();
+  await runToGame(page);
+  await page.clock.runFor(600);
+}
+
+const label = (page, name) => page.locator(`[data-name="${name}"]`).first().evaluate((el) => el.textContent);
+const stored = (page, kind, key) => page.evaluate(([k, n]) => window.__tuber.storeGet(k, n), [kind, key]);
+const visible = (page, name) => page.locator(`[data-name="${name}"]`).first().isVisible();
+
+async function tapName(page, name) {
+  const target = page.locator(`[data-name="${name}"]`).first();
+  await target.waitFor({ state: 'visible' });
+  await target.scrollIntoViewIfNeeded();
+  await target.tap();
+  await page.clock.runFor(600);
+}
+
+test('the free chest is taken, counts down and is offered again four hours later and not before', async () => {
+  const { context, log } = await phoneContext(browser);
+  const page = await openOnClock(context);
+  await tapName(page, 'Button_shop');
+  assert.equal(await visible(page, 'Chest_free_name'), true);
+  await tapName(page, 'Chest_free_button');
+  assert.equal(await visible(page, 'LootBox'), true);
+  await tapName(page, 'LootBox_claim_3');
+  await page.clock.runFor(2000);
+  assert.equal(await stored(page, 'string', 'Chest_free'), 'yes');
+
+  await reloadAt(page, 0);
+  await tapName(page, 'Button_shop');
+  assert.equal(await label(page, 'Chest_free'), '03h 59m');
+  assert.equal(await visible(page, 'Chest_free_name'), false);
+
+  await reloadAt(page, 4 * HOUR - 60_000);
+  await tapName(page, 'Button_shop');
+  assert.equal(await visible(page, 'Chest_free_name'), false);
+  assert.equal(await label(page, 'Chest_free'), '00m');
+
+  await reloadAt(page, 4 * HOUR + 5000);
+  await tapName(page, 'Button_shop');
+  assert.equal(await visible(page, 'Chest_free_name'), true);
+  assert.equal(await visible(page, 'Chest_free'), false);
+  assert.equal(await stored(page, 'string', 'Chest_free'), 'no');
+  assert.deepEqual(log.errors, []);
+  await context.close();
+});
+
+test('a card bought with OI opens and automates its producer', async () => {
+  const { context, log } = await phoneContext(browser);
+  // The offers of this period: the first is three copies of the second producer's card.
+  const page = await openOnClock(context, [
+    ['string', 'AllOI', '1000'],
+    ['string', 'Card_free_Time', '1/1/2024 12:00:00 PM'],
+    ['string', 'Card_free', 'yes'],
+    ['int', 'Card_freeTimer', 240],
+    ['string', 'ShopNameCardShop_card_0', 'Card_2'],
+    ['string', 'ShopNameRarityShop_card_0', 'common'],
+    ['string', 'ShopNameProductShop_card_0', 'Card_2'],
+    ['int', 'ShopNk_Shop_card_0', 3],
+    ['int', 'ShopNkx_Shop_card_0', 100],
+  ]);
+  await tapName(page, 'Button_shop');
+  const card = 'Card_2';
+  assert.equal(await page.locator('[data-name="Shop_card_0_picture"] [data-picture]').first().getAttribute('data-picture'), card);
+  assert.equal(await visible(page, 'Card_2'), false, 'the second producer is still locked');
+  const price = Number(await label(page, 'Shop_card_0_price'));
+  await tapName(page, 'Shop_card_0_buy');
+  assert.equal(await visible(page, 'CardReward'), true);
+  assert.equal(Number(await label(page, 'All_OI')), 1000 - price);
+  assert.equal(await stored(page, 'string', `${card}_isAuto`), 'yes');
+  assert.equal(await stored(page, 'string', `${card}_isOpen`), 'yes');
+  await page.clock.runFor(1000);
+  await tapName(page, 'CardReward_close');
+  assert.equal(await visible(page, 'CardReward'), false);
+  assert.equal(await visible(page, 'Shop_card_0_bought'), true);
+  await tapName(page, 'Shop_close');
+  assert.equal(await page.locator('[data-name="Card_2"] [data-name="Open"]').first().isVisible(), true);
+  assert.deepEqual(log.errors, []);
+  await context.close();
+});
+
+test('a thief pays its hours of comrade income, and too little gold changes nothing', async () => {
+  const { context, log } = await phoneContext(browser);
+  const page = await openOnClock(context, [['string', 'AllGold', '100']]);
+  const before = amount(await label(page, 'All_comrades'));
+  await tapName(page, 'Comrades_counter_shop');
+  assert.equal(await visible(page, 'Thief_2_buy'), true);
+  await tapName(page, 'Thief_2_buy');
+  assert.equal(await label(page, 'All_gold'), '0');
+  const after = amount(await label(page, 'All_comrades'));
+  assert.ok(after - before >= 14_400 - 10, `four hours at one a second: ${before} → ${after}`);
+  await tapName(page, 'Thief_1_buy');
+  assert.equal(await label(page, 'All_gold'), '0');
+  assert.ok(amount(await label(page, 'All_comrades')) < after + 100);
+  assert.deepEqual(log.errors, []);
+  await context.close();
+});
+
+test('the weekly special shows for a day, hides for the week, and a clock set back does not bring it back', async () => {
+  const { context, log } = await phoneContext(browser);
+  const page = await openOnClock(context);
+  await tapName(page, 'Button_shop');
+  assert.equal(await visible(page, 'Special_parent'), true);
+  assert.match(await label(page, 'Special_free'), /^23h 5\dm$/);
+
+  await reloadAt(page, 23 * HOUR);
+  await tapName(page, 'Button_shop');
+  assert.equal(await visible(page, 'Special_parent'), true);
+
+  await reloadAt(page, 25 * HOUR);
+  await tapName(page, 'Button_shop');
+  assert.equal(await visible(page, 'Special_parent'), false);
+
+  await reloadAt(page, -2 * 24 * HOUR);
+  await tapName(page, 'Button_shop');
+  assert.equal(await visible(page, 'Special_parent'), false);
+  assert.deepEqual(log.errors, []);
+  await context.close();
+});

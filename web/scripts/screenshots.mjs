@@ -35,8 +35,12 @@ const tapped = [
   ['UpdateComrades', ['Button_comrades']],
   ['AllCards', ['Button_all_cards']],
   ['Shop', ['Button_shop']],
+  // The shop's sections, from the counters' shop buttons.
+  ['Shop-comrades', ['Comrades_counter_shop']],
+  ['Shop-gold', ['Gold_counter_shop']],
+  ['Shop-OI', ['OI_counter_shop']],
 ];
-const lifted = ['CardInfo', 'WatchAd', 'Commercial', 'LootBox', 'Reward_window', 'SuperItem'];
+const lifted = ['CardInfo', 'WatchAd', 'Commercial', 'LootBox', 'Reward_window', 'SuperItem', 'CardReward'];
 
 // Level 3 with Card_1 (copies for two levels), Card_56 found and OI for one
 // promotion of Card_1.

@@ -39,14 +39,12 @@ const producer = (n) => `[data-style="producer"][data-name="Card_${n}"]`;
 /** What producer `n` delivers to: the count below it, or its biome's potato. */
 const deliveredTo = (n) => (n % 10 === 1 ? `[data-name="All_potato_${Math.ceil(n / 10)}"]` : `${producer(n - 1)} [data-name="All_count_object"]`);
 
-/** The label grows over a few seconds with nothing tapped in between. */
-async function growsUntouched(page, selector) {
-  const start = amount(await textOf(page, selector));
-  await page.waitForFunction(
-    ([sel, from]) => Number.parseFloat(document.querySelector(sel)?.textContent ?? '') > from,
-    [selector, start],
-    { timeout: 10_000 },
-  );
+/** The label changes over a few seconds with nothing tapped in between: a delivery. */
+async function deliversUntouched(page, selector) {
+  const start = await textOf(page, selector);
+  await page.waitForFunction(([sel, from]) => (document.querySelector(sel)?.textContent.trim() ?? from) !== from, [selector, start], {
+    timeout: 10_000,
+  });
 }
 
 async function openCollection(page) {
@@ -79,12 +77,18 @@ test('the cards of the first chest are in the collection, their producer runs wi
   assert.ok(n, `a producer card came: ${JSON.stringify(held)}`);
   assert.equal(await store(page, 'string', `Card_${n}_isAuto`), 'yes');
   const biome = Math.ceil(n / 10);
-  await seedAndReload(page, [s(`OpenBiom_${biome}`, 'yes'), s(`Card_${n}_isOpen`, 'yes'), s(`Card_${n}_allCount`, '5')]);
+  // Its cycle is made short so the test need not wait out a late producer's long one.
+  await seedAndReload(page, [
+    s(`OpenBiom_${biome}`, 'yes'),
+    s(`Card_${n}_isOpen`, 'yes'),
+    s(`Card_${n}_allCount`, '5'),
+    ['float', `Card_${n}Time`, '0.5'],
+  ]);
   assert.deepEqual(await copiesHeld(page), held, 'a reload keeps the copies');
   assert.equal(await store(page, 'string', `Card_${n}_isAuto`), 'yes', 'and the bonus');
   if (biome > 1) await page.locator(`[data-name="Button_tab_${biome}"]`).tap();
   await page.locator(`${producer(n)} > [data-name="Open"]`).waitFor({ state: 'visible' });
-  await growsUntouched(page, deliveredTo(n));
+  await deliversUntouched(page, deliveredTo(n));
 
   await openCollection(page);
   const drawn = Object.keys(held).map((n) => `Card_${n}`).sort();

@@ -1,9 +1,6 @@
 #include "content/CardsConfig.h"
 
-#include <optional>
-#include <stdexcept>
-
-#include "state/IntegerText.h"
+#include "content/NumberedEntries.h"
 
 namespace tt::content {
 
@@ -50,23 +47,9 @@ std::string_view EffectName(CardEffect effect) {
   return "";
 }
 
-const CardConfig& CardsConfig::Card(int number) const {
-  if (number < 1 || number > static_cast<int>(cards.size()))
-    throw std::out_of_range("no card number " + std::to_string(number));
-  return cards[static_cast<std::size_t>(number - 1)];
-}
+const CardConfig& CardsConfig::Card(int number) const { return NumberedEntry(cards, number, "card"); }
 
-const CardConfig* CardsConfig::Find(std::string_view name) const {
-  constexpr std::string_view prefix = "Card_";
-  if (!name.starts_with(prefix)) return nullptr;
-  const std::string_view digits = name.substr(prefix.size());
-  const std::optional<int> read = state::ReadInteger(digits);
-  if (!read) return nullptr;
-  const int number = *read;
-  if (number < 1 || number > static_cast<int>(cards.size())) return nullptr;
-  const CardConfig& card = cards[static_cast<std::size_t>(number - 1)];
-  return card.name == name ? &card : nullptr;
-}
+const CardConfig* CardsConfig::Find(std::string_view name) const { return EntryNamed(cards, name); }
 
 std::vector<const CardConfig*> CardsConfig::OfRarity(Rarity rarity) const {
   std::vector<const CardConfig*> list;

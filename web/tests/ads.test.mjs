@@ -4,7 +4,7 @@
 // survives a reload and the lying clocks.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { amount, baseUrl, phoneContext, startBrowser } from './helpers.mjs';
+import { amount, baseUrl, phoneContext, runToGame, startBrowser } from './helpers.mjs';
 
 let browser;
 before(async () => {
@@ -15,18 +15,6 @@ after(async () => {
 });
 
 const START = new Date(2024, 0, 1, 12, 0, 0);
-
-async function runToGame(page) {
-  for (let i = 0; i < 300; i++) {
-    const ready = await page.evaluate(() => {
-      const s = window.__tuber?.state;
-      return Boolean(s && s.scene && s.scene !== 'Loading' && s.firstGameFrameMs !== null);
-    });
-    if (ready) return;
-    await page.clock.runFor(100);
-  }
-  throw new Error('the game scene never came');
-}
 
 /** A page on a paused fake clock with the game running. */
 async function openOnClock(context, url = baseUrl) {

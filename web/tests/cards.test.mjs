@@ -3,7 +3,7 @@
 // and the window of a producer's card not found yet.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { openGame, phoneContext, seedAndReload, startBrowser, textOf } from './helpers.mjs';
+import { drag, fingerTap, openGame, phoneContext, seedAndReload, startBrowser, textOf } from './helpers.mjs';
 
 let browser;
 before(async () => {
@@ -24,26 +24,6 @@ for (const [card, copies] of [['Card_1', 3], ['Card_11', 1], ['Card_56', 1]]) {
 }
 
 const openSel = (name) => `[data-name="${name}"]:not([data-closed])`;
-
-/** A short tap of the finger at the middle of `selector`, as raw touch events. */
-async function fingerTap(page, selector) {
-  const r = await page.locator(selector).first().evaluate((el) => el.getBoundingClientRect().toJSON());
-  const at = [{ x: r.left + r.width / 2, y: r.top + r.height / 2, id: 1 }];
-  const cdp = await page.context().newCDPSession(page);
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: at });
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-  await cdp.detach();
-}
-
-/** A finger drag from `from` to `to` in small steps, as raw touch events. */
-async function drag(page, from, to, steps = 12) {
-  const cdp = await page.context().newCDPSession(page);
-  const point = (t) => [{ x: from.x + (to.x - from.x) * t, y: from.y + (to.y - from.y) * t, id: 1 }];
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(0) });
-  for (let n = 1; n <= steps; n++) await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: point(n / steps) });
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-  await cdp.detach();
-}
 
 const cardsIn = (page, container) =>
   page.locator(`[data-name="${container}"] > [data-style~="card-view"]`).evaluateAll((els) => els.map((el) => el.dataset.name.replace('Collection_', '')));

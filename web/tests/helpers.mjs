@@ -98,3 +98,36 @@ export function amount(text) {
   if (!match || !(match[2] in SUFFIXES)) throw new Error(`not an amount: "${text}"`);
   return Number(match[1]) * SUFFIXES[match[2]];
 }
+
+/** Runs the page's faked clock until the game scene has drawn a frame. */
+export async function runToGame(page) {
+  for (let i = 0; i < 300; i++) {
+    const ready = await page.evaluate(() => {
+      const s = window.__tuber?.state;
+      return Boolean(s && s.scene && s.scene !== 'Loading' && s.firstGameFrameMs !== null);
+    });
+    if (ready) return;
+    await page.clock.runFor(100);
+  }
+  throw new Error('the game scene never came');
+}
+
+/** A short tap of the finger at the middle of `selector`, as raw touch events. */
+export async function fingerTap(page, selector) {
+  const r = await page.locator(selector).first().evaluate((el) => el.getBoundingClientRect().toJSON());
+  const at = [{ x: r.left + r.width / 2, y: r.top + r.height / 2, id: 1 }];
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: at });
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await cdp.detach();
+}
+
+/** A finger drag from `from` to `to` ({x, y}) in small steps, as raw touch events. */
+export async function drag(page, from, to, steps = 12) {
+  const cdp = await page.context().newCDPSession(page);
+  const point = (t) => [{ x: from.x + (to.x - from.x) * t, y: from.y + (to.y - from.y) * t, id: 1 }];
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(0) });
+  for (let n = 1; n <= steps; n++) await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: point(n / steps) });
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await cdp.detach();
+}

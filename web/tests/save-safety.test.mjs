@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { after, before, test } from 'node:test';
 import { phone } from '../scripts/lib/chromium.mjs';
-import { amount, baseUrl, origin, phoneContext, startBrowser, waitForGameScene } from './helpers.mjs';
+import { amount, baseUrl, origin, phoneContext, runToGame, startBrowser, waitForGameScene } from './helpers.mjs';
 
 const SLOTS = ['tuber.snapshot.a', 'tuber.snapshot.b'];
 const FIXTURE = readFileSync(new URL('../../tests/saves/unversioned-e911f5a.snapshot', import.meta.url), 'utf8');
@@ -36,19 +36,6 @@ const press = (page, selector) =>
     if (button.disabled) throw new Error(`${sel} is disabled`);
     button.click();
   }, selector);
-
-/** Runs the page's faked clock until the game scene has drawn a frame. */
-async function runToGame(page) {
-  for (let i = 0; i < 300; i++) {
-    const ready = await page.evaluate(() => {
-      const s = window.__tuber?.state;
-      return Boolean(s && s.scene && s.scene !== 'Loading' && s.firstGameFrameMs !== null);
-    });
-    if (ready) return;
-    await page.clock.runFor(100);
-  }
-  throw new Error('the game scene never came');
-}
 
 /** Puts texts into the slots before the game of the next load reads them (once). */
 async function seedSlots(context, texts) {

@@ -4,7 +4,7 @@
 // the game while a window is open).
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { baseUrl, openGame, phoneContext, seedAndReload, startBrowser } from './helpers.mjs';
+import { baseUrl, drag, fingerTap, openGame, phoneContext, seedAndReload, startBrowser } from './helpers.mjs';
 
 let browser;
 before(async () => {
@@ -22,28 +22,6 @@ for (let n = 1; n <= 7; n++) GROWN.push(s(`Card_${n}_isOpen`, 'yes'), s(`Card_${
 
 const closedSel = (name) => `[data-name="${name}"][data-closed]`;
 const openSel = (name) => `[data-name="${name}"]:not([data-closed])`;
-
-/** A finger put down at `from`, moved to `to` in small steps and lifted, as raw touch events. */
-async function drag(page, from, to, steps = 12) {
-  const cdp = await page.context().newCDPSession(page);
-  const point = (t) => [{ x: from.x + (to.x - from.x) * t, y: from.y + (to.y - from.y) * t, id: 1 }];
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(0) });
-  for (let i = 1; i <= steps; i++) {
-    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: point(i / steps) });
-  }
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-  await cdp.detach();
-}
-
-/** A short tap of the finger at the middle of `selector`, as raw touch events. */
-async function fingerTap(page, selector) {
-  const r = await page.locator(selector).first().evaluate((el) => el.getBoundingClientRect().toJSON());
-  const at = [{ x: r.left + r.width / 2, y: r.top + r.height / 2, id: 1 }];
-  const cdp = await page.context().newCDPSession(page);
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: at });
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-  await cdp.detach();
-}
 
 /** Taps `opener` and waits until window `name` is open and its panel has slid into place. */
 async function openWindow(page, opener, name) {

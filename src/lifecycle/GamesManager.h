@@ -165,6 +165,7 @@ class GamesManager : public Component,
   Image* newLevel_img_b = nullptr;
   std::vector<progression::NewRankSlot> cards_new_level;  // preview slots
   Node* button_claim_new_rank = nullptr;   // the claim button; child 0 its claimed cover
+  bool newRankClaimed = false;             // the window's claim is taken until the next window opens
   std::vector<CardsOnTable*> cards_all_test;  // scratch list of preview candidates
 
   // --- Missions

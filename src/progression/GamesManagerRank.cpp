@@ -85,6 +85,7 @@ void GamesManager::OpenNewRank() {
   const state::Store& store = *services().store;
   PlayWindowSound(newRank_window);
   if (rankUpMark) rankUpMark->setActive(false);
+  newRankClaimed = false;
   if (button_claim_new_rank) {
     if (Node* cover = button_claim_new_rank->child(0)) cover->setActive(false);
   }
@@ -144,6 +145,9 @@ Sequence GamesManager::CardRank(float _time, Node* _obj) {
 }
 
 void GamesManager::CloseNewRank() {
+  // The window stays up while it closes: a second tap must not run a second level chest.
+  if (newRankClaimed) return;
+  newRankClaimed = true;
   if (button_claim_new_rank) {
     if (Node* cover = button_claim_new_rank->child(0)) cover->setActive(true);
   }

@@ -149,6 +149,24 @@ TEST(Rank, TheClaimOpensTheLevelChestThreeQuartersOfASecondLater) {
   EXPECT_EQ(game.store().getInt(keys::kLevelPlayer), 4);
 }
 
+TEST(Rank, ASecondTapOnTheClaimWhileTheWindowClosesRanksUpOnce) {
+  auto gameOwner = GameAt(4, 8);
+  GameHarness& game = *gameOwner;
+  ASSERT_TRUE(game.tap("RankUp").ok);
+  game.seconds(0.5);
+  ASSERT_TRUE(game.tap("NewRank_claim").ok);
+  game.seconds(0.5);
+  game.tap("NewRank_claim");  // the window is still up for a quarter of a second
+  game.seconds(0.3);
+  ASSERT_TRUE(Visible(game, "LootBox"));
+  ASSERT_TRUE(game.tap("LootBox_claim_0").ok);
+  game.seconds(1);
+  EXPECT_EQ(game.store().getInt(keys::kLevelPlayer), 5);
+  // A second run of the closing would turn the window back into a level chest.
+  EXPECT_FALSE(game.manager().all_missions.front()->isNewRank);
+  EXPECT_TRUE(game.node("LootBox").addAnimator().getBool("isReward"));
+}
+
 // From the rank-up indicator to the reset, by taps.
 void RankUp(GameHarness& game) {
   ASSERT_TRUE(game.tap("RankUp").ok);

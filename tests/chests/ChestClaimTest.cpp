@@ -363,12 +363,13 @@ TEST(ChestClaim, TheLevelChestIsCreditedAsChestThree) {
   EXPECT_EQ(game.store().getInt(keys::kCurStep), 0);
 }
 
-// A new game plays its first mission to the end and claims it by taps.
+// A new game's first mission, done, is claimed by taps.
 TEST(ChestClaim, AMissionsChestIsCreditedOnceAndRevealedToTheEnd) {
-  GameHarness game{{.start = false}};
-  game.store().setString(keys::isAuto("Card_1"), "yes");  // Card_1 runs by itself
-  game.start();
-  game.seconds(1000);
+  GameHarness game;
+  game.seconds(0.1);
+  const MissionBehaviour& first = Carrier(game);
+  game.store().setString(first.saveNameMission, first.priceMission);
+  game.seconds(0.2);
   const CommandResult opened = game.tap("Mission_1/Mission_reward");
   ASSERT_TRUE(opened.ok) << opened.error;
   const MissionBehaviour& slot = Carrier(game);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "missions/MissionBehaviour.h"
+#include "numbers/ForConvertNumbers.h"
 #include "state/Keys.h"
 #include "support/GameHarness.h"
 
@@ -176,7 +177,8 @@ TEST(ChestContents, SuperItemPanelsShowGuaranteesByTheirOwnRules) {
 
 TEST(ChestContents, TheRewardButtonOpensTheLootBoxOnItsSlotsVariant) {
   GameHarness game;
-  game.store().setString("Card_1_allCount", "5K");
+  game.store().setString("Card_1_allCount",
+                         ForConvertNumbers::ConvertNumbersFactor(game.manager().all_missions.at(1)->priceMission, "2"));
   game.seconds(0.1);
   game.services().audio.clear();
   ASSERT_TRUE(game.shown("Mission_2/Mission_reward"));

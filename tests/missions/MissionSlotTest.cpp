@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 
 #include "content/MissionsConfig.h"
 #include "missions/MissionBehaviour.h"
 #include "numbers/ForConvertNumbers.h"
+#include "numbers/SuffixSplit.h"
 #include "state/Keys.h"
 #include "support/GameHarness.h"
 
@@ -23,6 +25,17 @@ constexpr std::string_view kPotato = "All_potato_1_allCount";
 constexpr std::string_view kCard1 = "Card_1_allCount";
 
 MissionBehaviour& Slot(GameHarness& game, int i) { return *game.manager().all_missions.at(static_cast<std::size_t>(i)); }
+
+// Twice a slot's price: a counter past it whatever the sheet charges.
+std::string PastPrice(GameHarness& game, int i) {
+  return ForConvertNumbers::ConvertNumbersFactor(Slot(game, i).priceMission, "2");
+}
+
+// A price text as a number ("370K" is 370000).
+double Amount(std::string_view text) {
+  const numbers::SuffixNumber n = numbers::SplitSuffixNumber(text);
+  return n.mantissa * std::pow(1000.0, n.rank);
+}
 
 std::string Progress(GameHarness& game, int i) { return game.text("Mission_" + std::to_string(i + 1) + "/Mission_progress_text"); }
 
@@ -71,18 +84,19 @@ TEST(MissionSlots, TheFirstRefreshSetsTheBaselineAndTheNextShowsNoProgress) {
   game.store().setString(kCard1, "50");
   game.seconds(0.1);
   EXPECT_EQ(Progress(game, 1), "10 /" + Slot(game, 1).priceMission);
-  EXPECT_NEAR(game.node("Mission_2/Mission_progress").image()->fill(), 10.0f / std::stof(Slot(game, 1).priceMission),
-              1e-6);
+  EXPECT_NEAR(game.node("Mission_2/Mission_progress").image()->fill(), 10.0 / Amount(Slot(game, 1).priceMission),
+              1e-9);
 }
 
 TEST(MissionSlots, ACounterBeyondThePriceCompletesOnTheFirstComputedRefreshWithTheFillAtOne) {
   GameHarness game;
-  game.store().setString(kCard1, "5K");  // baseline was "0" (no counter), the price below 1K
+  const std::string counter = PastPrice(game, 1);
+  game.store().setString(kCard1, counter);  // baseline was "0" (no counter)
   game.seconds(0.1);
   MissionBehaviour& slot = Slot(game, 1);
   EXPECT_TRUE(slot.Complete());
   EXPECT_FLOAT_EQ(slot.process->fill(), 1.0f);
-  const std::string shown = "5K/" + slot.priceMission;
+  const std::string shown = counter + "/" + slot.priceMission;
   EXPECT_EQ(Progress(game, 1), shown);
   EXPECT_TRUE(game.shown("Mission_2/Mission_reward"));
   EXPECT_EQ(game.node("Mission_2/Mission_reward").image()->picture(), "chest_1_1");
@@ -102,10 +116,11 @@ TEST(MissionSlots, ASaveNameClaimedBeforeInTheRankCountsItsWholeValue) {
   // Sub-mission 1 (potato) was claimed; its baseline went to "0".
   game.store().setString(keys::submission(1), "no");
   game.store().setString(keys::start(kPotato), "0");
-  game.store().setString(kPotato, "120K");
+  const std::string potatoPrice = GameHarness().app().content().missions.Find(1, 3)->priceMission;
+  game.store().setString(kPotato, ForConvertNumbers::ConvertNumbersFactor(potatoPrice, "2"));
   game.start();
   game.seconds(0.1);
-  // Slot 1 takes sub-mission 2; slot 2 takes 3, the 110K potato mission, from "0".
+  // Slot 1 takes sub-mission 2; slot 2 takes 3, the second potato mission, from "0".
   EXPECT_EQ(Slot(game, 0).subMission, 2);
   EXPECT_EQ(Slot(game, 1).subMission, 3);
   EXPECT_TRUE(Slot(game, 1).Complete());
@@ -181,7 +196,7 @@ TEST(MissionSlots, PastTheSheetsLastLevelTheSlotsOfferItsMissionsAtRisingPrices)
 
 TEST(MissionSlots, TheResetAfterARankUpTakesTheNewLevelsSubMissionsAndZeroesTheOldBaseline) {
   GameHarness game;
-  game.store().setString(kCard1, "5K");
+  game.store().setString(kCard1, PastPrice(game, 1));
   game.seconds(0.1);
   ASSERT_TRUE(Slot(game, 1).Complete());
   game.store().setInt(keys::kLevelPlayer, 2);

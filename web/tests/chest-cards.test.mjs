@@ -56,11 +56,11 @@ test('the cards of the first chest are in the collection, their producer runs wi
   const { context, log } = await phoneContext(browser);
   const page = await openGame(context);
   await page.waitForFunction((sel) => /^0\/\S+$/.test(document.querySelector(sel)?.textContent.trim() ?? ''), PROGRESS);
-  const price = amount((await textOf(page, PROGRESS)).split('/')[1]);
+  const price = (await textOf(page, PROGRESS)).split('/')[1];  // as the game writes it
   assert.equal(await store(page, 'string', 'Card_1_isAuto'), '', 'a new game taps by hand');
 
   // The first mission counts the first biome's potato: finish it, then claim.
-  await seedAndReload(page, [s('All_potato_1_allCount_start', '0'), s('All_potato_1_allCount', String(price))]);
+  await seedAndReload(page, [s('All_potato_1_allCount_start', '0'), s('All_potato_1_allCount', price)]);
   await page.locator(REWARD).tap();
   await page.locator('[data-name="LootBox_claim_0"]').tap();
   await page.locator('[data-name="Reward_chest"]').waitFor({ state: 'visible' });

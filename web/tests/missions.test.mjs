@@ -42,11 +42,14 @@ test('a new game completes its first mission by hand, its reward button shows th
     assert.notEqual(await textOf(page, `${slot(n)} [data-name="Mission_name"]`), '');
   }
   const price = amount((await textOf(page, progressOf(1))).split('/')[1]);
+  assert.ok(price < 1e6, 'a price a few taps short is written in units or thousands');
 
   // The first mission measures the first biome's potato: bring it to a few
-  // short of the price, then produce the rest by hand.
-  await seedAndReload(page, [s('All_potato_1_allCount_start', '0'), s('All_potato_1_allCount', String(price - 2))]);
-  await waitForText(page, progressOf(1), new RegExp(`^${price - 2}\\s*/`));
+  // short of the price (as the game writes amounts), then produce the rest by hand.
+  const short = price < 1000 ? String(price - 2) : `${((price - 2) / 1000).toFixed(3)}K`;
+  await seedAndReload(page, [s('All_potato_1_allCount_start', '0'), s('All_potato_1_allCount', short)]);
+  await waitForText(page, progressOf(1), /^[1-9]\S*\s*\//);
+  assert.equal(await page.locator(rewardOf(1)).isVisible(), false, 'two short of the price');
   const produce = page.locator('[data-name="Card_1"] [data-name="Panel"]');
   const reward = page.locator(rewardOf(1));
   for (let i = 0; i < 20 && !(await reward.isVisible()); i++) {

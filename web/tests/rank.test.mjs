@@ -42,12 +42,15 @@ async function levelState(page) {
 test('missions fill the level bar; the new rank, its previews, the level chest claimed once and the reset, with a reload in every step', async () => {
   const { context, log } = await phoneContext(browser);
   const page = await openGame(context);
+  const progress = `${byName('Mission_1')} ${byName('Mission_progress_text')}`;
+  await page.waitForFunction((sel) => /^0\/\S+$/.test(document.querySelector(sel)?.textContent.trim() ?? ''), progress);
+  const price = (await textOf(page, progress)).split('/')[1];
   // Two of level one's three steps done, the first mission finished, a card
   // found, and Card_2 opened before.
   await seedAndReload(page, [
     i('CurStep', 2),
     s('All_potato_1_allCount_start', '0'),
-    s('All_potato_1_allCount', '5000'),
+    s('All_potato_1_allCount', price),
     i('Count_Card_81', 3),
     i('Card_81_level', 1),
     s('Card_2_isOpen', 'yes'),

@@ -54,7 +54,7 @@ def offered_missions(level):
 def level_minutes(level):
     """Planned play time of a level, from the rank-up to its last bar step."""
     if level <= 4:
-        return (12, 8, 30, 17)[level - 1]
+        return (10, 8, 30, 17)[level - 1]
     return 15.0 * 1.03 ** (level - 5) * play_factor(level)
 
 

@@ -14,9 +14,9 @@ inline void LoadVideo(GameHarness& game) {
 // Opens the boost window, presses its watch button and waits for the video.
 inline void StartBoostVideo(GameHarness& game) {
   LoadVideo(game);
-  game.tap("Button_ads");
+  ASSERT_TRUE(game.tap("Button_ads"));
   game.seconds(0.5);
-  game.tap("Commercial_watch");
+  ASSERT_TRUE(game.tap("Commercial_watch"));
   game.seconds(3.1);
 }
 

@@ -17,8 +17,6 @@ namespace keys = state::keys;
 const std::string kTimer = keys::offerTimer(keys::kCommercial);
 const std::string kStart = keys::offerTime(keys::kCommercial);
 
-chests::StackTime& timer(GameHarness& game) { return *game.manager().commercialParts.timer; }
-
 TEST(Boost, AVideoDoublesProductionForFourHoursThenEnds) {
   GameHarness game;
   StartBoostVideo(game);
@@ -65,8 +63,8 @@ TEST(Boost, ASecondVideoAddsFourHoursCountedFromTheFirstStart) {
 TEST(Boost, TheWatchButtonWaitsThreeSecondsAndTakesNoSecondPress) {
   GameHarness game;
   LoadVideo(game);
-  game.tap("Button_ads");
-  game.tap("Commercial_watch");
+  ASSERT_TRUE(game.tap("Button_ads"));
+  ASSERT_TRUE(game.tap("Commercial_watch"));
   EXPECT_FALSE(game.node("Commercial_watch").button()->interactable());
   game.manager().WatchPowerAds();  // a second press in the wait
   game.seconds(2.9);
@@ -80,8 +78,8 @@ TEST(Boost, TheWatchButtonWaitsThreeSecondsAndTakesNoSecondPress) {
 TEST(Boost, AVideoGoneInTheWaitIsNotShownAndPaysNothing) {
   GameHarness game;
   LoadVideo(game);
-  game.tap("Button_ads");
-  game.tap("Commercial_watch");
+  ASSERT_TRUE(game.tap("Button_ads"));
+  ASSERT_TRUE(game.tap("Commercial_watch"));
   game.services().ads.unload();
   game.seconds(3.1);
   EXPECT_EQ(game.services().ads.shows(), 0);

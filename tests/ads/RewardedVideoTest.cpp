@@ -18,7 +18,7 @@ void AnswerCall(GameHarness& game, CallingMode mode) {
   game.seconds(90.1);
   ASSERT_TRUE(game.manager().call->Ringing());
   game.manager().callState.call_mode = mode;
-  game.tap("Call");
+  ASSERT_TRUE(game.tap("Call"));
 }
 
 TEST(RewardedVideo, ACallOfferPaysItsOIWhenTheVideoRewardsAndOnlyThen) {
@@ -28,7 +28,7 @@ TEST(RewardedVideo, ACallOfferPaysItsOIWhenTheVideoRewardsAndOnlyThen) {
   game.seconds(0.5);
   EXPECT_EQ(game.node("WatchAd").scale().x, 1);
   EXPECT_EQ(game.text("WatchAd_amount"), "25");
-  game.tap("WatchAd_watch");
+  ASSERT_TRUE(game.tap("WatchAd_watch"));
   EXPECT_TRUE(game.manager().ads_calling_oi);
   EXPECT_EQ(game.text("All_OI"), "0");
   game.services().ads.finishShow(true);
@@ -45,7 +45,7 @@ TEST(RewardedVideo, OIPastTheLargestIntDoesNotWrapAround) {
   game.start();
   LoadVideo(game);
   AnswerCall(game, CallingMode::time_oi);
-  game.tap("WatchAd_watch");
+  ASSERT_TRUE(game.tap("WatchAd_watch"));
   game.services().ads.finishShow(true);
   EXPECT_EQ(game.text("All_OI"), "2147483665");
 }
@@ -61,7 +61,7 @@ TEST(RewardedVideo, ACallOfferOfComradesIsTwoHundredTimesTheRatePerLevel) {
   EXPECT_EQ(game.text("WatchAd_amount"), "600 ");
   EXPECT_EQ(game.node("WatchAd_reward").image()->picture(), "main_resource_gleen");
   const std::string before = game.text("All_comrades");
-  game.tap("WatchAd_watch");
+  ASSERT_TRUE(game.tap("WatchAd_watch"));
   game.services().ads.finishShow(true);
   EXPECT_NE(game.text("All_comrades"), before);
   EXPECT_EQ(ForConvertNumbers::IsMoney(game.store().getString(keys::kAchivComrades), "600 "), true);
@@ -83,7 +83,7 @@ TEST_P(CallVideoEvents, PayAtMostOnce) {
   GameHarness game;
   LoadVideo(game);
   AnswerCall(game, CallingMode::time_oi);
-  game.tap("WatchAd_watch");
+  ASSERT_TRUE(game.tap("WatchAd_watch"));
   platform::HeadlessAds& ads = game.services().ads;
   if (c.leave) ads.fireLeftApplication();
   for (int i = 0; i < c.rewards; ++i) ads.fireRewarded({"Reward", 1});
@@ -107,7 +107,7 @@ TEST(RewardedVideo, ALeftoverFreeCardIsNeverPaidForAnotherVideo) {
   game.services().ads.finishShow(false);  // closed before its reward
   LoadVideo(game);
   AnswerCall(game, CallingMode::time_oi);
-  game.tap("WatchAd_watch");
+  ASSERT_TRUE(game.tap("WatchAd_watch"));
   game.services().ads.fireLeftApplication();
   game.services().ads.finishShow(true);
   int copies = 0;
@@ -121,8 +121,8 @@ TEST(RewardedVideo, AServiceThatRewardsInsideShowPaysTheRightReward) {
   game.services().ads.setAutomatic(true);
   game.services().ads.load();
   game.seconds(0.6);
-  game.tap("Button_ads");
-  game.tap("Commercial_watch");
+  ASSERT_TRUE(game.tap("Button_ads"));
+  ASSERT_TRUE(game.tap("Commercial_watch"));
   game.seconds(3.1);
   EXPECT_EQ(game.store().getInt(keys::kPowerAds), 1);
   EXPECT_EQ(game.store().getInt(keys::offerTimer(keys::kCommercial)), 240);
@@ -144,7 +144,7 @@ TEST(RewardedVideo, OneAnsweredOfferShowsOneVideo) {
   game.services().ads.setAutomatic(true);
   game.services().ads.load();
   AnswerCall(game, CallingMode::time_oi);
-  game.tap("WatchAd_watch");
+  ASSERT_TRUE(game.tap("WatchAd_watch"));
   game.manager().WatchAd();  // again, with the window closed
   EXPECT_EQ(game.services().ads.shows(), 1);
   EXPECT_EQ(game.text("All_OI"), "25");
@@ -172,7 +172,7 @@ TEST_P(FreeCard, GrantsCopiesByLevelAndOpensTheProducer) {
   game.store().setInt(keys::kLevelPlayer, GetParam().level);
   game.start();
   LoadVideo(game);
-  game.tap("Button_shop");
+  ASSERT_TRUE(game.tap("Button_shop"));
   game.seconds(0.5);
   ASSERT_TRUE(game.tap("Shop_card_free_buy"));
   EXPECT_TRUE(game.manager().ads_freeCard);

@@ -109,7 +109,7 @@ TEST(Calls, AResourceGiftGoesToBiomeOneAtThirtyTimesTheOutputPerLevel) {
   game.manager().callState.call_mode = CallingMode::time_potato;
   const std::string output = game.node("Card_1").getComponent<ObjectBehaviour>()->countObjInTime->text();
   const std::string before = game.text("All_potato_1");
-  game.tap("Call");
+  ASSERT_TRUE(game.tap("Call"));
   const std::string gift = ForConvertNumbers::ConvertNumbersFactor(output, "60");
   EXPECT_EQ(game.text("All_potato_1"), ForConvertNumbers::FormatMoney(before, gift));
   EXPECT_EQ(game.store().getString(keys::achivPotato(1)), ForConvertNumbers::FormatMoney("0", gift));
@@ -123,7 +123,7 @@ TEST(Calls, AnsweringTwiceGivesOnce) {
   LoadVideo(game);
   game.seconds(90);
   game.manager().callState.call_mode = CallingMode::time_comrades_2;
-  game.tap("Call");
+  ASSERT_TRUE(game.tap("Call"));
   const std::string once = game.text("All_comrades");
   game.manager().OpenWatchAd();
   EXPECT_EQ(game.text("All_comrades"), once);
@@ -143,8 +143,8 @@ TEST(Calls, AnAnsweredOfferMakesTheNextCallsGiftsAcrossARestart) {
   LoadVideo(game);
   game.seconds(90);
   game.manager().callState.call_mode = CallingMode::time_oi;
-  game.tap("Call");
-  game.tap("WatchAd_close");
+  ASSERT_TRUE(game.tap("Call"));
+  ASSERT_TRUE(game.tap("WatchAd_close"));
   game.restart();
   LoadVideo(game);
   game.seconds(90);
@@ -160,7 +160,7 @@ TEST(Calls, ALevelPastTheOfferListIsOfferedItsLastEntry) {
   LoadVideo(game);
   game.seconds(90);
   game.manager().callState.call_mode = CallingMode::time_oi;
-  game.tap("Call");
+  ASSERT_TRUE(game.tap("Call"));
   EXPECT_EQ(game.text("WatchAd_amount"), game.manager().dropOI.back());
 }
 

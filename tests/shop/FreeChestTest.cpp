@@ -25,7 +25,7 @@ class FreeChest : public ShopTest {
            game.node("Chest_free_button").image()->picture() == "Buy_off";
   }
   void take() {
-    game.tap("Button_shop");
+    ASSERT_TRUE(game.tap("Button_shop"));
     game.seconds(0.5);
     ASSERT_TRUE(game.tap("Chest_free_button"));
     game.frames(2);
@@ -54,7 +54,7 @@ TEST_F(FreeChest, ASecondTapWithinThePeriodChangesNothing) {
   manager().CloseLootBox();
   game.seconds(1.5);
   game.frames(60, 60);  // an hour
-  game.tap("Chest_free_button");
+  ASSERT_TRUE(game.tap("Chest_free_button"));
   EXPECT_EQ(store().getString(kStart), start);
   EXPECT_FALSE(open("LootBox"));
 }

@@ -140,7 +140,7 @@ TEST_F(CardOffer, ExactlyThePriceBuysItOneShortScrollsToOI) {
   EXPECT_TRUE(game.shown("CardReward_close"));
   // Bought once: a second tap pays nothing.
   wallet(10, 0);
-  game.tap("Shop_card_0_buy");
+  EXPECT_FALSE(game.tap("Shop_card_0_buy")) << "a bought offer takes no tap";
   EXPECT_EQ(oi(), "10");
   ASSERT_TRUE(game.tap("CardReward_close"));
   EXPECT_FALSE(open("CardReward"));

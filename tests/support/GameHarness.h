@@ -25,7 +25,7 @@ class GameHarness {
   struct Options {
     state::LocalDateTime now{2024, 1, 1, 12, 0, 0, 0};
     bool start = true;  // false: set up the store first, then start()
-    state::StoreContents saved;  // what the medium holds before the store opens (a saved game)
+    state::StoreContents saved{};  // what the medium holds before the store opens (a saved game)
   };
 
   GameHarness() : GameHarness(Options{}) {}

@@ -95,11 +95,4 @@ struct PromotionResultWindow {
   Label* nextValue = nullptr;
 };
 
-// Until the shop sells OI: what a promotion costs and what the player has.
-struct OIShortWindow {
-  Node* window = nullptr;
-  Label* needed = nullptr;
-  Label* held = nullptr;
-};
-
 }  // namespace tt::cards

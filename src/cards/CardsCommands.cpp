@@ -23,7 +23,6 @@ void RegisterCommands(Commands& commands) {
   commands.add("GamesManager.ClosePromoteCard", &M::ClosePromoteCard);
   commands.add("GamesManager.CheckBuyingCard", &M::CheckBuyingCard);
   commands.add("GamesManager.CloseInfoShop", &M::CloseInfoShop);
-  commands.add("GamesManager.CloseOIShort", &M::CloseOIShort);
   // Operations other parts of the game call, for the console and tests.
   commands.add("GamesManager.SetUpCardsInCollection", &M::SetUpCardsInCollection);
   commands.add("GamesManager.SetUpOnlyCard", &M::SetUpOnlyCard);

@@ -41,16 +41,13 @@ bool IsPictureOf(const cards::CardWindowParts& w, const Node* card) {
 
 }  // namespace
 
-bool GamesManager::OpenOIShortIfBelow(int cost) {
+bool GamesManager::OpenShopIfOIBelow(int cost) {
   const state::Store& store = *services().store;
   const long long balance = state::LeadingInteger<long long>(
       all_oi ? std::string_view(all_oi->text()) : std::string_view(store.viewString(keys::kAllOI, "0")));
   if (balance >= cost) return false;
-  // The shop's OI section takes this over once the shop sells OI; until then
-  // the window says what the promotion needs and what the player has.
-  SetText(oiShortView.needed, std::to_string(cost));
-  SetText(oiShortView.held, std::to_string(balance));
-  OpenWindow(oiShortView.window);
+  // The shop sells OI: it opens at that section, above the card window.
+  ShowMissingCurrency(false);
   return true;
 }
 
@@ -61,7 +58,7 @@ void GamesManager::PromoteCard(Node* card) {
   const cards::PromotionState p = cards::ReadPromotion(copiesForLevelUp, crystalForLevelUp,
                                                       store.getInt(v.producer->keys().level),
                                                       store.getInt(v.producer->keys().cardCount));
-  if (!p.Promotable() || OpenOIShortIfBelow(p.cost)) return;
+  if (!p.Promotable() || OpenShopIfOIBelow(p.cost)) return;
   FillPromotionResult(v.card, *v.card.shown);
   // A producer's card uses the shared tables as its own (the content checks
   // it), so one level of it charges, counts and applies as any card's does:
@@ -80,7 +77,7 @@ void GamesManager::PromoteEpicCard(Node* card) {
   const cards::PromotionState p =
       cards::ReadPromotion(record.copiesForLevelUp, crystalForLevelUp, store.getInt(keys::level(record.cardName())),
                            store.getInt(keys::cardCount(record.cardName())));
-  if (!p.Promotable() || OpenOIShortIfBelow(p.cost)) return;
+  if (!p.Promotable() || OpenShopIfOIBelow(p.cost)) return;
   FillPromotionResult(v.card, record);
   cardInfo = &record;
   BonusFromCards();
@@ -148,6 +145,5 @@ void GamesManager::UpdatePromoteShop(Node* card) {
 
 void GamesManager::CloseInfoShop() { CloseWindow(cardInfoShop); }
 
-void GamesManager::CloseOIShort() { CloseWindow(oiShortView.window); }
 
 }  // namespace tt

@@ -39,31 +39,10 @@ void BuildResultWindow(Scene& scene, Node& windows, GamesManager& manager) {
   close.button()->bind(*manager.cam, "GamesManager.ClosePromoteCard");
 }
 
-void BuildOIShortWindow(Scene& scene, Node& windows, GamesManager& manager) {
-  Node* panel = nullptr;
-  Node& window = PlainWindow(scene, windows, "OI_short", "oi-short", panel);
-  window.setScale({0, 0, 0});
-  OIShortWindow& v = manager.oiShortView;
-  v.window = &window;
-  MakeTranslated(scene, *panel, "OI_short_title", "title", "Localization.oi_short");
-  MakeTranslated(scene, *panel, "OI_short_text", "oi-short-text", "Localization.oi_short_text");
-  auto row = [&](const std::string& name, const char* caption) {
-    Node& line = Make(scene, *panel, name, "oi-short-row");
-    MakeTranslated(scene, line, name + "_caption", "oi-short-caption", caption);
-    MakePicture(scene, line, name + "_icon", "oi-short-icon", "main_resource_blue");
-    return &MakeLabel(scene, line, name + "_value", "oi-short-value", "0");
-  };
-  v.needed = row("OI_short_needed", "Localization.oi_needed");
-  v.held = row("OI_short_held", "Localization.oi_held");
-  Node& close = MakeButton(scene, *panel, "OI_short_close", "close-button", "Close");
-  close.button()->bind(*manager.cam, "GamesManager.CloseOIShort");
-}
-
 }  // namespace
 
 void BuildPromotionWindows(Scene& scene, Node& windows, GamesManager& manager) {
   BuildResultWindow(scene, windows, manager);
-  BuildOIShortWindow(scene, windows, manager);
 }
 
 void BindShopOfferCards(GamesManager& manager) {

@@ -1,14 +1,10 @@
 #pragma once
-// Builds the promotion's windows: the result window and the window that
-// says a promotion needs more OI than the player has; and lets a tap on a
-// shop offer's card open that card's window.
+// Builds the promotion's result window, and lets a tap on a shop offer's
+// card open that card's window.
 //
 // Promote_card                     result window (pops in, with a sound)  "window-plain promote-card"
 // └─ Promote_card_panel            Promote_card_title, _picture, _name,   "window-panel promote-panel"
 //                                  _effect (_icon, _caption, _value, _next_value), _close
-// OI_short                         too little OI for a promotion          "window-plain oi-short"
-// └─ OI_short_panel                OI_short_title, _text, _needed_row (_caption, _value),
-//                                  _held_row (_caption, _value), _close
 
 #include "platform/Scene.h"
 

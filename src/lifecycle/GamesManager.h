@@ -225,7 +225,6 @@ class GamesManager : public Component,
   cards::CollectionCardWindow cardInfoView;  // the parts of cardInfoEpic
   cards::CollectionCardWindow cardInfoShopView;  // the parts of cardInfoShop
   cards::PromotionResultWindow promoteView;      // the parts of promote_card
-  cards::OIShortWindow oiShortView;              // says a promotion needs more OI than there is
   std::vector<cards::ProducerCardParts> producerCards;  // per producer, table order
 
   // --- Advertising
@@ -475,7 +474,6 @@ class GamesManager : public Component,
   void CheckBuyingCard(Node* card);  // a shop offer (or its picture)
   void UpdatePromoteShop(Node* card);  // a collection card view
   void CloseInfoShop();
-  void CloseOIShort();
   // --- Card bonuses (cards/GamesManagerCardBonus.cpp)
   // Applies one level of cardInfo: charges its OI, raises its level, writes
   // its bonus and refreshes what reads it.
@@ -576,7 +574,7 @@ class GamesManager : public Component,
   // Card windows and promotion (cards/).
   void FillCollectionCardWindow(cards::CollectionCardWindow& v, CardsOnTable& record);
   void FillPromotionResult(const cards::CardWindowParts& from, const CardsOnTable& card);
-  bool OpenOIShortIfBelow(int cost);  // true when the balance is below cost (the window opens)
+  bool OpenShopIfOIBelow(int cost);  // true when the balance is below cost (the shop opens at OI)
 
   // Rewards of a video (ads/GamesManagerAds.cpp).
   void PayCallOI();

@@ -1,7 +1,8 @@
 // Promotion in the whole game: from a producer's card on the table and from
 // the collection, what it charges and counts, what the producer gains, the
-// result window, too little OI, the highest level, a card whose own copies
-// table differs from the shared one, and the window of a shop offer's card.
+// result window, too little OI (the shop opens), the highest level, a card
+// whose own copies table differs from the shared one, and the window of a
+// shop offer's card.
 
 #include <gtest/gtest.h>
 
@@ -91,17 +92,18 @@ TEST_F(PromotionTest, AProducersCardGoesUpALevelAndItsProducerTwiceAsFast) {
   EXPECT_EQ(game.manager().allObjects.front()->speed, "x8");
 }
 
-TEST_F(PromotionTest, OneOIBelowTheCostSaysSoAndChangesNothing) {
+TEST_F(PromotionTest, OneOIBelowTheCostOpensTheShopAtOIAndChangesNothing) {
   firstCard(10, 2);
   oi("299");
   load();
   sharedTables();
   openFirstCard();
   ASSERT_TRUE(tap("CardInfo_promote"));
-  EXPECT_EQ(game.node("OI_short").scale().x, 1);
-  EXPECT_EQ(game.text("OI_short_title"), "Not enough OI");
-  EXPECT_EQ(game.text("OI_short_needed_value"), "300");
-  EXPECT_EQ(game.text("OI_short_held_value"), "299");
+  game.frames(2);
+  EXPECT_EQ(game.node("Shop").scale().x, 1);
+  EXPECT_EQ(game.node("CardInfo").scale().x, 1);
+  const auto& list = *manager().shop_list->scroll();
+  EXPECT_FLOAT_EQ(list.anchoredPosition().y, list.contentHeight() - GamesManager::kShopOISection);
   EXPECT_EQ(game.node("Promote_card").scale().x, 0);
   EXPECT_EQ(store().getInt(keys::level("Card_1")), 2);
   EXPECT_EQ(game.text("All_OI"), "299");
@@ -109,20 +111,10 @@ TEST_F(PromotionTest, OneOIBelowTheCostSaysSoAndChangesNothing) {
   EXPECT_EQ(store().getString(keys::kCardsAllCountMinus, "0"), "0");
   EXPECT_EQ(producer(1).speed, "x4");
   EXPECT_TRUE(game.shown("CardInfo_promote"));  // still offered, for when the OI is there
-  ASSERT_TRUE(tap("OI_short_close"));
-  EXPECT_EQ(game.node("OI_short").scale().x, 0);
-}
-
-TEST_F(PromotionTest, TheWindowSaysOIIsShortInRussianToo) {
-  game.services().device.setSystemLanguage("Russian");
-  firstCard(10, 2);
-  load();
-  sharedTables();
-  openFirstCard();
-  ASSERT_TRUE(tap("CardInfo_promote"));
-  EXPECT_EQ(game.text("OI_short_title"), "Не хватает OI");
-  EXPECT_EQ(game.text("OI_short_needed_caption"), "Нужно");
-  EXPECT_EQ(game.text("OI_short_needed_value"), "300");
+  ASSERT_TRUE(tap("Shop_close"));
+  game.seconds(0.5);
+  EXPECT_EQ(game.node("Shop").scale().x, 0);
+  EXPECT_EQ(game.node("CardInfo").scale().x, 1);  // back to the card
 }
 
 TEST_F(PromotionTest, AtTheHighestLevelNothingHappensAndTheWindowSaysSo) {
@@ -140,7 +132,7 @@ TEST_F(PromotionTest, AtTheHighestLevelNothingHappensAndTheWindowSaysSo) {
   ASSERT_TRUE(game.scene().commands().invoke(*manager().cam, "GamesManager.PromoteCard",
                                              {&game.node("CardInfo_picture")}));
   EXPECT_EQ(store().getInt(keys::level("Card_1")), highest);
-  EXPECT_EQ(game.node("OI_short").scale().x, 0);
+  EXPECT_EQ(game.node("Shop").scale().x, 0);
   EXPECT_EQ(game.node("Promote_card").scale().x, 0);
 }
 
@@ -258,7 +250,7 @@ TEST_P(PromotionTexts, EveryCaptionOfTheWindowsIsTranslated) {
   game.services().device.setSystemLanguage(GetParam());
   game.start();
   game.frames(2);
-  for (const char* name : {"CardInfo", "CardInfoEpic", "CardInfoShop", "Promote_card", "OI_short"}) {
+  for (const char* name : {"CardInfo", "CardInfoEpic", "CardInfoShop", "Promote_card"}) {
     Node& window = game.node(name);
     game.manager().OpenWindow(&window);
     auto check = [&](auto& self, Node& node) -> void {

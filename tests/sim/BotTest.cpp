@@ -57,9 +57,9 @@ TEST(SimBot, BuysComradeUpgradesAndPromotesCards) {
   EXPECT_EQ(report.taps["GamesManager.CloseComradesUpdate"], report.taps["GamesManager.OpenComradesUpdate"]);
   const std::int64_t promoted = report.taps["GamesManager.PromoteCard"] + report.taps["GamesManager.PromoteEpicCard"];
   EXPECT_GT(promoted, 0);
-  // A refused promotion (too little OI) is not retried while its window is open.
-  EXPECT_LE(report.taps["GamesManager.CloseOIShort"], report.taps["GamesManager.OpenCardInfoFromTable"] +
-                                                          report.taps["GamesManager.OpenCardInfo"]);
+  // A refused promotion (too little OI opens the shop) is not retried while its window is open.
+  EXPECT_LE(report.taps["GamesManager.CloseShop"], report.taps["GamesManager.OpenCardInfoFromTable"] +
+                                                       report.taps["GamesManager.OpenCardInfo"]);
   // (The upgrades' count is a mission of level 2, which the balance test
   // sees claimed; the rank-up resets it.)
   auto lines = session.lines("visible UpdateComrades\nvisible Promote_card\n");

@@ -54,8 +54,6 @@ const promotionTaps = [
   ['CardInfoEpic', ['Button_all_cards', 'Collection_Card_56']],
   ['CardInfoShop', ['Button_shop', 'Shop_card_0_picture']],
   ['Promote_card', ['Card_marker', 'CardInfo_promote']],
-  // The promotion above is kept: the next one finds the OI short.
-  ['OI_short', ['Card_marker', 'CardInfo_promote']],
 ];
 
 const tap = (page, name) => page.locator(`[data-name="${name}"]`).first().click();

@@ -1,6 +1,7 @@
 // Card promotion at a phone viewport with touch: a producer's card goes up a
 // level and its producer's speed with it, the result window shows the effect
-// before and after, and too little OI for the next level says so.
+// before and after, and too little OI for the next level opens the shop at
+// its OI section.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { openGame, phoneContext, seedAndReload, startBrowser, textOf } from './helpers.mjs';
@@ -37,7 +38,7 @@ const onTop = (page, selector) =>
     return Boolean(hit && (hit === el || el.contains(hit)));
   });
 
-test('a promotion raises a card and its producer, and too little OI for the next one says so', async () => {
+test('a promotion raises a card and its producer, and too little OI for the next one opens the shop at OI', async () => {
   const { context, log } = await phoneContext(browser);
   const page = await openGame(context);
   // Card_1 at level 1 with the copies of two levels, OI for one promotion.
@@ -77,16 +78,20 @@ test('a promotion raises a card and its producer, and too little OI for the next
   await page.waitForSelector(closedSel('Promote_card'), { state: 'attached' });
   assert.equal(await textOf(page, '[data-name="CardInfo_promote_cost"]'), '30');
   await fingerTap(page, '[data-name="CardInfo_promote"]');
-  await page.waitForSelector(openSel('OI_short'), { state: 'attached' });
+  await page.waitForSelector(openSel('Shop'), { state: 'attached' });
   await page.waitForTimeout(400);
-  assert.equal(await textOf(page, '[data-name="OI_short_title"]'), 'Not enough OI');
-  assert.equal(await textOf(page, '[data-name="OI_short_needed_value"]'), '30');
-  assert.equal(await textOf(page, '[data-name="OI_short_held_value"]'), '25');
-  assert.ok(await onTop(page, '[data-name="OI_short_close"]'), 'the OI window lies above the card window');
+  assert.ok(await onTop(page, '[data-name="Shop_close"]'), 'the shop lies above the card window');
+  // The shop jumped to its OI section: its heading shows inside the list.
+  const [list, oi] = await Promise.all(
+    ['Shop_list', 'Shop_oi'].map((n) =>
+      page.locator(`[data-name="${n}"]`).first().evaluate((el) => el.getBoundingClientRect().toJSON()),
+    ),
+  );
+  assert.ok(oi.top >= list.top - 1 && oi.top < list.bottom, `the OI section shows (${oi.top} in ${list.top}..${list.bottom})`);
   assert.equal(await page.evaluate(() => window.__tuber.storeGet('int', 'Card_1_level')), '2');
   assert.equal(await textOf(page, '[data-name="All_OI"]'), '25');
-  await fingerTap(page, '[data-name="OI_short_close"]');
-  await page.waitForSelector(closedSel('OI_short'), { state: 'attached' });
+  await fingerTap(page, '[data-name="Shop_close"]');
+  await page.waitForSelector(closedSel('Shop'), { state: 'attached' });
 
   assert.deepEqual(log.errors, []);
   await context.close();

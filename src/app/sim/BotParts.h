@@ -73,12 +73,13 @@ struct WindowNodes {
   platform::NodeId comradesButton = 0, comradesAlarm = 0, comrades = 0, comradesClose = 0;
   std::vector<platform::NodeId> comradeUpgrades;
   // Cards: the producer card window, the collection and its card window,
-  // the promotion result and the too-little-OI notice.
+  // the promotion result, and the shop a promotion opens at its OI section
+  // when the OI is short.
   platform::NodeId cardInfo = 0, cardInfoPromote = 0, cardInfoClose = 0;
   platform::NodeId collectionButton = 0, collection = 0, collectionClose = 0;
   std::vector<std::pair<platform::NodeId, platform::NodeId>> collectionCards;  // view, its promotable mark
   platform::NodeId collectionInfo = 0, collectionPromote = 0, collectionInfoClose = 0;
-  platform::NodeId promoted = 0, promotedClose = 0, oiShort = 0, oiShortClose = 0;
+  platform::NodeId promoted = 0, promotedClose = 0, shop = 0, shopClose = 0;
   platform::NodeId comeBack = 0, comeBackClaim = 0, comeBackClose = 0;
 };
 
@@ -92,8 +93,8 @@ struct WindowPace {
 
 // One look at the windows: the open window on top is dealt with first (one
 // tap), then the indicators that open one. Returns true when it tapped.
-// `oiShort` remembers that a promotion was refused for too little OI, so the
-// card window under the notice is closed rather than tried again.
+// `oiShort` remembers that a promotion was refused for too little OI (the
+// shop opened), so the card window under it is closed rather than tried again.
 bool windowStep(platform::Scene& scene, const WindowNodes& nodes, const TableButtons& table, const WindowPace& pace,
                 std::int64_t stepNumber, bool& oiShort, Taps& taps);
 

@@ -54,12 +54,13 @@ bool chestWindows(platform::Scene& scene, const WindowNodes& n, Taps& taps) {
 }
 
 // A card window promotes when its promote button shows (copies and OI
-// suffice), else closes; the result and the OI notice close.
+// suffice), else closes; the result closes, and so does the shop a refused
+// promotion opened.
 bool cardWindows(platform::Scene& scene, const WindowNodes& n, bool& oiShort, Taps& taps) {
   if (open(scene, n.promoted)) return press(scene, n.promotedClose, taps), true;
-  if (open(scene, n.oiShort)) {
+  if (open(scene, n.shop)) {
     oiShort = true;
-    press(scene, n.oiShortClose, taps);
+    press(scene, n.shopClose, taps);
     return true;
   }
   for (auto [window, promote, close] : {std::tuple{n.cardInfo, n.cardInfoPromote, n.cardInfoClose},
@@ -157,8 +158,8 @@ WindowNodes findWindowNodes(const platform::Scene& scene) {
   n.collectionInfoClose = find(scene, "CardInfoEpic_close");
   n.promoted = find(scene, "Promote_card");
   n.promotedClose = find(scene, "Promote_card_close");
-  n.oiShort = find(scene, "OI_short");
-  n.oiShortClose = find(scene, "OI_short_close");
+  n.shop = find(scene, "Shop");
+  n.shopClose = find(scene, "Shop_close");
 
   n.comeBack = find(scene, "ComeBack");
   n.comeBackClaim = find(scene, "ComeBack_claim");

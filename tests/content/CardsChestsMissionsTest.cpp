@@ -18,6 +18,8 @@ namespace {
 
 using nlohmann::json;
 using testing::EditJson;
+using testing::ExpectEachReferenceReported;
+using testing::ReferenceCase;
 using testing::ShippedSources;
 
 const Content& Shipped() {
@@ -262,12 +264,6 @@ TEST(CardsChestsMissionsChecks, BrokenContentNamesFileEntryAndField) {
   }
 }
 
-struct ReferenceCase {
-  const char* what;
-  std::function<void(ContentSources&)> breakIt;
-  const char* expected;  // one issue's full text
-};
-
 const ReferenceCase kReferenceCases[] = {
     {"card name missing in one language",
      [](ContentSources& s) { EditJson(s.localisation["ru"], [](json& d) { d.erase("Card_60_name"); }); },
@@ -286,19 +282,7 @@ const ReferenceCase kReferenceCases[] = {
 };
 
 TEST(CardsChestsMissionsReferences, ReportsEachBrokenReference) {
-  for (const ReferenceCase& test : kReferenceCases) {
-    SCOPED_TRACE(test.what);
-    ContentSources sources = ShippedSources();
-    test.breakIt(sources);
-    const Content content = LoadContentFromStrings(sources);
-    std::string all;
-    bool found = false;
-    for (const ContentIssue& issue : CheckReferences(content)) {
-      found = found || issue.Text() == test.expected;
-      all += issue.Text() + "\n";
-    }
-    EXPECT_TRUE(found) << "issues:\n" << all;
-  }
+  ExpectEachReferenceReported(kReferenceCases);
 }
 
 TEST(CardsChestsMissionsReferences, PictureMissingFromTheResourcesNamesTheLine) {

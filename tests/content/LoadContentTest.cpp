@@ -16,7 +16,9 @@ namespace {
 
 using nlohmann::json;
 using testing::EditJson;
+using testing::ExpectEachReferenceReported;
 using testing::ProducerEntry;
+using testing::ReferenceCase;
 using testing::ShippedSources;
 
 // The CI check of the content: everything shipped loads, and every reference
@@ -216,12 +218,6 @@ TEST(ContentChecks, UnreadableFolderIsAContentError) {
   }
 }
 
-struct ReferenceCase {
-  const char* what;
-  std::function<void(ContentSources&)> breakIt;
-  const char* expected;  // one issue's full text
-};
-
 void EditTable(ContentSources& s, const char* code, const std::function<void(json&)>& edit) {
   EditJson(s.localisation[code], edit);
 }
@@ -246,19 +242,7 @@ const ReferenceCase kReferenceCases[] = {
 };
 
 TEST(ContentReferences, ReportsEachBrokenReference) {
-  for (const ReferenceCase& test : kReferenceCases) {
-    SCOPED_TRACE(test.what);
-    ContentSources sources = ShippedSources();
-    test.breakIt(sources);
-    const Content content = LoadContentFromStrings(sources);
-    std::string all;
-    bool found = false;
-    for (const ContentIssue& issue : CheckReferences(content)) {
-      found = found || issue.Text() == test.expected;
-      all += issue.Text() + "\n";
-    }
-    EXPECT_TRUE(found) << "issues:\n" << all;
-  }
+  ExpectEachReferenceReported(kReferenceCases);
 }
 
 TEST(ContentSuffixNumberText, AcceptsTheNotationAndNothingElse) {

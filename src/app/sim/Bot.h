@@ -26,8 +26,7 @@ struct BotReport {
 
 class Bot {
  public:
-  // Without `offers` the bot leaves the shop, the calls and the videos alone.
-  explicit Bot(SimGame& game, bool offers = true);
+  explicit Bot(SimGame& game);
   Bot(const Bot&) = delete;
   Bot& operator=(const Bot&) = delete;
   ~Bot();
@@ -49,7 +48,6 @@ class Bot {
   struct State;
   SimGame& game_;
   std::unique_ptr<State> state_;
-  bool offers_ = true;
   BotReport report_;
 };
 

@@ -58,7 +58,7 @@ bool chestWindows(platform::Scene& scene, const WindowNodes& n, Taps& taps) {
 // promotion opened.
 bool cardWindows(platform::Scene& scene, const WindowNodes& n, bool& oiShort, Taps& taps) {
   if (open(scene, n.promoted)) return press(scene, n.promotedClose, taps), true;
-  if (open(scene, n.shop) && (open(scene, n.cardInfo) || open(scene, n.collectionInfo))) {
+  if (open(scene, n.shop)) {
     oiShort = true;
     press(scene, n.shopClose, taps);
     return true;

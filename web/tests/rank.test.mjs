@@ -5,7 +5,7 @@
 // higher. A reload in the middle of each step leaves a consistent game.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { openGame, phoneContext, seedAndReload, startBrowser, textOf, waitForGameScene } from './helpers.mjs';
+import { amount, openGame, phoneContext, seedAndReload, startBrowser, textOf, waitForGameScene } from './helpers.mjs';
 
 let browser;
 before(async () => {
@@ -135,7 +135,10 @@ test('missions fill the level bar; the new rank, its previews, the level chest c
   assert.equal(await textOf(page, `${card1} ${byName('Count')}`), '1');
   assert.equal(await page.locator(`${byName('Card_2')} ${byName('Cover')}`).isVisible(), true, 'Card_2 waits behind its cover');
   assert.equal(await page.locator(byName('Card_3')).isVisible(), false);
-  assert.equal(await textOf(page, byName('All_potato_1')), '0');
+  // The chests may have drawn the first producer's card, which runs it by itself from the reset on.
+  const potato = amount(await textOf(page, byName('All_potato_1')));
+  if ((await stored(page, 'string', 'Card_1_isAuto')) === 'yes') assert.ok(potato < 100, `only what the first producer made since: ${potato}`);
+  else assert.equal(potato, 0);
   assert.equal(await stored(page, 'int', 'Card_81_level'), '1');
   assert.ok(Number(await stored(page, 'int', 'Count_Card_81')) >= 3);
   for (const n of [1, 2, 3]) {

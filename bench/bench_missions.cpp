@@ -19,6 +19,7 @@
 #include "missions/MissionBehaviour.h"
 #include "platform/headless/HeadlessServices.h"
 #include "state/Keys.h"
+#include "bench_game.h"
 #include "summary_reporter.h"
 
 namespace {
@@ -27,19 +28,12 @@ namespace keys = tt::state::keys;
 
 constexpr int kLevel = 20;
 
-struct Game {
-  tt::platform::HeadlessServices services;
-  std::unique_ptr<tt::GameApp> app;
-
-  Game() {
-    services.store.setString(keys::kLearnEnd, "yes");
-    services.store.setString(keys::kFirstGame, "yes");
-    services.store.setInt(keys::kLevelPlayer, kLevel);
-    app = std::make_unique<tt::GameApp>(services.services, TUBER_SOURCE_DIR "/data");
-    app->startGame();
-    for (int i = 0; i < 10; ++i) app->frame(1.0f / 60);
-  }
-  tt::MissionBehaviour& lastSlot() { return *app->manager()->all_missions.back(); }
+struct Game : BenchGame {
+  Game()
+      : BenchGame([](tt::state::Store& s) {
+          s.setInt(keys::kLevelPlayer, kLevel);
+        }) {}
+  tt::MissionBehaviour& lastSlot() { return *manager().all_missions.back(); }
 };
 
 void BM_TakeSubMission(benchmark::State& state) {

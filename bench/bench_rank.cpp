@@ -18,6 +18,7 @@
 #include "platform/headless/HeadlessServices.h"
 #include "production/ObjectBehaviour.h"
 #include "state/Keys.h"
+#include "bench_game.h"
 #include "summary_reporter.h"
 
 namespace {
@@ -26,21 +27,11 @@ namespace keys = tt::state::keys;
 
 constexpr int kLevel = 50;
 
-struct Game {
-  tt::platform::HeadlessServices services;
-  std::unique_ptr<tt::GameApp> app;
-
-  Game() {
-    tt::state::Store& s = services.store;
-    s.setString(keys::kLearnEnd, "yes");
-    s.setString(keys::kFirstGame, "yes");
-    for (int b = tt::content::kFirstBoughtBiome; b <= tt::content::kBiomeCount; ++b) s.setString(keys::openBiom(b), "yes");
-    app = std::make_unique<tt::GameApp>(services.services, TUBER_SOURCE_DIR "/data");
-    app->startGame();
-    for (int i = 0; i < 10; ++i) app->frame(1.0f / 60);
-  }
-  tt::GamesManager& manager() { return *app->manager(); }
-  tt::MissionBehaviour& carrier() { return *manager().all_missions.front(); }
+struct Game : BenchGame {
+  Game()
+      : BenchGame([](tt::state::Store& s) {
+          for (int b = tt::content::kFirstBoughtBiome; b <= tt::content::kBiomeCount; ++b) s.setString(keys::openBiom(b), "yes");
+        }) {}
 
   // A grown table at kLevel with its bar full and the level chest in the window.
   void growAndHoldLevelChest() {

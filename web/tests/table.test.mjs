@@ -33,7 +33,19 @@ async function waitForAmount(page, selector, min, max = min, timeout = 10_000) {
     },
     [selector, min, max],
     { timeout },
-  );
+  ).catch(async (error) => {
+    // Say what the page was doing, so a rare stall shows its cause.
+    const seen = await page
+      .evaluate(async (sel) => {
+        const frames = window.__tuber?.state?.frames;
+        await new Promise((resolve) => setTimeout(resolve, 500));
+        const { paused, quit, scene } = window.__tuber?.state ?? {};
+        return { text: document.querySelector(sel)?.textContent.trim(), frames, framesHalfSecondLater: window.__tuber?.state?.frames, paused, quit, scene, visibility: document.visibilityState };
+      }, selector)
+      .catch((e) => String(e));
+    error.message += `\nwaiting for ${selector} in [${min}, ${max}]; the page: ${JSON.stringify(seen)}`;
+    throw error;
+  });
 }
 
 /** Centre of the element's box, or null when it is not drawn. */

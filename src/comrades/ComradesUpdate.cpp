@@ -114,8 +114,10 @@ bool ComradesUpdate::CountAffordable() {
   store.setString(cellTempKey_, nextCost);
   store.setString(currentBiomKey_, resource);
   // Each next upgrade costs a thousand times more; the cap ends the count
-  // even for a cost that reads as zero.
-  for (int step = 0; step <= numbers::kSuffixCount; ++step) {
+  // even for a cost that reads as zero. A closed biome's button takes no
+  // press, so its resource (a card bought for one of its producers makes
+  // some) counts no upgrade on the badge.
+  for (int step = 0; biomeOpen_ && step <= numbers::kSuffixCount; ++step) {
     const std::string rest = F::FormatMoney("-" + nextCost, resource);
     if (rest.starts_with('-')) break;
     ++plusAlarm;

@@ -80,13 +80,16 @@ struct CountCase {
   int affordable;
   const char* left;      // the scratch resource after the count: what the upgrades leave
   const char* nextCost;  // the scratch cost after the count: the first one not covered
+  bool bought = true;    // biome 2 is open
 };
 
 class AffordabilityCount : public ::testing::TestWithParam<CountCase> {};
 
 TEST_P(AffordabilityCount, CountsSuccessiveUpgradesOnTheBadge) {
   const CountCase& c = GetParam();
-  GameHarness game;
+  GameHarness game({.start = false});
+  if (c.bought) game.store().setString(keys::openBiom(2), "yes");
+  game.start();
   game.frames(1);
   game.store().setString(keys::comradesCell(2), c.cost);
   game.label("All_potato_2").setText(c.resource);
@@ -107,7 +110,11 @@ INSTANTIATE_TEST_SUITE_P(Comrades, AffordabilityCount,
                                            // 6B less 5K still reads 6B at three decimals
                                            CountCase{"6B", "5K", 3, "995M", "5T"},
                                            // a cost of nothing ends too
-                                           CountCase{"1M", "0", 240, "1M", "0"}));
+                                           CountCase{"1M", "0", 240, "1M", "0"},
+                                           // a closed biome's button takes no press, so the badge
+                                           // counts none of its upgrades (its producers may make some
+                                           // of its resource once a card of theirs is bought)
+                                           CountCase{"6M", "5K", 0, "6M", "5K", false}));
 
 TEST(Comrades, BadgeSumsThePanelsAndAPurchaseLowersIt) {
   GameHarness game({.start = false});
@@ -128,7 +135,9 @@ TEST(Comrades, BadgeSumsThePanelsAndAPurchaseLowersIt) {
 }
 
 TEST(Comrades, AnUnreadableBadgeEndsThePassAndKeepsTheShare) {
-  GameHarness game;
+  GameHarness game({.start = false});
+  game.store().setString(keys::openBiom(2), "yes");
+  game.start();
   game.frames(1);
   game.label("All_potato_2").setText("6M");
   game.seconds(0.55);

@@ -41,8 +41,11 @@ TEST(SimBot, ClaimsFinishedMissionsAndTapsThroughTheirChests) {
   EXPECT_EQ(report.taps["GamesManager.OpenNewRank"], levelChests);
   EXPECT_EQ(report.taps["GamesManager.CloseNewRank"], levelChests);
   EXPECT_EQ(report.taps["GamesManager.GetReward"], report.taps["MissionBehaviour.OpenReward"] + levelChests);
-  EXPECT_EQ(report.taps["GamesManager.OpenChestAnimation"], report.taps["GamesManager.GetReward"]);
-  EXPECT_EQ(report.taps["GamesManager.CloseChestAnimation"], report.taps["GamesManager.GetReward"]);
+  // The shop's free chest is taken once (it comes back after four hours).
+  EXPECT_EQ(report.taps["GamesManager.ShopGetFreeChest"], 1);
+  const std::int64_t chests = report.taps["GamesManager.GetReward"] + report.taps["GamesManager.ShopGetFreeChest"];
+  EXPECT_EQ(report.taps["GamesManager.OpenChestAnimation"], chests);
+  EXPECT_EQ(report.taps["GamesManager.CloseChestAnimation"], chests);
   EXPECT_GT(report.taps["GamesManager.NextCard"], 0);
   EXPECT_EQ(lines[1], "0");
   EXPECT_EQ(lines[2], "0");
@@ -58,8 +61,8 @@ TEST(SimBot, BuysComradeUpgradesAndPromotesCards) {
   const std::int64_t promoted = report.taps["GamesManager.PromoteCard"] + report.taps["GamesManager.PromoteEpicCard"];
   EXPECT_GT(promoted, 0);
   // A refused promotion (too little OI opens the shop) is not retried while its window is open.
-  EXPECT_LE(report.taps["GamesManager.CloseShop"], report.taps["GamesManager.OpenCardInfoFromTable"] +
-                                                       report.taps["GamesManager.OpenCardInfo"]);
+  EXPECT_LE(report.taps["GamesManager.CloseShop"] - report.taps["GamesManager.OpenShop"],
+            report.taps["GamesManager.OpenCardInfoFromTable"] + report.taps["GamesManager.OpenCardInfo"]);
   // (The upgrades' count is a mission of level 2, which the balance test
   // sees claimed; the rank-up resets it.)
   auto lines = session.lines("visible UpdateComrades\nvisible Promote_card\n");

@@ -58,7 +58,7 @@ std::string PlayerModel::describe() const {
 BalanceResult runBalance(SimGame& game, int untilLevel, const PlayerModel& model, const BalanceTargets& targets) {
   const auto wallStart = std::chrono::steady_clock::now();
   BalanceResult result;
-  Bot bot(game);
+  Bot bot(game, model.offers);
   double offline = 0;
   auto active = [&] { return static_cast<double>(bot.report().frames) / kFramesPerSecond; };
   auto total = [&] { return active() + offline; };

@@ -19,6 +19,7 @@ struct PlayerModel {
   // Session starts within a day, in hours from midnight; the game starts at
   // the first. The rest of the day is away.
   std::vector<double> sessionHours = {8, 11, 14, 17, 20, 23};
+  bool offers = true;  // the shop, the calls and the videos
   std::string describe() const;
 };
 

@@ -25,13 +25,15 @@ struct Bot::State {
   bot::WindowNodes windows;
   bot::WindowPace pace;
   bot::AdNodes ads;
+  bot::ShopNodes shop;
+  bot::ShopVisit visit;
   int sinceScan = 0;
   int tab = 1;
   bool oiShort = false;
   std::int64_t steps = 0;
 };
 
-Bot::Bot(SimGame& game) : game_(game), state_(std::make_unique<State>()) {
+Bot::Bot(SimGame& game, bool offers) : game_(game), state_(std::make_unique<State>()), offers_(offers) {
   // A player whose videos always load and who watches them to the end.
   game.services().ads.setAutomatic(true);
   if (!game.services().ads.isLoaded()) game.services().ads.completeLoad();
@@ -50,6 +52,7 @@ std::int64_t Bot::step(std::int64_t framesLeft) {
     s.tabs = bot::findTabNodes(*scene);
     s.windows = bot::findWindowNodes(*scene);
     s.ads = bot::findAdNodes(*scene);
+    s.shop = bot::findShopNodes(*scene);
   }
   if (scene != s.scanned || ++s.sinceScan >= kRescanSteps) {
     s.table = bot::scanTable(*scene);
@@ -59,7 +62,8 @@ std::int64_t Bot::step(std::int64_t framesLeft) {
   ++s.steps;
   // A window on top takes the look; the table waits until it is closed.
   if (bot::windowStep(*scene, s.windows, s.table, s.pace, s.steps, s.oiShort, report_.taps) ||
-      bot::adStep(*scene, s.ads, report_.taps)) {
+      (offers_ && (bot::adStep(*scene, s.ads, report_.taps) ||
+                   bot::shopStep(*scene, s.shop, s.visit, s.steps, report_.taps)))) {
     return chunk;
   }
   if (const int k = bot::nextTab(*scene, s.tabs, s.tab); k != s.tab) {

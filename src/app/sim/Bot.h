@@ -26,7 +26,8 @@ struct BotReport {
 
 class Bot {
  public:
-  explicit Bot(SimGame& game);
+  // Without `offers` the bot leaves the shop, the calls and the videos alone.
+  explicit Bot(SimGame& game, bool offers = true);
   Bot(const Bot&) = delete;
   Bot& operator=(const Bot&) = delete;
   ~Bot();
@@ -48,6 +49,7 @@ class Bot {
   struct State;
   SimGame& game_;
   std::unique_ptr<State> state_;
+  bool offers_ = true;
   BotReport report_;
 };
 

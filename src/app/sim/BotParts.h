@@ -109,4 +109,28 @@ AdNodes findAdNodes(const platform::Scene& scene);
 // or a window of theirs is open.
 bool adStep(platform::Scene& scene, const AdNodes& nodes, Taps& taps);
 
+// ---- the shop (BotShop.cpp) ----
+
+struct PricedNodes {
+  platform::NodeId buy = 0, price = 0, icon = 0;
+};
+
+struct ShopNodes {
+  platform::NodeId open = 0, shop = 0, close = 0, freeChest = 0, freeChestCountdown = 0, oi = 0, gold = 0, cardReward = 0, cardRewardClose = 0;
+  std::vector<PricedNodes> cards, thieves;
+};
+
+// What the bot has tried in the shop since it opened it.
+struct ShopVisit {
+  bool chestTried = false, cardTried = false, thiefTried = false;
+  std::int64_t openedAt = 0;  // the step
+};
+
+inline constexpr int kShopEvery = 240;  // steps: 2 min
+
+ShopNodes findShopNodes(const platform::Scene& scene);
+// Opens the shop kShopEvery steps after it last did and works through it (see
+// BotShop.cpp); true when it tapped or the shop or its card window is open.
+bool shopStep(platform::Scene& scene, const ShopNodes& nodes, ShopVisit& visit, std::int64_t stepNumber, Taps& taps);
+
 }  // namespace tt::sim::bot

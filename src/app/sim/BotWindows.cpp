@@ -6,6 +6,10 @@
 #include <tuple>
 
 #include "app/sim/BotParts.h"
+#include "platform/Services.h"
+#include "state/IntegerText.h"
+#include "state/Keys.h"
+#include "state/Store.h"
 
 namespace tt::sim::bot {
 
@@ -58,7 +62,7 @@ bool chestWindows(platform::Scene& scene, const WindowNodes& n, Taps& taps) {
 // promotion opened.
 bool cardWindows(platform::Scene& scene, const WindowNodes& n, bool& oiShort, Taps& taps) {
   if (open(scene, n.promoted)) return press(scene, n.promotedClose, taps), true;
-  if (open(scene, n.shop)) {
+  if (open(scene, n.shop) && (open(scene, n.cardInfo) || open(scene, n.collectionInfo))) {
     oiShort = true;
     press(scene, n.shopClose, taps);
     return true;
@@ -94,14 +98,26 @@ bool rankWindow(platform::Scene& scene, const WindowNodes& n, Taps& taps) {
   return true;
 }
 
-// Every upgrade while the badge says one is affordable, then the close.
+// The comrade upgrades bought so far, over the biomes.
+std::int64_t upgradesBought(const platform::Scene& scene) {
+  const state::Store& store = *scene.services().store;
+  std::int64_t bought = 0;
+  for (int k = 1; k <= content::kBiomeCount; ++k)
+    bought += state::ReadInteger(store.viewString(state::keys::comradesAllCount(k))).value_or(0);
+  return bought;
+}
+
+// Every upgrade while the badge says one is affordable, then the close. A
+// press the game takes may still buy nothing (the resource falls short), so
+// the window also closes when the presses bought nothing: a badge that
+// promises more than the buttons sell must not keep the bot in the window.
 bool comradesWindow(platform::Scene& scene, const WindowNodes& n, Taps& taps) {
   if (!open(scene, n.comrades)) return false;
+  const std::int64_t before = upgradesBought(scene);
   if (shown(scene, n.comradesAlarm)) {
     for (platform::NodeId upgrade : n.comradeUpgrades) press(scene, upgrade, taps);
-  } else {
-    press(scene, n.comradesClose, taps);
   }
+  if (upgradesBought(scene) == before) press(scene, n.comradesClose, taps);
   return true;
 }
 

@@ -32,6 +32,8 @@ int main(int argc, char** argv) {
   app.add_option("--balance", balanceLevel,
                  "play a new game with the bot and the player model until this level, print the balance table "
                  "(exit 1 when a target is missed)");
+  bool noOffers = false;
+  app.add_flag("--no-offers", noOffers, "with --balance: the bot leaves the shop, the calls and the videos alone");
   CLI11_PARSE(app, argc, argv);
 
   if (!saveFile.empty()) options.saveFile = saveFile;
@@ -41,7 +43,8 @@ int main(int argc, char** argv) {
     try {
       options.fast = true;
       tt::sim::SimGame game(options);
-      const tt::sim::PlayerModel model;
+      tt::sim::PlayerModel model;
+      model.offers = !noOffers;
       const tt::sim::BalanceTargets targets;
       const tt::sim::BalanceResult result = tt::sim::runBalance(game, balanceLevel, model, targets);
       return tt::sim::printBalance(std::cout, result, model, targets, balanceLevel) ? 0 : 1;

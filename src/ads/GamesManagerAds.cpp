@@ -256,7 +256,12 @@ void GamesManager::PayFreeCard() {
   for (ObjectBehaviour* producer : allObjects) {
     if (producer) producer->IsCard();
   }
-  OpenWindow(cardReward);
+  // The window shows the card, its copies and, a second later, its close,
+  // as after a purchase; the frame is the pressed cell's.
+  const Image* stripe = free.stripe;
+  for (const chests::ShopOfferView& offer : shopCards.shop_cards)
+    if (freeButtonCard && offer.buy == freeButtonCard) stripe = offer.stripe;
+  ShowCardReward(card->name, "x" + std::to_string(copies), stripe);
   SetUpShopCards();
 }
 

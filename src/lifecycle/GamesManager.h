@@ -596,6 +596,8 @@ class GamesManager : public Component,
   // The loot-box window on a chest already paid for, claimed as a free chest.
   void OpenBoughtChest(const std::string& kind, const char* titleKey);
   void CardBuy(Node* buttonCard, bool gold);
+  // The bought-card window on a card whose copies are already counted.
+  void ShowCardReward(const std::string& card, const std::string& countText, const Image* stripe);
   void ShowSpecialCell(int a);
   const shop::SpecialCellView* SpecialOfButton(const Node* button) const;
   void BuySuperItem(bool gold);

@@ -195,18 +195,6 @@ void GamesManager::CardBuy(Node* buttonCard, bool gold) {
   Show(offer->buy, false);
   Show(offer->bought, true);
 
-  shop::CardRewardView& w = cardRewardParts;
-  OpenWindow(w.window);
-  Show(w.display, true);
-  Show(w.panelFirst, false);
-  if (w.stripe) {
-    const bool striped = offer->stripe && offer->stripe->node().activeSelf();
-    w.stripe->node().setActive(striped);
-    if (striped) w.stripe->setPicture(offer->stripe->picture());
-  }
-  if (w.picture) w.picture->setPicture(card);
-  if (w.count) w.count->setText(countText);
-
   store.setInt(keys::cardCount(card), store.getInt(keys::cardCount(card)) + n);
   isMission(std::string(keys::kCardsAllCount), std::to_string(n));
   for (ObjectBehaviour* producer : allObjects) {
@@ -221,13 +209,30 @@ void GamesManager::CardBuy(Node* buttonCard, bool gold) {
   if (store.getInt(keys::level(card)) == 0) SetUpOnlyCard(card);
   for (ObjectBehaviour* producer : allObjects)
     if (producer) producer->IsCard();
+  ShowCardReward(card, countText, offer->stripe);
+  SetUpShopCards();
+}
 
+void GamesManager::ShowCardReward(const std::string& card, const std::string& countText, const Image* stripe) {
+  shop::CardRewardView& w = cardRewardParts;
+  OpenWindow(w.window);
+  Show(w.display, true);
+  Show(w.panelFirst, false);
+  if (w.stripe) {
+    const bool striped = stripe && stripe->node().activeSelf();
+    w.stripe->node().setActive(striped);
+    if (striped) w.stripe->setPicture(stripe->picture());
+  }
+  if (w.picture) w.picture->setPicture(card);
+  if (w.count) w.count->setText(countText);
+  const state::Store& store = *services().store;
+  const CardsOnTable* record = FindCard(card);
   const int copies = store.getInt(keys::cardCount(card));
-  const int needed = record->NeedAt(store.getInt(keys::level(card)));
+  const int needed = record ? record->NeedAt(store.getInt(keys::level(card))) : 0;
   if (w.progress) w.progress->setText(std::to_string(copies) + "/" + std::to_string(needed));
   if (w.fill) w.fill->setFill(needed > 0 ? std::min(1.0f, static_cast<float>(copies) / static_cast<float>(needed)) : 1);
+  // Its close shows a second later.
   if (w.panelFirst) StartCoroutine(delayTime(w.panelFirst));
-  SetUpShopCards();
 }
 
 void GamesManager::CloseCardReward() {

@@ -193,6 +193,18 @@ TEST_P(FreeCard, GrantsCopiesByLevelAndOpensTheProducer) {
   EXPECT_EQ(game.store().getString(keys::isBuy("Shop_card_free")), "yes");
   EXPECT_FALSE(game.node("Shop_card_free_buy").activeSelf());
   EXPECT_TRUE(game.node("Shop_card_free_bought").activeSelf());
+
+  // The bought-card window shows the card and its copies, and closes by
+  // its own control a second later (a fresh game's window had neither).
+  EXPECT_EQ(game.node("CardReward").scale().x, 1);
+  EXPECT_TRUE(game.shown("CardReward_card"));
+  EXPECT_EQ(game.node("CardReward_picture").image()->picture(), card);
+  EXPECT_EQ(game.text("CardReward_count"), "x" + std::to_string(GetParam().copies));
+  EXPECT_FALSE(game.shown("CardReward_close"));
+  game.seconds(1.1);
+  ASSERT_TRUE(game.tap("CardReward_close"));
+  game.seconds(0.5);
+  EXPECT_EQ(game.node("CardReward").scale().x, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(RewardedVideo, FreeCard,

@@ -6,6 +6,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <initializer_list>
 #include <ostream>
 
 #include "app/sim/Bot.h"
@@ -153,6 +154,7 @@ BalanceResult runBalance(SimGame& game, int untilLevel, const PlayerModel& model
   }
   result.active = active();
   result.total = total();
+  result.taps = bot.report().taps;
   result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   return result;
 }
@@ -184,6 +186,20 @@ bool printBalance(std::ostream& out, const BalanceResult& result, const PlayerMo
                        formatDuration(targets.stuckTotal));
     for (const std::string& m : result.stuckMissions) out << "  " << m << '\n';
   }
+  auto taken = [&](std::initializer_list<const char*> commands) {
+    std::int64_t n = 0;
+    for (const char* command : commands)
+      if (const auto it = result.taps.find(command); it != result.taps.end()) n += it->second;
+    return n;
+  };
+  out << fmt::format(
+      "offers taken: free chests {}, free cards {}, card offers {}, weekly specials {}, super items {}, thieves {}, "
+      "call videos {}, boost videos {}\n",
+      taken({"GamesManager.ShopGetFreeChest"}), taken({"GamesManager.CardBuyAd"}),
+      taken({"GamesManager.CardBuyOI", "GamesManager.CardBuyGold"}),
+      taken({"GamesManager.BuySuperForOIWeekly", "GamesManager.BuySuperForGoldWeekly"}),
+      taken({"GamesManager.BuySuperForOI", "GamesManager.BuySuperForGold"}), taken({"GamesManager.ShopBuyThiefs"}),
+      taken({"GamesManager.WatchAd"}), taken({"GamesManager.WatchPowerAds"}));
   out << fmt::format("reached level {} after {} of play, {} in all; wall time {:.1f} s\n",
                      result.levels.empty() ? 1 : result.levels.back().level + 1, formatDuration(result.active),
                      formatDuration(result.total), result.wallSeconds);

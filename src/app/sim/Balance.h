@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,7 @@ struct BalanceResult {
   std::vector<std::string> stuckMissions;  // "key counter progress/price"
   double active = 0, total = 0;
   double wallSeconds = 0;
+  std::map<std::string, std::int64_t> taps;  // the bot's, by command
 };
 
 // Plays until the rank-up into `untilLevel` (or stuck).

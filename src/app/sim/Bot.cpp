@@ -62,6 +62,7 @@ std::int64_t Bot::step(std::int64_t framesLeft) {
   ++s.steps;
   // A window on top takes the look; the table waits until it is closed.
   if (bot::windowStep(*scene, s.windows, s.table, s.pace, s.steps, s.oiShort, report_.taps) ||
+      bot::superItemStep(*scene, s.shop, offers_, report_.taps) ||
       (offers_ && (bot::adStep(*scene, s.ads, report_.taps) ||
                    bot::shopStep(*scene, s.shop, s.visit, s.steps, report_.taps)))) {
     return chunk;

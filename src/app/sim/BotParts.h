@@ -116,13 +116,14 @@ struct PricedNodes {
 };
 
 struct ShopNodes {
-  platform::NodeId open = 0, shop = 0, close = 0, freeChest = 0, freeChestCountdown = 0, oi = 0, gold = 0, cardReward = 0, cardRewardClose = 0;
-  std::vector<PricedNodes> cards, thieves;
+  platform::NodeId open = 0, shop = 0, close = 0, freeChest = 0, freeChestCountdown = 0, freeCard = 0, oi = 0,
+                   gold = 0, cardReward = 0, cardRewardClose = 0, superItem = 0, superItemClose = 0;
+  std::vector<PricedNodes> cards, specials, thieves, superItems;
 };
 
 // What the bot has tried in the shop since it opened it.
 struct ShopVisit {
-  bool chestTried = false, cardTried = false, thiefTried = false;
+  bool chestTried = false, freeCardTried = false, cardTried = false, specialTried = false, thiefTried = false;
   std::int64_t openedAt = 0;  // the step
 };
 
@@ -132,5 +133,8 @@ ShopNodes findShopNodes(const platform::Scene& scene);
 // Opens the shop kShopEvery steps after it last did and works through it (see
 // BotShop.cpp); true when it tapped or the shop or its card window is open.
 bool shopStep(platform::Scene& scene, const ShopNodes& nodes, ShopVisit& visit, std::int64_t stepNumber, Taps& taps);
+// The super item's window, which opens by itself at some levels: bought when
+// `buy` and it can be paid, else closed; true when the window is open.
+bool superItemStep(platform::Scene& scene, const ShopNodes& nodes, bool buy, Taps& taps);
 
 }  // namespace tt::sim::bot

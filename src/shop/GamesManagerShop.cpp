@@ -46,6 +46,10 @@ void GamesManager::OpenShop() {
   // only goes back to its top.
   if (IsClosed(shop)) {
     CloseAllTabs();
+    // The card offers' four hours may have run out in a game that went on
+    // (paused and resumed, never restarted): they are drawn anew as the
+    // shop opens, not only at the next start or purchase.
+    SetUpShopCards();
     OpenWindow(shop);
   }
   if (shop_list && shop_list->scroll()) {
@@ -62,6 +66,7 @@ void GamesManager::OpenShopAt(float offsetFromBottom) {
     CloseAllTabs();
     // The special's day may have begun or ended while the shop was closed.
     RefreshSpecialOffer();
+    SetUpShopCards();  // as in OpenShop
     OpenWindow(shop);
     seconds = 0;
   }

@@ -146,6 +146,36 @@ TEST_F(CardOffer, ExactlyThePriceBuysItOneShortScrollsToOI) {
   EXPECT_FALSE(open("CardReward"));
 }
 
+// A game that goes on (paused and resumed, never restarted) sees new offers
+// once their four hours have run out, as a restarted one does.
+TEST_F(CardOffer, TheShopDrawsNewOffersWhenItOpensAfterTheirPeriod) {
+  load();
+  const std::string drawnAt = store().getString(keys::offerTime(keys::kCardFree));
+  wallet(100000, 0);
+  manager().OpenShop();
+  game.seconds(0.5);
+  ASSERT_TRUE(game.tap("Shop_card_0_buy"));
+  game.seconds(1.1);
+  ASSERT_TRUE(game.tap("CardReward_close"));
+  manager().CloseShop();
+  game.seconds(0.5);
+
+  game.away(3 * 3600);  // within the period: the bought offer stays bought
+  manager().OpenShop();
+  EXPECT_EQ(store().getString(keys::offerTime(keys::kCardFree)), drawnAt);
+  EXPECT_FALSE(game.shown("Shop_card_0_buy"));
+  EXPECT_TRUE(game.shown("Shop_card_0_bought"));
+  manager().CloseShop();
+  game.seconds(0.5);
+
+  game.away(3600 + 60);
+  manager().OpenShop();
+  EXPECT_NE(store().getString(keys::offerTime(keys::kCardFree)), drawnAt);
+  EXPECT_EQ(store().getString(keys::isBuy("Shop_card_0")), "");
+  EXPECT_TRUE(game.shown("Shop_card_0_buy"));
+  EXPECT_FALSE(game.shown("Shop_card_0_bought"));
+}
+
 TEST_F(CardOffer, TheCardOfALockedProducerOpensItAndRunsItAutomatically) {
   load();
   manager().OpenShop();

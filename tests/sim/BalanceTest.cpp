@@ -37,5 +37,45 @@ TEST(SimBalance, TheFirstThreeRankUpsComeWithinTheirBounds) {
   EXPECT_NE(out.str().find("reached level 4"), std::string::npos) << out.str();
 }
 
+std::int64_t tapsOf(const BalanceResult& result, const std::string& command) {
+  const auto it = result.taps.find(command);
+  return it == result.taps.end() ? 0 : it->second;
+}
+
+// With the shop, the calls and the videos the climb goes on: seeds 2 and 3
+// once stopped at level 6 with every mission done, the bot held in a window
+// it never closed. Without offers the bot leaves them all alone.
+TEST(SimBalance, TheOffersAreTakenAndNoSeedStallsBeforeLevelEight) {
+  BalanceTargets targets;
+  targets.stuckTotal = 2 * 24 * 3600;
+  for (std::uint32_t seed : {1u, 2u, 3u}) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    SimOptions options;
+    options.fast = true;
+    options.seed = seed;
+    SimGame game(options);
+    const BalanceResult result = runBalance(game, 8, PlayerModel{}, targets);
+    ASSERT_FALSE(result.stuck) << "stuck in level " << result.stuckLevel;
+    EXPECT_GE(game.store().getInt("LevelPlayer", 1), 8);  // a session may end a level later
+    for (const char* command : {"GamesManager.ShopGetFreeChest", "GamesManager.CardBuyAd", "GamesManager.CardBuyOI",
+                                "GamesManager.ShopBuyThiefs", "GamesManager.WatchAd", "GamesManager.WatchPowerAds"})
+      EXPECT_GT(tapsOf(result, command), 0) << command;
+  }
+
+  SimOptions options;
+  options.fast = true;
+  SimGame game(options);
+  PlayerModel model;
+  model.offers = false;
+  const BalanceResult result = runBalance(game, 3, model, targets);
+  ASSERT_FALSE(result.stuck);
+  EXPECT_GT(tapsOf(result, "MissionBehaviour.OpenReward"), 0);
+  for (const char* command :
+       {"GamesManager.OpenShop", "GamesManager.ShopGetFreeChest", "GamesManager.CardBuyAd", "GamesManager.CardBuyOI",
+        "GamesManager.ShopBuyThiefs", "GamesManager.BuySuperForOIWeekly", "GamesManager.BuySuperForGoldWeekly",
+        "GamesManager.OpenWatchAd", "GamesManager.WatchAd", "GamesManager.OpenCommercial", "GamesManager.WatchPowerAds"})
+    EXPECT_EQ(tapsOf(result, command), 0) << command;
+}
+
 }  // namespace
 }  // namespace tt::sim

@@ -315,6 +315,10 @@ class GamesManager : public Component,
   void SendNotification_more12(int pushTime);
   void SendNotification_chest(int pushTime);
   void SendNotification_more24(int pushTime);
+  // The mission an auto producer finishes soonest while away, and the free
+  // chest's next opening: each reminded at its hour, out of the night.
+  void ScheduleMissionReminder();
+  void ScheduleFreeChestReminder();
 
   // --- Windows and navigation (lifecycle/Windows.cpp)
   void OpenWindow(Node* window) override;
@@ -552,6 +556,11 @@ class GamesManager : public Component,
   void RestoreCommercialTimer();
   // Offline production of every auto producer for workTime seconds.
   void CreditOfflineProduction();
+  // Whether a producer goes on producing while the game is away (auto mode,
+  // shown, open), and the saved counter its output is credited to ("" for
+  // none); the offline credit and the mission reminder read the same rule.
+  bool ProducesWhileAway(const ObjectBehaviour& producer) const;
+  std::string OfflineCounterKey(std::size_t index) const;
 
   bool comeBackClaimable_ = false;  // an amount was offered and not yet claimed
   bool callOfferOpen_ = false;      // an answered call's video offer waits for its watch button

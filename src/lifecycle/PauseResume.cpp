@@ -129,28 +129,34 @@ bool GamesManager::SetComeBackAmount(double seconds) {
   return true;
 }
 
+bool GamesManager::ProducesWhileAway(const ObjectBehaviour& producer) const {
+  const state::Store& store = *services().store;
+  return state::isSet(store.viewString(keys::isAuto(producer.producerName()))) && producer.node().shown() &&
+         producer.openPart && producer.openPart->shown() && producer.countObjInTime;
+}
+
+std::string GamesManager::OfflineCounterKey(std::size_t index) const {
+  const ObjectBehaviour* producer = allObjects[index];
+  if (producer->isFirstProducer()) {
+    return producer->all_previosly_obj ? keys::allCount(producer->all_previosly_obj->node().name()) : std::string();
+  }
+  const bool wasOpen = state::isSet(services().store->viewString(keys::isNowOpen(producer->producerName())));
+  if (wasOpen && index > 0 && allObjects[index - 1]) return keys::allCount(allObjects[index - 1]->producerName());
+  return {};
+}
+
 void GamesManager::CreditOfflineProduction() {
   state::Store& store = *services().store;
   for (std::size_t i = 0; i < allObjects.size(); ++i) {
     ObjectBehaviour* producer = allObjects[i];
-    if (!producer) continue;
-    const std::string& name = producer->producerName();
-    if (!state::isSet(store.viewString(keys::isAuto(name))) || !producer->node().shown() || !producer->openPart ||
-        !producer->openPart->shown() || !producer->countObjInTime) {
-      continue;
-    }
+    if (!producer || !ProducesWhileAway(*producer)) continue;
     const std::string cycles = F::ConvertNumbersDivision(
         std::to_string(workTime), numbers::FormatGeneralFloat(producer->timeForNewObject), false, false, false);
     workCount = F::ConvertNumbersFactor(cycles, producer->countObjInTime->text());
-    const bool wasOpen = state::isSet(store.viewString(keys::isNowOpen(name)));
+    const bool wasOpen = state::isSet(store.viewString(keys::isNowOpen(producer->producerName())));
     Label* lower = producer->all_previosly_obj;
     if (wasOpen && lower) lower->setText(F::FormatMoney(workCount, lower->text()));
-    std::string counterKey;
-    if (producer->isFirstProducer()) {
-      if (lower) counterKey = keys::allCount(lower->node().name());
-    } else if (wasOpen && i > 0 && allObjects[i - 1]) {
-      counterKey = keys::allCount(allObjects[i - 1]->producerName());
-    }
+    const std::string counterKey = OfflineCounterKey(i);
     if (!counterKey.empty()) store.setString(counterKey, F::FormatMoney(workCount, store.getString(counterKey, "0")));
   }
 }

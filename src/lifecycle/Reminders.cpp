@@ -1,14 +1,24 @@
-// The return reminders: the notification channel, the four reminder kinds and
-// the schedule made when the game is left.
+// The reminders: the notification channel, the four reminder kinds and the
+// schedule made when the game is left (the return reminders, the mission an
+// auto producer will finish, the free chest's next opening).
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
 
 #include "lifecycle/GamesManager.h"
 #include "lifecycle/ReminderSchedule.h"
+#include "missions/MissionBehaviour.h"
+#include "numbers/ForConvertNumbers.h"
+#include "numbers/GeneralFloat.h"
+#include "numbers/PlainNumber.h"
+#include "production/ObjectBehaviour.h"
 #include "platform/Scene.h"
 #include "state/Flags.h"
 #include "state/Keys.h"
+#include "state/Store.h"
 #include "state/TimeStamp.h"
 
 namespace tt {
@@ -62,9 +72,49 @@ void GamesManager::ScheduleReturnReminders() {
   const ReturnReminders schedule = ReturnReminderHours(services().clock->now().hour);
   SendNotification_more12(schedule.firstHours);
   for (int hours : schedule.dailyHours) SendNotification_more24(hours);
-  // A mission reminder and a free-chest reminder are left out: the mission
-  // reminder never matched a mission, and the free chest comes with the
-  // chest shop.
+  ScheduleMissionReminder();
+  ScheduleFreeChestReminder();
+}
+
+// One reminder, for the mission that completes first while the game is away:
+// a mission whose counter an auto producer raises, at the hour the offline
+// production that the next return credits (output per cycle × time away ÷
+// cycle length) reaches the mission's price. Missions fed by hand, or that
+// take longer than the return reminders' month, are not reminded of.
+void GamesManager::ScheduleMissionReminder() {
+  using F = ForConvertNumbers;
+  const state::Store& store = *services().store;
+  double soonest = std::numeric_limits<double>::infinity();
+  for (const MissionBehaviour* mission : all_missions) {
+    if (!mission || mission->saveNameMission.empty() || mission->Complete()) continue;
+    const std::string baseline = store.getString(keys::start(mission->saveNameMission), "0");
+    const std::string counter = store.getString(mission->saveNameMission, "0");
+    const std::string missing = F::FormatMoney("-" + counter, F::FormatMoney(baseline, mission->priceMission));
+    if (missing.empty() || missing[0] == '-' || missing == "0") continue;
+    for (std::size_t i = 0; i < allObjects.size(); ++i) {
+      const ObjectBehaviour* producer = allObjects[i];
+      if (!producer || !ProducesWhileAway(*producer) || OfflineCounterKey(i) != mission->saveNameMission) continue;
+      const std::string cycles = F::ConvertNumbersDivision(missing, producer->countObjInTime->text(), true, true, false);
+      const double seconds = static_cast<double>(numbers::ScanPlainNumber(cycles).value) * producer->timeForNewObject;
+      if (seconds > 0 && seconds < soonest) soonest = seconds;
+    }
+  }
+  if (const auto hours = HoursUntilDone(soonest)) {
+    SendNotification_mission(OutOfNightHours(services().clock->now().hour, *hours));
+  }
+}
+
+// The free chest while its period runs: at the hour it can be opened again.
+void GamesManager::ScheduleFreeChestReminder() {
+  const state::Store& store = *services().store;
+  if (!state::isSet(store.viewString(keys::kChestFree))) return;
+  const double period = static_cast<double>(store.getInt(keys::offerTimer(keys::kChestFree))) * 60;
+  const auto left =
+      chests::StackTime::RemainingSeconds(period, store.viewString(keys::offerTime(keys::kChestFree)), services().clock->now());
+  if (!left) return;
+  if (const auto hours = HoursUntilDone(*left)) {
+    SendNotification_chest(OutOfNightHours(services().clock->now().hour, *hours));
+  }
 }
 
 void GamesManager::SendNotification_mission(int pushTime) { send(*this, kMission, pushTime); }

@@ -41,6 +41,25 @@ Node& CloseButton(Scene& scene, Node& parent, const std::string& name, GamesMana
   return close;
 }
 
+// Under the time away: a row for each biome (hidden until it has produced
+// something), or the line that none produces on its own yet.
+void BuildOfflineSummary(Scene& scene, Node& panel, OfflineSummaryView& view) {
+  Node& summary = Make(scene, panel, "ComeBack_summary", "comeback-summary");
+  MakeTranslated(scene, summary, "ComeBack_summary_title", "comeback-summary-title", "Localization.away_summary");
+  for (int biome = 1; biome <= content::kBiomeCount; ++biome) {
+    const std::string name = "ComeBack_biome_" + std::to_string(biome);
+    const std::size_t i = static_cast<std::size_t>(biome - 1);
+    Node& row = Make(scene, summary, name, "comeback-biome");
+    MakePicture(scene, row, name + "_icon", "comeback-biome-icon", "Potato_" + std::to_string(biome));
+    view.names[i] = &MakeLabel(scene, row, name + "_name", "comeback-biome-name", "");
+    view.amounts[i] = &MakeLabel(scene, row, name + "_amount", "comeback-biome-amount", "");
+    row.setActive(false);
+    view.rows[i] = &row;
+  }
+  view.none = &MakeTranslated(scene, summary, "ComeBack_summary_none", "comeback-summary-none", "Localization.away_nothing").node();
+  view.none->setActive(false);
+}
+
 void BuildComeBack(Scene& scene, Node& windows, GamesManager& manager) {
   Node& window = Make(scene, windows, "ComeBack", "window-plain");
   window.setTag("Sound");
@@ -53,6 +72,7 @@ void BuildComeBack(Scene& scene, Node& windows, GamesManager& manager) {
   MakePicture(scene, panel, "ComeBack_icon", "icon", "Comrades");
   MakeLabel(scene, panel, "ComeBack_money", "comeback-money", "0");
   MakeLabel(scene, panel, "ComeBack_time", "comeback-time", "").node().addImage().setPicture("clock");
+  BuildOfflineSummary(scene, panel, manager.offlineSummary);
   Node& claim = MakeButton(scene, panel, "ComeBack_claim", "comeback-claim", "Buy_on");
   claim.button()->bind(*manager.cam, "GamesManager.CloseComeBack");
   MakeTranslated(scene, claim, "ComeBack_claim_text", "comeback-claim-text", "Localization.claim");

@@ -43,6 +43,7 @@
 #include "comrades/Calling.h"
 #include "comrades/ComradesHost.h"
 #include "missions/MissionTable.h"
+#include "lifecycle/OfflineSummary.h"
 #include "production/ProducerTable.h"
 #include "progression/NewRankView.h"
 #include "shop/ShopView.h"
@@ -305,6 +306,8 @@ class GamesManager : public Component,
   Sequence ComeBackOpen();
   Sequence SetUpComeBack();
   void CloseComeBack();
+  // The come-back window's rows of what each biome produced while away.
+  OfflineSummaryView offlineSummary;
   // Time-away text for a number of seconds, in the current language.
   std::string TranslateToTime(float workTime) const;
 
@@ -561,6 +564,13 @@ class GamesManager : public Component,
   // none); the offline credit and the mission reminder read the same rule.
   bool ProducesWhileAway(const ObjectBehaviour& producer) const;
   std::string OfflineCounterKey(std::size_t index) const;
+  // What the biomes produced while away (lifecycle/OfflineSummary.cpp): the
+  // resume's credit fills it; after a cold start each producer credited its
+  // own missed cycles, collected when the window opens.
+  void CollectColdStartOutput();
+  void ShowOfflineSummary();
+  BiomeOutput awayOutput_{};
+  bool awayFromColdStart_ = false;
 
   bool comeBackClaimable_ = false;  // an amount was offered and not yet claimed
   bool callOfferOpen_ = false;      // an answered call's video offer waits for its watch button

@@ -345,7 +345,10 @@ void GamesManager::ComeBackAfterColdStart() {
     isOpenSuper = true;
     return;
   }
-  if (SetComeBackAmount(*seconds) && !IntroductionRuns()) StartCoroutine(ComeBackOpen());
+  if (SetComeBackAmount(*seconds)) {
+    awayFromColdStart_ = true;
+    if (!IntroductionRuns()) StartCoroutine(ComeBackOpen());
+  }
 }
 
 void GamesManager::ResumeIntroduction() {

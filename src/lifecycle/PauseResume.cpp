@@ -147,6 +147,8 @@ std::string GamesManager::OfflineCounterKey(std::size_t index) const {
 
 void GamesManager::CreditOfflineProduction() {
   state::Store& store = *services().store;
+  awayOutput_ = {};
+  awayFromColdStart_ = false;
   for (std::size_t i = 0; i < allObjects.size(); ++i) {
     ObjectBehaviour* producer = allObjects[i];
     if (!producer || !ProducesWhileAway(*producer)) continue;
@@ -155,7 +157,10 @@ void GamesManager::CreditOfflineProduction() {
     workCount = F::ConvertNumbersFactor(cycles, producer->countObjInTime->text());
     const bool wasOpen = state::isSet(store.viewString(keys::isNowOpen(producer->producerName())));
     Label* lower = producer->all_previosly_obj;
-    if (wasOpen && lower) lower->setText(F::FormatMoney(workCount, lower->text()));
+    if (wasOpen && lower) {
+      lower->setText(F::FormatMoney(workCount, lower->text()));
+      if (producer->isFirstProducer()) awayOutput_[producer->biome() - 1] = workCount;
+    }
     const std::string counterKey = OfflineCounterKey(i);
     if (!counterKey.empty()) store.setString(counterKey, F::FormatMoney(workCount, store.getString(counterKey, "0")));
   }
@@ -171,6 +176,11 @@ void GamesManager::OpenComeBack() { StartCoroutine(ComeBackOpen()); }
 
 Sequence GamesManager::ComeBackOpen() {
   co_await wait(1);
+  if (awayFromColdStart_) {
+    CollectColdStartOutput();
+    awayFromColdStart_ = false;
+  }
+  ShowOfflineSummary();
   OpenWindow(comeBack);
   if (comeBack) comeBack->addAnimator().setBool("isOpen", true);
   StartCoroutine(SetUpComeBack());

@@ -54,6 +54,7 @@ class ObjectBehaviour : public Component {
   bool isAuto = false;                     // the cycle restarts by itself
   bool isStart = false;                    // a cycle is running
   int workTime = 0;                        // whole cycles missed while the game was closed
+  std::string missedOutput;                // what those cycles delivered at this start ("" for none)
   int minute = 0;
   int sec = 0;
   std::string textMin;

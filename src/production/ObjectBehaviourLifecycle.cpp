@@ -182,6 +182,7 @@ void ObjectBehaviour::CreditMissedCycles() {
   std::string saved = s.getString(key, "0");
   s.setString(key, ForConvertNumbers::FormatMoney(missed, saved));
   all_previosly_obj->setText(ForConvertNumbers::FormatMoney(missed, all_previosly_obj->text()));
+  missedOutput = missed;
 }
 
 // --- Names and view parts

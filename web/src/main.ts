@@ -11,6 +11,7 @@ import { Achievements } from './services/achievements';
 import { createAds } from './services/ads';
 import { Audio, type SoundRecipe } from './services/audio';
 import { systemLanguage } from './services/language';
+import { InstallOffer } from './services/install';
 import { Reminders } from './services/notifications';
 import { WakeLock } from './services/wakelock';
 import { Session } from './session';
@@ -67,7 +68,10 @@ async function boot(): Promise<void> {
   );
   bridge.setLayout((id) => renderer.originOf(id));
   const achievements = new Achievements(overlays);
-  const reminders = new Reminders(overlays);
+  const texts = (key: string) => bridge.text(key);
+  const reminders = new Reminders(overlays, texts);
+  const install = new InstallOffer(overlays, texts, pageStorage());
+  whenGameSceneShown(() => install.gameStarted());
   const services = {
     audio: new Audio(resources.sounds ?? {}),
     ads: createAds(overlays, (name, args) => bridge.adEvent(name, JSON.stringify(args))),
@@ -86,6 +90,19 @@ async function boot(): Promise<void> {
   }
   const hold = loadingHoldSeconds();
   if (hold > 0) bridge.holdLoading(hold);
+}
+
+// The first scene after the loading one: the game's texts and table are up.
+function whenGameSceneShown(then: () => void): void {
+  const root = document.documentElement;
+  const shown = () => Boolean(root.dataset.scene) && root.dataset.scene !== 'Loading';
+  if (shown()) return then();
+  const observer = new MutationObserver(() => {
+    if (!shown()) return;
+    observer.disconnect();
+    then();
+  });
+  observer.observe(root, { attributes: true, attributeFilter: ['data-scene'] });
 }
 
 // Tests of a slow start keep the loading scene up with ?loadingHold=SECONDS.

@@ -51,3 +51,49 @@ self.addEventListener('notificationclick', (event) => {
     }),
   );
 });
+
+// Reminders. The page keeps the schedule it was given when the game was left
+// in a cache of its own; the worker shows the latest reminder that has come
+// due and drops every due one, so a player away for days gets one reminder,
+// not a pile. It runs when the page's timer fires (a message) and when the
+// browser wakes the worker for periodic background sync (an installed game).
+// The names are shared with web/src/services/notifications.ts.
+const REMINDER_CACHE = 'tt-reminders';
+const REMINDER_URL = './reminders.json';
+const REMINDER_DUE_MESSAGE = 'tuber-reminders-due';
+const REMINDER_SYNC_TAG = 'tuber-reminders';
+
+async function showDueReminder() {
+  const cache = await caches.open(REMINDER_CACHE);
+  const kept = await cache.match(REMINDER_URL);
+  if (!kept) return;
+  let schedule;
+  try {
+    schedule = await kept.json();
+  } catch {
+    await cache.delete(REMINDER_URL);
+    return;
+  }
+  if (!Array.isArray(schedule)) return;
+  const now = Date.now();
+  const due = schedule.filter((r) => r && typeof r.at === 'number' && r.at <= now);
+  if (due.length === 0) return;
+  const later = schedule.filter((r) => !due.includes(r));
+  if (later.length === 0) await cache.delete(REMINDER_URL);
+  else await cache.put(REMINDER_URL, new Response(JSON.stringify(later), { headers: { 'content-type': 'application/json' } }));
+  const latest = due.reduce((a, b) => (b.at > a.at ? b : a));
+  if (self.Notification?.permission !== 'granted') return;
+  await self.registration.showNotification(String(latest.title ?? ''), {
+    body: String(latest.text ?? ''),
+    tag: latest.icon ? `tuber-${latest.icon}` : undefined,
+    icon: './icons/icon.svg',
+  });
+}
+
+self.addEventListener('message', (event) => {
+  if (event.data?.type === REMINDER_DUE_MESSAGE) event.waitUntil(showDueReminder());
+});
+
+self.addEventListener('periodicsync', (event) => {
+  if (event.tag === REMINDER_SYNC_TAG) event.waitUntil(showDueReminder());
+});

@@ -13,7 +13,7 @@ after(async () => {
   await browser?.close();
 });
 
-const PROMPT = '.reminder-prompt';
+const PROMPT = '.reminder-offer';
 
 /** A phone context whose browser has not been asked yet and counts the asks. */
 async function undecidedContext() {
@@ -52,7 +52,7 @@ test('first taps ask nothing; coming back after leaving explains, and only Allow
   await page.locator(PROMPT).waitFor();
   assert.match(await page.locator(PROMPT).textContent(), /remind/i);
   assert.equal(await asks(page), 0, 'the sentence comes first');
-  await page.locator('.reminder-allow').tap();
+  await page.locator('.reminder-offer-accept').tap();
   assert.equal(await asks(page), 1);
   assert.equal(await page.locator(PROMPT).count(), 0);
 
@@ -77,7 +77,7 @@ test('switching reminders on in the settings explains first; Not now asks nothin
   await page.waitForTimeout(400);
   await page.locator('[data-name="Notif_on"]').tap();
   await page.locator(PROMPT).waitFor();
-  await page.locator('.reminder-later').tap();
+  await page.locator('.reminder-offer-later').tap();
   assert.equal(await page.locator(PROMPT).count(), 0);
   assert.equal(await asks(page), 0);
   assert.deepEqual(log.errors, []);

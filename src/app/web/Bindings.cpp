@@ -92,6 +92,7 @@ int benchLabels(int count) { return game().benchLabels(count); }
 void holdLoading(float seconds) { game().holdLoading(seconds); }
 std::string clockNow() { return game().clockNow(); }
 bool adsLoaded() { return game().adsLoaded(); }
+std::string text(std::string key) { return game().text(key); }
 bool requestAd(std::string op) { return game().requestAd(op); }
 
 }  // namespace
@@ -115,5 +116,6 @@ EMSCRIPTEN_BINDINGS(tuber) {
   emscripten::function("holdLoading", &holdLoading);
   emscripten::function("clockNow", &clockNow);
   emscripten::function("adsLoaded", &adsLoaded);
+  emscripten::function("text", &text);
   emscripten::function("requestAd", &requestAd);
 }

@@ -78,6 +78,9 @@ class WebGame {
   // loaded: what the page handed in, read back for the browser tests.
   std::string clockNow() const;
   bool adsLoaded() const { return ads_.isLoaded(); }
+  // A text of the game's tables in its current language, for the page's own
+  // panels (the reminder and install offers).
+  std::string text(const std::string& key) const { return localisation_.text(key); }
   // Asks for a video ("load") or shows the loaded one ("show") as the game
   // would; the request reaches the page with the next change list.
   bool requestAd(std::string_view op);

@@ -55,6 +55,8 @@ export interface TuberModule {
   /** The game clock's local time as the game writes time stamps. */
   clockNow(): string;
   adsLoaded(): boolean;
+  /** A text of the game's tables in its current language (the key itself when there is none). */
+  text(key: string): string;
   /** "load" or "show", as the game would ask; carried out after the next frame. */
   requestAd(op: string): boolean;
 }

@@ -1,18 +1,48 @@
-// Reminders through the Notification API when the player allows it. A page
-// cannot wake itself once closed, so reminders are timers that live as long
-// as the page does (a hidden tab still fires them).
+// Reminders through the Notification API when the player allows it.
+//
+// A page cannot wake itself once the browser has closed it, and there is no
+// server to send a push. So a reminder reaches the player in two ways:
+// - a timer of this page, which fires while the browser keeps the page
+//   (a hidden or minimised tab still fires it);
+// - the service worker, which keeps the schedule and, where the browser
+//   grants periodic background sync (an installed game on Chromium), shows
+//   the latest reminder that has come due each time the browser wakes it.
+// Both take due reminders out of the one kept schedule, so none shows twice.
 
 import type { NotificationEvent } from '../bridge/protocol';
 import { msUntil } from '../clock';
+import { showOfferPanel } from './offerPanel';
 
-// setTimeout holds a signed 32-bit delay; longer ones fire at once.
+/** A reminder as the worker keeps it: when (ms since the epoch) and what. */
+interface KeptReminder {
+  at: number;
+  title: string;
+  text: string;
+  icon?: string;
+}
+
+// Shared with the worker (sw/sw.template.js): where the schedule is kept, the
+// message that asks it to show what is due, and the wake-up tag. The cache's
+// name must not start with "tuber-", whose caches the worker replaces.
+const REMINDER_CACHE = 'tt-reminders';
+const REMINDER_URL = './reminders.json';
+const REMINDER_DUE_MESSAGE = 'tuber-reminders-due';
+const REMINDER_SYNC_TAG = 'tuber-reminders';
+
+// setTimeout holds a signed 32-bit delay; longer ones fire at once, so those
+// are left to the worker.
 const MAX_DELAY_MS = 2 ** 31 - 1;
 
 // Remembered across visits: the player has been told once why the game asks.
 const EXPLAINED_KEY = 'tuber.remindersExplained';
 
+// The browser decides how often it wakes the worker; this is the least gap asked for.
+const SYNC_INTERVAL_MS = 60 * 60 * 1000;
+
 export class Reminders {
   private timers: number[] = [];
+  private kept: KeptReminder[] = [];
+  private keepQueued = false;
   private channelRegistered = false;
   private explainOnReturn = false;
   private prompt: HTMLElement | null = null;
@@ -20,10 +50,15 @@ export class Reminders {
   /**
    * The browser's permission prompt never comes out of the blue: the game
    * first says in a sentence what reminders are for, when the player comes
-   * back after leaving the game for the first time or switches reminders on
-   * in the settings, and asks only if the player says yes there.
+   * back after leaving the game for the first time (leaving is no moment to
+   * ask: the page is going away, and the browser only asks from a tap) or
+   * switches reminders on in the settings, and asks only from the player's
+   * "Allow" there.
    */
-  constructor(private readonly overlays: HTMLElement) {
+  constructor(
+    private readonly overlays: HTMLElement,
+    private readonly text: (key: string) => string,
+  ) {
     document.addEventListener('visibilitychange', () => {
       if (document.visibilityState === 'hidden') {
         if (this.channelRegistered && this.undecided() && !explained()) this.explainOnReturn = true;
@@ -41,6 +76,7 @@ export class Reminders {
       },
       true,
     );
+    if (granted()) void this.askForWakeUps();
   }
 
   handle(event: NotificationEvent): void {
@@ -48,8 +84,18 @@ export class Reminders {
     else if (event.op === 'cancelAll') this.cancelAll();
     else if (event.op === 'schedule') {
       const delay = msUntil(event.fireTime);
-      if (delay < 0 || delay > MAX_DELAY_MS) return;
-      this.timers.push(window.setTimeout(() => void this.show(event.title, event.text, event.icon), delay));
+      if (delay < 0) return;
+      const reminder = { at: Date.now() + delay, title: event.title, text: event.text, icon: event.icon };
+      this.kept.push(reminder);
+      // The whole set of one pause comes in one change list: keep it once.
+      if (!this.keepQueued) {
+        this.keepQueued = true;
+        queueMicrotask(() => {
+          this.keepQueued = false;
+          void this.keep();
+        });
+      }
+      if (delay <= MAX_DELAY_MS) this.timers.push(window.setTimeout(() => void this.fire(reminder), delay));
     }
   }
 
@@ -60,10 +106,35 @@ export class Reminders {
   private cancelAll(): void {
     for (const t of this.timers) clearTimeout(t);
     this.timers = [];
+    this.kept = [];
+    void this.keep();
     void navigator.serviceWorker?.getRegistration?.()
       .then((reg) => reg?.getNotifications())
       .then((shown) => shown?.forEach((n) => n.close()))
       .catch(() => undefined);
+  }
+
+  /** Hands the schedule to the worker (an empty one withdraws it). */
+  private async keep(): Promise<void> {
+    if (typeof caches === 'undefined') return;
+    try {
+      const cache = await caches.open(REMINDER_CACHE);
+      if (this.kept.length === 0) await cache.delete(REMINDER_URL);
+      else await cache.put(REMINDER_URL, new Response(JSON.stringify(this.kept), { headers: { 'content-type': 'application/json' } }));
+    } catch (error) {
+      console.warn('The reminders could not be kept for the worker:', error);
+    }
+  }
+
+  /**
+   * A timer fired. The worker shows the latest due reminder of the kept
+   * schedule and drops the due ones, as it does when the browser wakes it;
+   * a page without a worker (development) shows this one itself.
+   */
+  private async fire(reminder: KeptReminder): Promise<void> {
+    const worker = (await navigator.serviceWorker?.getRegistration())?.active;
+    if (worker) worker.postMessage({ type: REMINDER_DUE_MESSAGE });
+    else await show(reminder);
   }
 
   private undecided(): boolean {
@@ -74,50 +145,48 @@ export class Reminders {
   private explain(): void {
     if (this.prompt) return;
     markExplained();
-    const prompt = document.createElement('div');
-    prompt.className = 'reminder-prompt';
-    prompt.setAttribute('role', 'dialog');
-    prompt.setAttribute('aria-label', 'Reminders');
-    const text = document.createElement('p');
-    text.textContent =
-      'Your producers keep working while you are away. Allow reminders, and the game tells you when the comrades are waiting and the potato has piled up.';
-    const allow = document.createElement('button');
-    allow.type = 'button';
-    allow.className = 'reminder-allow';
-    allow.textContent = 'Allow reminders';
-    const later = document.createElement('button');
-    later.type = 'button';
-    later.className = 'reminder-later';
-    later.textContent = 'Not now';
-    const close = () => {
-      prompt.remove();
-      this.prompt = null;
-    };
-    allow.addEventListener('click', () => {
-      close();
-      if (this.undecided()) void Notification.requestPermission().catch(() => undefined);
+    this.prompt = showOfferPanel(this.overlays, {
+      kind: 'reminder-offer',
+      title: this.text('Localization.remind_title'),
+      text: this.text('Localization.remind_why'),
+      accept: this.text('Localization.remind_allow'),
+      later: this.text('Localization.not_now'),
+      onAccept: () => {
+        if (!this.undecided()) return;
+        void Notification.requestPermission()
+          .then((answer) => (answer === 'granted' ? this.askForWakeUps() : undefined))
+          .catch(() => undefined);
+      },
+      onClose: () => {
+        this.prompt = null;
+      },
     });
-    later.addEventListener('click', close);
-    const buttons = document.createElement('div');
-    buttons.className = 'reminder-buttons';
-    buttons.append(later, allow);
-    prompt.append(text, buttons);
-    this.overlays.append(prompt);
-    this.prompt = prompt;
   }
 
-  private async show(title: string, body: string, icon?: string): Promise<void> {
-    if (typeof Notification === 'undefined' || Notification.permission !== 'granted') return;
-    const options: NotificationOptions = { body, tag: icon ? `tuber-${icon}` : undefined, icon: './icons/icon.svg' };
+  /** Where the browser offers it (an installed game), the worker is woken now and then to show due reminders. */
+  private async askForWakeUps(): Promise<void> {
     try {
-      // Phones only show notifications through a service worker.
-      const reg = await navigator.serviceWorker?.getRegistration();
-      if (reg) await reg.showNotification(title, options);
-      else new Notification(title, options);
-    } catch (error) {
-      console.warn('A reminder could not be shown:', error);
+      const reg = (await navigator.serviceWorker?.getRegistration()) as
+        | (ServiceWorkerRegistration & { periodicSync?: { register(tag: string, options: { minInterval: number }): Promise<void> } })
+        | undefined;
+      await reg?.periodicSync?.register(REMINDER_SYNC_TAG, { minInterval: SYNC_INTERVAL_MS });
+    } catch {
+      // Not granted (a page that is not installed): reminders come from this page's timers only.
     }
   }
+}
+
+async function show(reminder: KeptReminder): Promise<void> {
+  if (!granted()) return;
+  try {
+    new Notification(reminder.title, { body: reminder.text, tag: reminder.icon ? `tuber-${reminder.icon}` : undefined, icon: './icons/icon.svg' });
+  } catch (error) {
+    console.warn('A reminder could not be shown:', error);
+  }
+}
+
+function granted(): boolean {
+  return typeof Notification !== 'undefined' && Notification.permission === 'granted';
 }
 
 function explained(): boolean {

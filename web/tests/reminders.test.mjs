@@ -83,3 +83,58 @@ test('switching reminders on in the settings explains first; Not now asks nothin
   assert.deepEqual(log.errors, []);
   await context.close();
 });
+
+test('the reason is given in the game language', async () => {
+  const { context, log } = await undecidedContext();
+  await context.addInitScript(() => Object.defineProperty(navigator, 'language', { get: () => 'ru-RU' }));
+  const page = await openGame(context);
+  await page.locator('[data-name="Cover_Front"]').waitFor({ state: 'hidden', timeout: 10_000 });
+  await setVisibility(page, 'hidden');
+  await setVisibility(page, 'visible');
+  await page.locator(PROMPT).waitFor();
+  const text = await page.locator(PROMPT).textContent();
+  assert.match(text, /напомина/i);
+  assert.doesNotMatch(text, /Localization\./);
+  assert.equal((await page.locator('.reminder-offer-later').textContent()).trim(), 'Не сейчас');
+  assert.deepEqual(log.errors, []);
+  await context.close();
+});
+
+test('the worker shows the latest due reminder once and keeps the later ones', async () => {
+  const { context, log } = await phoneContext(browser);
+  await context.grantPermissions(['notifications']);
+  const page = await openGame(context);
+  const result = await page.evaluate(async () => {
+    const reg = await navigator.serviceWorker.ready;
+    const now = Date.now();
+    const schedule = [
+      { at: now - 7_200_000, title: 'older', text: 'a', icon: 'clock' },
+      { at: now - 3_600_000, title: 'latest due', text: 'b', icon: 'clock' },
+      { at: now + 86_400_000, title: 'tomorrow', text: 'c', icon: 'clock' },
+    ];
+    const cache = await caches.open('tt-reminders');
+    await cache.put('./reminders.json', new Response(JSON.stringify(schedule)));
+    const shownTitles = async () => (await reg.getNotifications()).map((n) => n.title);
+    const waitFor = async (test) => {
+      for (let i = 0; i < 100; i++) {
+        const titles = await shownTitles();
+        if (test(titles)) return titles;
+        await new Promise((r) => setTimeout(r, 50));
+      }
+      return shownTitles();
+    };
+    reg.active.postMessage({ type: 'tuber-reminders-due' });
+    const first = await waitFor((t) => t.length > 0);
+    // Asked again: nothing more is due.
+    reg.active.postMessage({ type: 'tuber-reminders-due' });
+    await new Promise((r) => setTimeout(r, 300));
+    const second = await shownTitles();
+    const left = await (await cache.match('./reminders.json')).json();
+    return { first, second, left: left.map((r) => r.title) };
+  });
+  assert.deepEqual(result.first, ['latest due']);
+  assert.deepEqual(result.second, ['latest due']);
+  assert.deepEqual(result.left, ['tomorrow']);
+  assert.deepEqual(log.errors, []);
+  await context.close();
+});

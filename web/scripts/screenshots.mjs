@@ -184,6 +184,47 @@ try {
     await waitForGame(page);
     await page.waitForTimeout(1500);
     await page.screenshot({ path: path.join(outDir, `${tag}-ComeBack.png`) });
+
+    // Away again with three biomes producing by themselves: the window lists them.
+    await page.evaluate(() => {
+      for (const card of ['Card_1', 'Card_11', 'Card_21']) window.__tuber.storeSet('string', `${card}_isAuto`, 'yes');
+      window.__tuber.save();
+      window.__tuber.halt();
+    });
+    await page.reload();
+    await waitForGame(page);
+    await page.waitForTimeout(1500);
+    if (await page.locator('[data-name="ComeBack_close"]').isVisible()) await tap(page, 'ComeBack_close');
+    await page.evaluate(() => {
+      window.__tuber.pause();
+      window.__tuberClockOffset = 26 * 3600 * 1000;
+      window.__tuber.resume();
+    });
+    await page.waitForTimeout(1500);
+    await page.screenshot({ path: path.join(outDir, `${tag}-ComeBack-biomes.png`) });
+
+    // The offers the page makes itself: installing, and why reminders.
+    await tap(page, 'ComeBack_claim').catch(() => undefined);
+    await page.waitForTimeout(800);
+    await page.evaluate(() => {
+      localStorage.removeItem('tuber.installOffered');
+      const event = new Event('beforeinstallprompt', { cancelable: true });
+      event.prompt = () => Promise.resolve({ outcome: 'dismissed' });
+      window.dispatchEvent(event);
+    });
+    await page.waitForTimeout(300);
+    await page.screenshot({ path: path.join(outDir, `${tag}-InstallOffer.png`) });
+    await page.locator('.install-offer-later').click();
+    await page.evaluate(() => {
+      localStorage.removeItem('tuber.remindersExplained');
+      Object.defineProperty(Notification, 'permission', { configurable: true, get: () => 'default' });
+      for (const state of ['hidden', 'visible']) {
+        Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => state });
+        document.dispatchEvent(new Event('visibilitychange'));
+      }
+    });
+    await page.waitForTimeout(300);
+    await page.screenshot({ path: path.join(outDir, `${tag}-ReminderOffer.png`) });
     await context.close();
   }
   console.log(`screenshots in ${outDir}`);

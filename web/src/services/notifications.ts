@@ -43,6 +43,9 @@ export class Reminders {
   private timers: number[] = [];
   private kept: KeptReminder[] = [];
   private keepQueued = false;
+  // Writes of the kept schedule, one after another, so a withdrawal and the
+  // next pause's schedule land in the order they were made.
+  private keeping: Promise<void> = Promise.resolve();
   private channelRegistered = false;
   private explainOnReturn = false;
   private prompt: HTMLElement | null = null;
@@ -115,7 +118,12 @@ export class Reminders {
   }
 
   /** Hands the schedule to the worker (an empty one withdraws it). */
-  private async keep(): Promise<void> {
+  private keep(): Promise<void> {
+    this.keeping = this.keeping.then(() => this.writeKept());
+    return this.keeping;
+  }
+
+  private async writeKept(): Promise<void> {
     if (typeof caches === 'undefined') return;
     try {
       const cache = await caches.open(REMINDER_CACHE);

@@ -1,5 +1,5 @@
-// The windows of the game scene: the come-back window, the main menu, the
-// settings and the windows the subsystems build (shop/, ads/, cards/, …).
+// The windows of the game scene: the come-back window, the main menu and the
+// windows the subsystems build (presentation/, shop/, ads/, cards/, …).
 
 #include <string>
 
@@ -8,12 +8,14 @@
 #include "cards/PromotionView.h"
 #include "lifecycle/GameScene.h"
 #include "lifecycle/GamesManager.h"
+#include "lifecycle/LanguageSwitch.h"
 #include "lifecycle/SceneBuilding.h"
 #include "chests/ChestsView.h"
 #include "missions/MissionsView.h"
 #include "presentation/PlaySound.h"
 #include "progression/NewRankView.h"
 #include "shop/ShopBuilder.h"
+#include "presentation/SettingsView.h"
 #include "presentation/SettingsWindow.h"
 
 namespace tt::gamescene {
@@ -101,68 +103,16 @@ void BuildMainMenu(Scene& scene, Node& windows, GamesManager& manager) {
   CloseButton(scene, *panel, "MainMenu_close", manager, "GamesManager.CloseMainMenu");
 }
 
-void BuildSettings(Scene& scene, Node& windows, GamesManager& manager) {
-  Node* panel = nullptr;
-  Node& window = SlidingWindow(scene, windows, "Settings", panel);
-  AudioSource& music = window.addAudio();
-  music.setClip("music");
-  music.setLoop(true);
-  SettingsWindow& settings = window.addComponent<SettingsWindow>(manager.soundSources);
-  settings._audio = &music;
-
-  // A control says in words what it does: an icon and a localised label.
-  auto describe = [&](Node& control, const std::string& icon, const std::string& key) {
-    MakePicture(scene, control, control.name() + "_icon", "settings-icon", icon);
-    MakeTranslated(scene, control, control.name() + "_text", "settings-text", key);
-  };
-  // An option button: its picture, its selection mark (first child), its command.
-  auto option = [&](const std::string& name, const std::string& picture, const char* command) {
-    Node& button = MakeButton(scene, *panel, name, "settings-option", picture);
-    MakePicture(scene, button, name + "_mark", "settings-mark", "Mark_on");
-    describe(button, name, "Localization.settings_" + name);
-    button.button()->bind(window, command);
-    return &button;
-  };
-  settings.notif_on = option("Notif_on", "Mark_on", "SettingsWindow.NotifOn");
-  settings.notif_off = option("Notif_off", "Mark_off", "SettingsWindow.NotifOFF");
-  settings.vibro_on = option("Vibro_on", "Mark_on", "SettingsWindow.VibrofOn");
-  settings.vibro_off = option("Vibro_off", "Mark_off", "SettingsWindow.VibrofOFF");
-
-  auto slider = [&](const std::string& name, const std::string& icon, const char* command) {
-    Node& node = Make(scene, *panel, name, "settings-slider");
-    describe(node, icon, "Localization.settings_" + name);
-    Slider& s = node.addSlider();
-    s.setValue(1);
-    s.bind(window, command);
-    return &s;
-  };
-  settings.music = slider("Music_slider", "Music_on", "SettingsWindow.ChangeMusic");
-  settings.sound = slider("Sound_slider", "Sound_on", "SettingsWindow.ChangeSound");
-
-  // Signing in and out belong to the game-services layer; the buttons then
-  // refresh themselves.
-  auto account = [&](const std::string& name, const std::string& icon) {
-    Node& button = MakeButton(scene, *panel, name, "settings-google", "");
-    describe(button, icon, "Localization.settings_" + name);
-    return &button;
-  };
-  settings.btn_google_in = account("Button_google_in", "Account");
-  settings.btn_google_out = account("Button_google_out", "Account");
-  settings.btn_achievements = account("Button_achievements", "Trophy");
-  settings.btn_google_in->button()->bind(window, "SettingsWindow.IfInOut");
-  settings.btn_google_out->button()->bind(window, "SettingsWindow.IfInOut");
-  settings.btn_achievements->button()->bind(window, "SettingsWindow.AchievementsOpen");
-
-  CloseButton(scene, *panel, "Settings_close", manager, "GamesManager.CloseSettings");
-}
-
 }  // namespace
 
 void BuildWindows(Scene& scene, Node& canvas, GamesManager& manager) {
   Node& windows = Make(scene, canvas, "Windows", "windows");
 
   BuildComradesWindow(scene, windows, manager);
-  BuildSettings(scene, windows, manager);
+  SettingsWindow& settings = presentation::BuildSettingsWindow(scene, windows, manager);
+  settings.onLanguageSwitched = [&scene](const presentation::Retranslation& retranslation) {
+    FollowLanguageSwitch(scene, retranslation);
+  };
   cards::BuildProducerCardWindow(scene, windows, manager);
   BuildMainMenu(scene, windows, manager);
   ads::BuildWatchAdWindow(scene, windows, manager);

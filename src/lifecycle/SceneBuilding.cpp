@@ -10,4 +10,8 @@ Label& MakeTranslated(Scene& scene, Node& parent, std::string name, std::string 
   return label;
 }
 
+Label& MakeSpokenName(Scene& scene, Node& control, std::string key) {
+  return MakeTranslated(scene, control, control.name() + "_spoken", "spoken-name", std::move(key));
+}
+
 }  // namespace tt::scenebuild

@@ -25,6 +25,11 @@ inline Label& MakeLabel(Scene& scene, Node& parent, std::string name, std::strin
 // A label whose text is a localisation key, shown in the current language.
 Label& MakeTranslated(Scene& scene, Node& parent, std::string name, std::string style, std::string key);
 
+// What a control that shows only a picture says to a screen reader: a
+// translated label the page gives its parent as the accessible name, and
+// does not draw.
+Label& MakeSpokenName(Scene& scene, Node& control, std::string key);
+
 inline Image& MakePicture(Scene& scene, Node& parent, std::string name, std::string style, std::string picture) {
   Node& node = Make(scene, parent, std::move(name), std::move(style));
   Image& image = node.addImage();

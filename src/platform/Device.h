@@ -1,8 +1,9 @@
 #pragma once
 // The device: system language, vibration, keeping the screen awake, frame
-// rate target and screen height.
+// rate target, screen height and how the screen writes large numbers.
 
 #include <string>
+#include <string_view>
 
 namespace tt::platform {
 
@@ -15,6 +16,9 @@ class Device {
   virtual void setKeepAwake(bool keepAwake) = 0;
   virtual void setTargetFrameRate(int framesPerSecond) = 0;
   virtual float screenHeight() const = 0;
+  // How large numbers are shown: "letters" (the game's suffixes) or
+  // "scientific". Display only: the game's texts keep the suffix form.
+  virtual void setNumberNotation(std::string_view notation) = 0;
 };
 
 }  // namespace tt::platform

@@ -78,8 +78,10 @@ bool Localisation::setLanguage(std::string_view language) {
   return true;
 }
 
-const Localisation::Table* Localisation::current() const {
-  auto it = tables_.find(language_);
+const Localisation::Table* Localisation::current() const { return tableOf(language_); }
+
+const Localisation::Table* Localisation::tableOf(std::string_view language) const {
+  auto it = tables_.find(std::string(language));
   return it == tables_.end() ? nullptr : &it->second;
 }
 

@@ -48,8 +48,11 @@ class Localisation {
   bool has(std::string_view key) const;
   std::string text(std::string_view key) const;
 
- private:
   using Table = std::unordered_map<std::string, std::string>;
+  // The key → text table of a language; null when it has none.
+  const Table* tableOf(std::string_view language) const;
+
+ private:
   const Table* current() const;
 
   std::string directory_;

@@ -1,6 +1,8 @@
 #include "presentation/SettingsWindow.h"
 
 #include "platform/Scene.h"
+#include "presentation/Language.h"
+#include "presentation/Retranslation.h"
 #include "state/Flags.h"
 #include "state/Keys.h"
 
@@ -33,10 +35,13 @@ void SettingsWindow::OnEnable() {
   if (store.getFloat(keys::kSound) == 0) store.setFloat(keys::kSound, 1);
   if (music) music->setValue(store.getFloat(keys::kMusic));
   if (sound) sound->setValue(store.getFloat(keys::kSound));
+  ShowLanguage();
+  ShowNotation();
   IfInOut();
 }
 
 void SettingsWindow::Start() {
+  TellNotation();
   ApplySoundVolume();
   if (_audio) {
     _audio->setVolume(services().store->getFloat(keys::kMusic));
@@ -45,7 +50,8 @@ void SettingsWindow::Start() {
 }
 
 void SettingsWindow::remapReferences(const NodeMap& map) {
-  for (Node** n : {&notif_on, &notif_off, &vibro_on, &vibro_off, &btn_google_in, &btn_google_out, &btn_achievements}) {
+  for (Node** n : {&notif_on, &notif_off, &vibro_on, &vibro_off, &btn_google_in, &btn_google_out, &btn_achievements,
+                   &lang_device, &lang_english, &lang_russian, &notation_letters, &notation_scientific}) {
     map.remap(*n);
   }
   if (music) {
@@ -117,6 +123,51 @@ void SettingsWindow::IfInOut() {
   if (btn_achievements) btn_achievements->setActive(signedIn);
 }
 
+void SettingsWindow::ShowLanguage() {
+  const std::string_view choice = presentation::LanguageChoice(*services().store);
+  showOption(lang_device, choice == presentation::kAsDevice);
+  showOption(lang_english, choice == presentation::kEnglish);
+  showOption(lang_russian, choice == presentation::kRussian);
+}
+
+void SettingsWindow::ChooseLanguage(std::string_view choice) {
+  services().store->setString(keys::kLanguage, choice);
+  ShowLanguage();
+  Localisation* localisation = services().localisation;
+  if (!localisation) return;
+  const std::string before = localisation->language();
+  if (!presentation::ApplyLanguage(services())) return;
+  const presentation::Retranslation retranslation(*localisation, before, localisation->language());
+  presentation::RetranslateLabels(scene(), retranslation);
+  if (onLanguageSwitched) onLanguageSwitched(retranslation);
+}
+
+void SettingsWindow::LanguageDevice() { ChooseLanguage(presentation::kAsDevice); }
+void SettingsWindow::LanguageEnglish() { ChooseLanguage(presentation::kEnglish); }
+void SettingsWindow::LanguageRussian() { ChooseLanguage(presentation::kRussian); }
+
+void SettingsWindow::ShowNotation() {
+  const bool scientific = services().store->viewString(keys::kNotation) == kScientific;
+  showOption(notation_scientific, scientific);
+  showOption(notation_letters, !scientific);
+}
+
+// Only the screen changes: what the game holds and saves keeps its suffixes.
+void SettingsWindow::ChooseNotation(std::string_view notation) {
+  const std::string_view chosen = notation == kScientific ? kScientific : kLetters;
+  services().store->setString(keys::kNotation, chosen);
+  ShowNotation();
+  TellNotation();
+}
+
+void SettingsWindow::TellNotation() {
+  const bool scientific = services().store->viewString(keys::kNotation) == kScientific;
+  if (Device* device = services().device) device->setNumberNotation(scientific ? kScientific : kLetters);
+}
+
+void SettingsWindow::NotationLetters() { ChooseNotation(kLetters); }
+void SettingsWindow::NotationScientific() { ChooseNotation(kScientific); }
+
 void SettingsWindow::RegisterCommands(Commands& commands) {
   using S = SettingsWindow;
   commands.add("SettingsWindow.NotifOn", &S::NotifOn);
@@ -127,6 +178,11 @@ void SettingsWindow::RegisterCommands(Commands& commands) {
   commands.add("SettingsWindow.ChangeSound", &S::ChangeSound);
   commands.add("SettingsWindow.AchievementsOpen", &S::AchievementsOpen);
   commands.add("SettingsWindow.IfInOut", &S::IfInOut);
+  commands.add("SettingsWindow.LanguageDevice", &S::LanguageDevice);
+  commands.add("SettingsWindow.LanguageEnglish", &S::LanguageEnglish);
+  commands.add("SettingsWindow.LanguageRussian", &S::LanguageRussian);
+  commands.add("SettingsWindow.NotationLetters", &S::NotationLetters);
+  commands.add("SettingsWindow.NotationScientific", &S::NotationScientific);
 }
 
 }  // namespace tt

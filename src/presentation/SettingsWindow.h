@@ -1,8 +1,10 @@
 #pragma once
 // The settings window: reminders and vibration on or off, music and sound
-// volume, and the game-services sign-in and achievement list. Built with the
-// scene's sound sources, whose volume the sound slider sets.
+// volume, the language of the texts, how large numbers are written, and the
+// game-services sign-in and achievement list. Built with the scene's sound
+// sources, whose volume the sound slider sets.
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +13,10 @@
 #include "platform/Node.h"
 
 namespace tt {
+
+namespace presentation {
+class Retranslation;
+}
 
 class SettingsWindow : public Component {
  public:
@@ -28,6 +34,16 @@ class SettingsWindow : public Component {
   Node* btn_google_out = nullptr;
   Node* btn_achievements = nullptr;
   AudioSource* _audio = nullptr;  // the music
+  // Language options: as the device, English, Russian; notation options:
+  // suffix letters, scientific. Built like the option buttons above.
+  Node* lang_device = nullptr;
+  Node* lang_english = nullptr;
+  Node* lang_russian = nullptr;
+  Node* notation_letters = nullptr;
+  Node* notation_scientific = nullptr;
+  // After a language switch has re-written the scene's labels: the texts the
+  // game keeps outside labels follow (handed the switch's translation).
+  std::function<void(const presentation::Retranslation&)> onLanguageSwitched;
 
   // The volume the sliders store for 0: a stored 0 means "never set".
   static constexpr float kSilent = 0.001f;
@@ -45,6 +61,14 @@ class SettingsWindow : public Component {
   void ChangeSound(float value);
   void AchievementsOpen();
   void IfInOut();
+  void LanguageDevice();
+  void LanguageEnglish();
+  void LanguageRussian();
+  void NotationLetters();
+  void NotationScientific();
+
+  static constexpr std::string_view kScientific = "scientific";
+  static constexpr std::string_view kLetters = "letters";
 
   static void RegisterCommands(Commands& commands);
 
@@ -53,6 +77,11 @@ class SettingsWindow : public Component {
   bool enabledOnce_ = false;
   void ShowChoice(Node* chosen, Node* other);
   void ApplySoundVolume();
+  void ShowLanguage();
+  void ShowNotation();
+  void ChooseLanguage(std::string_view choice);
+  void ChooseNotation(std::string_view notation);
+  void TellNotation();
 };
 
 }  // namespace tt

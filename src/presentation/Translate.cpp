@@ -2,6 +2,7 @@
 
 #include "platform/Node.h"
 #include "platform/Services.h"
+#include "presentation/Language.h"
 
 namespace tt {
 
@@ -9,11 +10,7 @@ bool Translate::isKey(std::string_view text) { return text.size() >= 2 && text.s
 
 void Translate::Awake() {
   if (!_text) _text = node().label();
-  Localisation* localisation = services().localisation;
-  if (!localisation) return;
-  const Device* device = services().device;
-  const bool russian = device && device->systemLanguage() == "Russian";
-  localisation->setLanguage(russian ? "Russian" : "English");
+  presentation::ApplyLanguage(services());
 }
 
 void Translate::remapReferences(const NodeMap& map) {
@@ -28,8 +25,17 @@ void Translate::OnEnable() {
   // Our own earlier translation may itself begin with "Lo"; it stays as it is.
   if (!translated_.empty() && text == translated_) return;
   if (!isKey(text)) return;
+  key_ = text;
   translated_ = localisation->text(text);
   _text->setText(translated_);
+}
+
+bool Translate::Retranslate() {
+  Localisation* localisation = services().localisation;
+  if (!_text || !localisation || key_.empty() || _text->text() != translated_) return false;
+  translated_ = localisation->text(key_);
+  _text->setText(translated_);
+  return true;
 }
 
 }  // namespace tt

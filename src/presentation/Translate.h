@@ -1,6 +1,6 @@
 #pragma once
 // Shows a label whose text is a localisation key ("Localization.rank") in the
-// current language, which follows the device's system language.
+// current language: the player's choice, or the device's system language.
 
 #include <string>
 #include <string_view>
@@ -19,10 +19,18 @@ class Translate : public Component {
   void OnEnable() override;
   void remapReferences(const NodeMap& map) override;
 
+  // After a language switch: a label that still shows its key's text shows
+  // it in the new language (true). False for one that never translated, or
+  // whose text the game has since written over.
+  bool Retranslate();
+  // The key this label shows, once it has translated.
+  const std::string& key() const { return key_; }
+
   // Whether a label text is a key to replace: it begins with "Lo".
   static bool isKey(std::string_view text);
 
  private:
+  std::string key_;         // the key it replaced
   std::string translated_;  // what this component last wrote
 };
 

@@ -165,5 +165,7 @@ inline constexpr std::string_view kVibro = "vibro";                 // flag
 inline constexpr std::string_view kMusic = "Music";                 // float
 inline constexpr std::string_view kSound = "Sound";                 // float
 inline constexpr std::string_view kGoogleOnStart = "GoogleOnStart"; // flag
+inline constexpr std::string_view kLanguage = "Language";           // string: "English", "Russian"; else the device's
+inline constexpr std::string_view kNotation = "Notation";           // string: "scientific"; else suffix letters
 
 }  // namespace tt::state::keys

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
+
+#include "missions/MissionBehaviour.h"
 #include "state/Keys.h"
 #include "support/GameHarness.h"
 
@@ -95,6 +99,106 @@ TEST(Settings, AchievementsAreReportedOnceEvenWhenSignedOutFirst) {
   m.SetAchivement("achievement_card_19", 100);
   ASSERT_EQ(game.services().gameServices.reports().size(), 1u);
   EXPECT_EQ(game.services().gameServices.reports()[0].first, "achievement_card_19");
+}
+
+// The scene's label texts that belong to `language` only: a table text the
+// other language writes differently.
+std::vector<std::string> TextsOnlyIn(GameHarness& game, std::string_view language, std::string_view other) {
+  const Localisation& texts = game.services().localisation;
+  const auto* own = texts.tableOf(language);
+  const auto* theirs = texts.tableOf(other);
+  std::set<std::string> only;
+  for (const auto& [key, text] : *own) {
+    auto it = theirs->find(key);
+    if (it != theirs->end() && it->second != text) only.insert(text);
+  }
+  for (const auto& [key, text] : *theirs) only.erase(text);  // written alike in both somewhere
+  std::vector<std::string> found;
+  std::function<void(const Node&)> walk = [&](const Node& node) {
+    if (const Label* label = node.label(); label && only.count(label->text())) found.push_back(node.name() + ": " + label->text());
+    for (const auto& child : node.children()) walk(*child);
+  };
+  walk(game.scene().root());
+  return found;
+}
+
+TEST(Settings, TheLanguageChoiceOverridesTheDeviceAndOpensTheGameInIt) {
+  struct Case {
+    const char* device;
+    const char* stored;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"English", "", "English"},         {"Russian", "", "Russian"},
+      {"French", "", "English"},          {"French", "device", "English"},
+      {"Russian", "English", "English"},  {"English", "Russian", "Russian"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.device) + " / " + c.stored);
+    GameHarness game({.start = false});
+    game.services().device.setSystemLanguage(c.device);
+    if (*c.stored) game.store().setString(keys::kLanguage, c.stored);
+    game.start();
+    game.frames(1);
+    EXPECT_EQ(game.services().localisation.language(), c.shown);
+    EXPECT_EQ(game.text("Settings_title"), c.shown == std::string("Russian") ? "Настройки" : "Settings");
+    const char* chosen = std::string(c.stored) == "English" ? "Language_english"
+                         : std::string(c.stored) == "Russian" ? "Language_russian" : "Language_device";
+    EXPECT_TRUE(marked(game, chosen));
+  }
+}
+
+TEST(Settings, SwitchingTheLanguageRewritesEveryTextAtOnceAndIsKept) {
+  GameHarness game;
+  game.frames(2);
+  ASSERT_TRUE(game.tap("Level"));
+  ASSERT_TRUE(game.tap("Button_settings"));
+  game.seconds(0.4);
+  ASSERT_TRUE(TextsOnlyIn(game, "Russian", "English").empty());
+  ASSERT_FALSE(TextsOnlyIn(game, "English", "Russian").empty());
+  auto* mission = game.scene().findComponent<MissionBehaviour>();
+  ASSERT_NE(mission, nullptr);
+  const std::string englishMission = mission->discribeMission;
+
+  ASSERT_TRUE(game.tap("Language_russian"));
+  EXPECT_EQ(game.services().localisation.language(), "Russian");
+  EXPECT_EQ(game.store().getString(keys::kLanguage), "Russian");
+  EXPECT_TRUE(marked(game, "Language_russian"));
+  EXPECT_FALSE(marked(game, "Language_device"));
+  EXPECT_EQ(TextsOnlyIn(game, "English", "Russian"), std::vector<std::string>{});
+  EXPECT_NE(mission->discribeMission, englishMission);
+  EXPECT_EQ(game.text("Level_rank").substr(0, 8), "Ранг");
+
+  game.restart();
+  game.frames(2);
+  EXPECT_EQ(game.services().localisation.language(), "Russian");
+  EXPECT_EQ(TextsOnlyIn(game, "English", "Russian"), std::vector<std::string>{});
+
+  game.manager().OpenSettings();
+  game.seconds(0.4);
+  ASSERT_TRUE(game.tap("Language_device"));
+  EXPECT_EQ(game.services().localisation.language(), "English");
+  EXPECT_EQ(TextsOnlyIn(game, "Russian", "English"), std::vector<std::string>{});
+  EXPECT_EQ(game.scene().findComponent<MissionBehaviour>()->discribeMission, englishMission);
+}
+
+TEST(Settings, TheNotationIsToldToTheScreenAndChangesNoText) {
+  GameHarness game;
+  game.frames(2);
+  EXPECT_EQ(game.services().device.numberNotation(), "letters");
+  EXPECT_EQ(game.store().getString(keys::kNotation), "") << "nothing is written until the player chooses";
+  game.manager().OpenSettings();
+  game.seconds(0.4);
+  const std::string comrades = game.text("All_comrades");
+  ASSERT_TRUE(game.tap("Notation_scientific"));
+  EXPECT_EQ(game.services().device.numberNotation(), "scientific");
+  EXPECT_TRUE(marked(game, "Notation_scientific"));
+  EXPECT_FALSE(marked(game, "Notation_letters"));
+  EXPECT_EQ(game.text("All_comrades"), comrades);
+  game.restart();
+  game.frames(1);
+  EXPECT_EQ(game.services().device.numberNotation(), "scientific");
+  EXPECT_TRUE(marked(game, "Notation_scientific"));
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ import './styles/ads.css';
 import './styles/shop.css';
 import './styles/overlays.css';
 import './styles/notices.css';
+import './styles/settings.css';
 
 const resources = resourcesJson as unknown as ResourceMap & { sounds: Record<string, SoundRecipe> };
 

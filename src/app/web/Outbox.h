@@ -16,10 +16,11 @@ struct Outbox {
   std::vector<std::string> log;
   bool vibrate = false;
   int keepAwake = -1;  // -1 unchanged, else 0 / 1
+  std::string notation;  // "" unchanged
 
   bool empty() const {
     return sounds.empty() && notifications.empty() && ads.empty() && achievements.empty() && log.empty() &&
-           !vibrate && keepAwake < 0;
+           !vibrate && keepAwake < 0 && notation.empty();
   }
   void clear() { *this = Outbox{}; }
 };

@@ -181,6 +181,7 @@ std::string WebGame::drain() {
   rawList("log", outbox_.log);
   if (outbox_.vibrate) json.key("vibrate").value(true);
   if (outbox_.keepAwake >= 0) json.key("keepAwake").value(outbox_.keepAwake == 1);
+  if (!outbox_.notation.empty()) json.key("notation").value(outbox_.notation);
   json.endObject();
   outbox_.clear();
   return out;

@@ -45,6 +45,7 @@ class WebDevice final : public platform::Device {
   // The page draws at the display's rate; the target is only a hint there.
   void setTargetFrameRate(int) override {}
   float screenHeight() const override { return screenHeight_; }
+  void setNumberNotation(std::string_view notation) override { out_.notation = notation; }
 
  private:
   Outbox& out_;

@@ -14,12 +14,14 @@ class HeadlessDevice final : public Device {
   void setKeepAwake(bool keepAwake) override { keepAwake_ = keepAwake; }
   void setTargetFrameRate(int framesPerSecond) override { frameRate_ = framesPerSecond; }
   float screenHeight() const override { return screenHeight_; }
+  void setNumberNotation(std::string_view notation) override { notation_ = notation; }
 
   void setSystemLanguage(std::string language) { language_ = std::move(language); }
   void setScreenHeight(float height) { screenHeight_ = height; }
   int vibrations() const { return vibrations_; }
   bool keepAwake() const { return keepAwake_; }
   int targetFrameRate() const { return frameRate_; }
+  const std::string& numberNotation() const { return notation_; }
 
  private:
   std::string language_ = "English";
@@ -27,6 +29,7 @@ class HeadlessDevice final : public Device {
   int vibrations_ = 0;
   bool keepAwake_ = false;
   int frameRate_ = 0;
+  std::string notation_;
 };
 
 }  // namespace tt::platform

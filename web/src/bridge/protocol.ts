@@ -83,6 +83,8 @@ export interface ChangeList {
   sounds?: SoundEvent[];
   vibrate?: boolean;
   keepAwake?: boolean;
+  /** How large numbers are shown from now on (the game's texts keep their suffixes). */
+  notation?: 'letters' | 'scientific';
   notifications?: NotificationEvent[];
   ads?: AdEvent[];
   achievements?: AchievementEvent[];

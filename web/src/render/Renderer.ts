@@ -3,6 +3,7 @@
 // callbacks; the renderer itself decides nothing about the game.
 
 import type { ChangeList, NodeKind, NodeProps, NodeRecord, Rgba, Vec3 } from '../bridge/protocol';
+import { type Notation, shownText } from './notation';
 import { fillClip, Pictures } from './pictures';
 
 export interface InputSink {
@@ -72,6 +73,7 @@ export class Renderer {
   private stageBox: DOMRect | null = null;
   /** The tab page that is open (style key tab-page), shown on the stage as data-open-tab. */
   private openTab: View | null = null;
+  private notation: Notation = 'letters';
 
   constructor(
     private readonly root: HTMLElement,
@@ -113,7 +115,17 @@ export class Renderer {
       }
     }
     if (list.destroyed) for (const id of list.destroyed) this.destroy(id);
+    if (list.notation) this.setNotation(list.notation);
     this.windows?.sync();
+  }
+
+  /** Writes every shown number again in `notation`; the game's texts stay as they are. */
+  setNotation(notation: Notation): void {
+    if (notation === this.notation) return;
+    this.notation = notation;
+    for (const view of this.views.values()) {
+      if (view.txt && view.text !== null) view.txt.textContent = shownText(view.text, notation);
+    }
   }
 
   /**
@@ -225,6 +237,8 @@ export class Renderer {
   private retype(old: View, kind: NodeKind): View {
     const view = this.makeView(old.id, kind, {});
     for (const child of Array.from(old.el.children)) if ((child as HTMLElement).dataset.id) view.el.append(child);
+    const name = old.el.getAttribute('aria-label');
+    if (name !== null) view.el.setAttribute('aria-label', name);
     old.el.replaceWith(view.el);
     this.views.set(old.id, view);
     return view;
@@ -277,6 +291,17 @@ export class Renderer {
     return view;
   }
 
+  /**
+   * A control that shows only a picture has a label that the page does not
+   * draw: its text becomes the control's accessible name (the range input's,
+   * for a slider).
+   */
+  private nameParent(view: View, name: string): void {
+    const parent = this.views.get(Number(view.el.parentElement?.dataset.id));
+    if (!parent) return;
+    (parent.input ?? parent.el).setAttribute('aria-label', name);
+  }
+
   private pictureLayer(view: View): HTMLElement {
     if (!view.pic) {
       view.pic = document.createElement('span');
@@ -314,7 +339,8 @@ export class Renderer {
     if (p.active !== undefined) el.hidden = !p.active;
     if (p.text !== undefined && p.text !== view.text) {
       view.text = p.text;
-      this.textLayer(view).textContent = p.text;
+      this.textLayer(view).textContent = shownText(p.text, this.notation);
+      if (el.dataset.style === 'spoken-name') this.nameParent(view, p.text);
     }
     if (p.textColour !== undefined) {
       const txt = this.textLayer(view);

@@ -43,8 +43,7 @@ async function waitForAmount(page, selector, min, max = min, timeout = 10_000) {
         return { text: document.querySelector(sel)?.textContent.trim(), frames, framesHalfSecondLater: window.__tuber?.state?.frames, paused, quit, scene, visibility: document.visibilityState };
       }, selector)
       .catch((e) => String(e));
-    error.message += `\nwaiting for ${selector} in [${min}, ${max}]; the page: ${JSON.stringify(seen)}`;
-    throw error;
+    throw new Error(`waiting for ${selector} in [${min}, ${max}]; the page: ${JSON.stringify(seen)}`, { cause: error });
   });
 }
 

@@ -83,6 +83,35 @@ test('a finger drag scrolls the grown table, the wheel too, and the card it brin
   await context.close();
 });
 
+test('a finger lifted without a click still presses; a drag that scrolls presses nothing', async () => {
+  const { context, log, page } = await grownGame();
+  const fill = (n) => page.evaluate((sel) => Number(document.querySelector(sel)?.dataset.fill ?? 0), `[data-name="Card_${n}"] [data-name="Cycle_fill"]`);
+  const running = (n) =>
+    page.waitForFunction((sel) => Number(document.querySelector(sel)?.dataset.fill ?? 0) > 0, `[data-name="Card_${n}"] [data-name="Cycle_fill"]`, { timeout: 5_000 });
+
+  // A phone's browser makes no click of a touch held past its long-press time
+  // (headless chromium always does, so the finger is played here as the
+  // pointer events alone); the game still takes it.
+  await page.locator('[data-name="Card_1"] [data-name="Panel"]').evaluate((el) => {
+    const r = el.getBoundingClientRect();
+    const at = { bubbles: true, cancelable: true, pointerId: 7, pointerType: 'touch', isPrimary: true, button: 0, clientX: r.left + r.width / 2, clientY: r.top + r.height / 2 };
+    el.dispatchEvent(new PointerEvent('pointerdown', at));
+    el.dispatchEvent(new PointerEvent('pointerup', at));
+  });
+  await running(1);
+
+  // A drag that starts on the second producer's panel scrolls the table and starts nothing there.
+  const tab = '[data-name="Tab_1"]';
+  const r = await page.locator('[data-name="Card_2"] [data-name="Panel"]').evaluate((el) => el.getBoundingClientRect().toJSON());
+  const x = r.left + r.width / 2;
+  await drag(page, { x, y: r.top + r.height / 2 }, { x, y: r.top + r.height / 2 - 200 });
+  await page.waitForFunction((sel) => document.querySelector(sel).scrollTop > 50, tab, { timeout: 5_000 });
+  await page.waitForTimeout(300);
+  assert.equal(await fill(2), 0, 'the dragged-over producer runs no cycle');
+  assert.deepEqual(log.errors, []);
+  await context.close();
+});
+
 test('a window taller than a small phone scrolls with a finger and the wheel', async () => {
   const { context, log, page } = await grownGame({ width: 320, height: 568 });
   await openWindow(page, 'Button_comrades', 'UpdateComrades');

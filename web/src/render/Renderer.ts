@@ -5,6 +5,7 @@
 import type { ChangeList, NodeKind, NodeProps, NodeRecord, Rgba, Vec3 } from '../bridge/protocol';
 import { type Notation, shownText } from './notation';
 import { fillClip, Pictures } from './pictures';
+import { ButtonPresses } from '../input/ButtonPresses';
 
 export interface InputSink {
   tap(id: number): void;
@@ -81,7 +82,7 @@ export class Renderer {
     private readonly input: InputSink,
     private readonly windows: WindowWatcher | null = null,
   ) {
-    root.addEventListener('click', (event) => this.onClick(event));
+    new ButtonPresses(root, (button) => this.input.tap(Number(button.dataset.id)));
     root.addEventListener('input', (event) => this.onInput(event));
     // Scrolling moves what the engine may ask about; scroll events do not bubble.
     root.addEventListener('scroll', () => this.layoutChanged(), { capture: true, passive: true });
@@ -552,13 +553,6 @@ export class Renderer {
       delete this.root.dataset.openTab;
     }
     view.el.remove();
-  }
-
-  private onClick(event: Event): void {
-    const target = event.target as HTMLElement | null;
-    const button = target?.closest<HTMLButtonElement>('button[data-id]');
-    if (!button || !this.root.contains(button) || button.disabled) return;
-    this.input.tap(Number(button.dataset.id));
   }
 
   private onInput(event: Event): void {

@@ -8,6 +8,7 @@
 #include "content/Content.h"
 #include "lifecycle/GamesManager.h"
 #include "lifecycle/SceneBuilding.h"
+#include "lifecycle/SpokenNames.h"
 #include "missions/MissionsView.h"
 #include "platform/pool/FlyObjects.h"
 #include "platform/pool/GameObjectPool.h"
@@ -41,6 +42,7 @@ void BuildGameScene(Scene& scene, const content::Content& content) {
   // Above the windows, so a ringing call shows over an open one.
   comrades::BuildCall(scene, canvas, manager);
   gamescene::BuildTemplates(scene, camera, manager);
+  gamescene::NameControls(scene);
 
   // The configured achievement identifiers of the game services.
   manager.achive_1_biom = "achievement_potato_1";

@@ -301,6 +301,8 @@ export class Renderer {
     const parent = this.views.get(Number(view.el.parentElement?.dataset.id));
     if (!parent) return;
     (parent.input ?? parent.el).setAttribute('aria-label', name);
+    // A plain box (a counter) is named as a group, so its figures read with its name.
+    if (parent.kind !== 'button' && !parent.input) parent.el.setAttribute('role', 'group');
   }
 
   private pictureLayer(view: View): HTMLElement {

@@ -1,0 +1,65 @@
+#include "lifecycle/SpokenNames.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "content/Content.h"
+#include "lifecycle/SceneBuilding.h"
+
+namespace tt::gamescene {
+
+namespace {
+
+// By scene name. Producers' nodes repeat their names on every card.
+const std::unordered_map<std::string_view, std::string_view>& NamedControls() {
+  static const std::unordered_map<std::string_view, std::string_view> names = {
+      {"Button_ads", "Localization.a11y_video"},
+      {"Button_comrades", "Localization.a11y_comrades"},
+      {"Button_all_cards", "Localization.a11y_cards"},
+      {"Button_shop", "Localization.a11y_shop"},
+      {"OI_counter_shop", "Localization.a11y_more_oi"},
+      {"Gold_counter_shop", "Localization.a11y_more_gold"},
+      {"Comrades_counter_shop", "Localization.a11y_more_comrades"},
+      {"OI_counter", "Localization.a11y_counter_oi"},
+      {"Gold_counter", "Localization.a11y_counter_gold"},
+      {"Comrades_counter", "Localization.a11y_counter_comrades"},
+      {"Panel", "Localization.a11y_harvest"},
+      {"OI_badge", "Localization.a11y_collect_oi"},
+      {"Card_not_found", "Localization.a11y_card_not_found"},
+  };
+  return names;
+}
+
+// By style key: the same control in every window.
+const std::unordered_map<std::string_view, std::string_view>& StyledControls() {
+  static const std::unordered_map<std::string_view, std::string_view> names = {
+      {"close-button", "Localization.a11y_close"},
+  };
+  return names;
+}
+
+}  // namespace
+
+void NameControls(Scene& scene) {
+  std::vector<std::pair<Node*, std::string>> named;
+  std::function<void(Node&)> walk = [&](Node& node) {
+    if (auto it = NamedControls().find(node.name()); it != NamedControls().end()) {
+      named.emplace_back(&node, std::string(it->second));
+    } else if (auto styled = StyledControls().find(node.style()); styled != StyledControls().end()) {
+      named.emplace_back(&node, std::string(styled->second));
+    }
+    for (const auto& child : node.children()) walk(*child);
+  };
+  walk(scene.root());
+  // A biome's tab says the biome's name: its first producer's industry.
+  for (int biome = 1; biome <= content::kBiomeCount; ++biome) {
+    if (Node* tab = scene.find("Button_tab_" + std::to_string(biome))) {
+      named.emplace_back(tab, "Card_" + std::to_string(content::FirstProducerIndex(biome) + 1) + "_descriptionIndustry");
+    }
+  }
+  for (auto& [node, key] : named) scenebuild::MakeSpokenName(scene, *node, std::move(key));
+}
+
+}  // namespace tt::gamescene

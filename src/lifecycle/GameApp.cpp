@@ -15,6 +15,7 @@
 #include "missions/MissionsCommands.h"
 #include "progression/ProgressionCommands.h"
 #include "shop/ShopCommands.h"
+#include "presentation/Language.h"
 #include "presentation/PlaySound.h"
 #include "presentation/SettingsWindow.h"
 #include "production/ObjectBehaviour.h"
@@ -24,8 +25,8 @@ namespace tt {
 namespace {
 
 // The game's texts: the tables loaded and checked with the content, in the
-// device's language (the manager writes localised texts before any label
-// translates itself).
+// player's chosen language or the device's (the manager writes localised
+// texts before any label translates itself).
 void PrepareLocalisation(platform::Services& services, const content::Content& content) {
   Localisation* localisation = services.localisation;
   if (!localisation) return;
@@ -33,8 +34,7 @@ void PrepareLocalisation(platform::Services& services, const content::Content& c
     const std::string_view language = Localisation::LanguageOfCode(code);
     if (!language.empty()) localisation->setTable(language, table);
   }
-  const bool russian = services.device && services.device->systemLanguage() == "Russian";
-  localisation->setLanguage(russian ? "Russian" : "English");
+  presentation::ApplyLanguage(services);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "content/Content.h"
 #include "lifecycle/SceneBuilding.h"
+#include "presentation/Translate.h"
 
 namespace tt::gamescene {
 
@@ -28,6 +29,12 @@ const std::unordered_map<std::string_view, std::string_view>& NamedControls() {
       {"Panel", "Localization.a11y_harvest"},
       {"OI_badge", "Localization.a11y_collect_oi"},
       {"Card_not_found", "Localization.a11y_card_not_found"},
+      {"Button_comrades_shop", "Localization.a11y_shop"},
+      {"Shop_card_free_buy", "Localization.a11y_take_free"},
+      {"Special_info", "Localization.a11y_info"},
+      {"SuperItem_info", "Localization.a11y_info"},
+      {"Reward_chest", "Localization.a11y_open_chest"},
+      {"Reward_tap", "Localization.a11y_next_reward"},
   };
   return names;
 }
@@ -40,6 +47,16 @@ const std::unordered_map<std::string_view, std::string_view>& StyledControls() {
   return names;
 }
 
+constexpr std::string_view kCollectionPrefix = "Collection_";
+
+// Controls named after what they show: a collection card says the card's name,
+// a shop offer's picture that it tells about the card.
+std::string PatternKey(std::string_view name) {
+  if (name.starts_with(kCollectionPrefix)) return std::string(name.substr(kCollectionPrefix.size())) + "_name";
+  if (name.starts_with("Shop_card_") && name.ends_with("_picture")) return "Localization.a11y_card_about";
+  return {};
+}
+
 }  // namespace
 
 void NameControls(Scene& scene) {
@@ -49,6 +66,8 @@ void NameControls(Scene& scene) {
       named.emplace_back(&node, std::string(it->second));
     } else if (auto styled = StyledControls().find(node.style()); styled != StyledControls().end()) {
       named.emplace_back(&node, std::string(styled->second));
+    } else if (std::string key = PatternKey(node.name()); !key.empty() && (node.button() || node.image())) {
+      named.emplace_back(&node, std::move(key));
     }
     for (const auto& child : node.children()) walk(*child);
   };
@@ -59,7 +78,16 @@ void NameControls(Scene& scene) {
       named.emplace_back(tab, "Card_" + std::to_string(content::FirstProducerIndex(biome) + 1) + "_descriptionIndustry");
     }
   }
-  for (auto& [node, key] : named) scenebuild::MakeSpokenName(scene, *node, std::move(key));
+  const Localisation* texts = scene.services().localisation;
+  for (auto& [node, key] : named) {
+    if (Translate::isKey(key) || !texts) {
+      scenebuild::MakeSpokenName(scene, *node, std::move(key));
+    } else {
+      // A card's own text (its key is no label key): written in the current
+      // language now; a language switch re-writes it like any shown text.
+      scenebuild::MakeLabel(scene, *node, node->name() + "_spoken", "spoken-name", texts->text(key));
+    }
+  }
 }
 
 }  // namespace tt::gamescene

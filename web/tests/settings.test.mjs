@@ -144,16 +144,38 @@ test('scientific notation changes how numbers read and nothing the game stores',
   await context.close();
 });
 
-test('the table and the settings name every shown control, in English and in Russian', async () => {
+// The windows of the main loop a tap on the table opens, by button and window.
+const WINDOWS = [
+  ['Button_shop', 'Shop'],
+  ['Button_all_cards', 'AllCards'],
+  ['Button_comrades', 'UpdateComrades'],
+];
+
+test('the table, its windows and the settings name every shown control, in English and in Russian', async () => {
   const { context } = await phoneContext(browser);
   const page = await openGame(context);
   await page.locator('[data-name="Cover_Front"]').waitFor({ state: 'hidden', timeout: 15_000 });
   const problems = async (where, onlyOther) => {
     const controls = await shownControls(page);
     assert.ok(controls.length >= 10, `${where} shows its controls (${controls.length})`);
-    return controls.filter((c) => c.name === '' || onlyOther.has(c.name)).map((c) => `${where}: ${c.role} "${c.name}" on ${c.scene}`);
+    const bad = (c) => c.name === '' || onlyOther.has(c.name) || c.name in english;
+    return controls.filter(bad).map((c) => `${where}: ${c.role} "${c.name}" on ${c.scene}`);
   };
-  const found = [...(await problems('English table', ONLY_RUSSIAN))];
+  const windows = async (language, onlyOther) => {
+    const list = [];
+    for (const [button, win] of WINDOWS) {
+      await tap(page, button);
+      await page.waitForFunction((name) => {
+        const el = document.querySelector(`[data-name="${name}"]`);
+        return el && !el.hasAttribute('data-closed') && el.checkVisibility();
+      }, win, { timeout: 10_000 });
+      list.push(...(await problems(`${language} ${win}`, onlyOther)));
+      await page.keyboard.press('Escape');
+      await page.waitForFunction((name) => document.querySelector(`[data-name="${name}"]`)?.hasAttribute('data-closed'), win, { timeout: 10_000 });
+    }
+    return list;
+  };
+  const found = [...(await problems('English table', ONLY_RUSSIAN)), ...(await windows('English', ONLY_RUSSIAN))];
   // The counters read with what they count.
   assert.ok((await namesOfGroups(page)).filter(Boolean).length >= 3, 'the counters are named groups');
   await openSettings(page);
@@ -169,7 +191,7 @@ test('the table and the settings name every shown control, in English and in Rus
   await page.waitForFunction(() => document.querySelector('[data-name="Settings"]')?.hasAttribute('data-closed'), null, { timeout: 10_000 });
   await page.keyboard.press('Escape');
   await page.waitForFunction(() => document.querySelector('[data-name="MainMenu"]')?.hasAttribute('data-closed'), null, { timeout: 10_000 });
-  found.push(...(await problems('Russian table', ONLY_ENGLISH)));
+  found.push(...(await problems('Russian table', ONLY_ENGLISH)), ...(await windows('Russian', ONLY_ENGLISH)));
   assert.deepEqual(found, []);
   await context.close();
 });

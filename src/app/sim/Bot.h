@@ -7,6 +7,8 @@
 // chest's claim and each step of the reveal to the close; the comrade
 // upgrades it can afford; a card it can promote, from the table and from the
 // collection; the rank-up indicator, the new-rank window and the level chest.
+// With offers: calls, their videos and the boost (BotAds.cpp), the shop and
+// the super item (BotShop.cpp).
 // It only taps buttons that are shown; the game decides what a tap does.
 
 #include <cstdint>

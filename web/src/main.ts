@@ -75,7 +75,7 @@ async function boot(): Promise<void> {
   whenGameSceneShown(() => install.gameStarted());
   const services = {
     audio: new Audio(resources.sounds ?? {}),
-    ads: createAds(overlays, (name, args) => bridge.adEvent(name, JSON.stringify(args))),
+    ads: createAds(overlays, (name, args) => bridge.adEvent(name, JSON.stringify(args)), texts),
     reminders,
     achievements,
     wakeLock: new WakeLock(),

@@ -195,3 +195,17 @@ test('the table, its windows and the settings name every shown control, in Engli
   assert.deepEqual(found, []);
   await context.close();
 });
+
+test("the stand-in video speaks the player's language", async () => {
+  const { context } = await phoneContext(browser);
+  const page = await openGame(context);
+  await seedAndReload(page, [['string', 'Language', 'Russian']]);
+  await page.evaluate(() => window.__tuber.requestAd('load'));
+  await page.waitForFunction(() => window.__tuber.adsLoaded(), null, { timeout: 15_000 });
+  assert.equal(await page.evaluate(() => window.__tuber.requestAd('show')), true);
+  const player = page.locator('[data-name="AdPlayer"]');
+  await player.waitFor({ state: 'visible', timeout: 10_000 });
+  assert.equal(await textOf(page, '.ad-title'), russian['Localization.ad_title']);
+  assert.equal(await page.locator('[data-name="AdClose"]').getAttribute('aria-label'), russian['Localization.ad_close']);
+  await context.close();
+});

@@ -33,10 +33,13 @@ export interface AdsProvider {
   handle(event: AdEvent): void;
 }
 
-type ProviderFactory = (host: HTMLElement, emit: AdSink) => AdsProvider;
+/** A text of the game's tables in the language the player reads (the key itself when there is none). */
+export type Texts = (key: string) => string;
+
+type ProviderFactory = (host: HTMLElement, emit: AdSink, texts: Texts) => AdsProvider;
 
 const PROVIDERS: Record<string, ProviderFactory> = {
-  'stand-in': (host, emit) => new StandInAds(host, emit),
+  'stand-in': (host, emit, texts) => new StandInAds(host, emit, texts),
 };
 
 function providerSetting(): string {
@@ -50,10 +53,10 @@ function providerSetting(): string {
 }
 
 /** The provider the settings name; an unknown name is reported and the stand-in serves. */
-export function createAds(host: HTMLElement, emit: AdSink, setting = providerSetting()): AdsProvider {
+export function createAds(host: HTMLElement, emit: AdSink, texts: Texts = (key) => key, setting = providerSetting()): AdsProvider {
   const factory = PROVIDERS[setting];
   if (!factory) console.warn(`No advertising provider named "${setting}"; the stand-in video serves`);
-  return (factory ?? PROVIDERS['stand-in'])(host, emit);
+  return (factory ?? PROVIDERS['stand-in'])(host, emit, texts);
 }
 
 export class StandInAds implements AdsProvider {
@@ -65,6 +68,7 @@ export class StandInAds implements AdsProvider {
   constructor(
     private readonly host: HTMLElement,
     private readonly emit: AdSink,
+    private readonly texts: Texts = (key) => key,
     private readonly shouldFail: () => boolean = adsShouldFail,
   ) {}
 
@@ -95,12 +99,12 @@ export class StandInAds implements AdsProvider {
     overlay.className = 'ad-player';
     overlay.dataset.name = 'AdPlayer';
     overlay.setAttribute('role', 'dialog');
-    overlay.setAttribute('aria-label', 'Video');
+    overlay.setAttribute('aria-label', this.texts('Localization.ad_video'));
     const screen = document.createElement('div');
     screen.className = 'ad-screen';
     const title = document.createElement('p');
     title.className = 'ad-title';
-    title.textContent = 'Sponsored video';
+    title.textContent = this.texts('Localization.ad_title');
     const countdown = document.createElement('p');
     countdown.className = 'ad-countdown';
     countdown.dataset.name = 'AdCountdown';
@@ -109,7 +113,7 @@ export class StandInAds implements AdsProvider {
     close.className = 'ad-close';
     close.dataset.name = 'AdClose';
     close.textContent = '✕';
-    close.setAttribute('aria-label', 'Close video');
+    close.setAttribute('aria-label', this.texts('Localization.ad_close'));
     screen.append(title, countdown);
     overlay.append(screen, close);
     this.host.append(overlay);
@@ -128,7 +132,7 @@ export class StandInAds implements AdsProvider {
         this.later(1000, tick);
         return;
       }
-      countdown.textContent = 'Reward granted';
+      countdown.textContent = this.texts('Localization.ad_rewarded');
       this.emit('rewarded', { type: 'Reward', amount: 1 });
       overlay.classList.add('ad-done');
     };

@@ -23,19 +23,26 @@ Retranslation::Retranslation(const Localisation& texts, std::string_view from, s
   const Localisation::Table* source = texts.tableOf(from);
   const Localisation::Table* target = texts.tableOf(to);
   if (!source || !target) return;
-  // The key each source text comes from: the shortest, then the first by name.
+  // The key each source text comes from (the shortest, then the first by
+  // name), and the key of its object form, if any.
   std::unordered_map<std::string_view, std::string_view> keyOf;
+  std::unordered_map<std::string_view, std::string_view> objectKeyOf;
   for (const auto& [key, text] : *source) {
     if (text.empty()) continue;
+    if (std::string_view(key).ends_with(kObjectForm)) objectKeyOf.emplace(text, key);
     auto [it, added] = keyOf.emplace(text, key);
     if (!added && (key.size() < it->second.size() || (key.size() == it->second.size() && key < it->second)))
       it->second = key;
   }
   for (const auto& [text, key] : keyOf) {
     auto translated = target->find(std::string(key));
-    if (translated == target->end() || translated->second == text) continue;
-    whole_.emplace(std::string(text), &translated->second);
-    phrases_[static_cast<unsigned char>(text.front())].push_back({std::string(text), &translated->second});
+    if (translated == target->end()) continue;
+    const std::string* inPhrase = &translated->second;
+    if (auto object = objectKeyOf.find(text); object != objectKeyOf.end()) {
+      if (auto form = target->find(std::string(object->second)); form != target->end()) inPhrase = &form->second;
+    }
+    if (translated->second != text) whole_.emplace(std::string(text), &translated->second);
+    if (*inPhrase != text) phrases_[static_cast<unsigned char>(text.front())].push_back({std::string(text), inPhrase});
   }
   for (auto& [first, list] : phrases_) {
     std::sort(list.begin(), list.end(), [](const Phrase& a, const Phrase& b) {

@@ -3,7 +3,9 @@
 // switch while the scene is up. A whole table text becomes its key's text in
 // the new language; a text the game composed from table texts ("Rank 12",
 // "Buy x1 Farmer", "+5/sec") has each table phrase, at word bounds, replaced.
-// Where several keys share a text, the shortest key's translation is used.
+// Where several keys share a text, a whole text takes the shortest key's
+// translation, and a phrase in a composed text that of its "_object" key when
+// there is one (the form the game writes after a verb).
 
 #include <string>
 #include <string_view>
@@ -27,6 +29,7 @@ class Retranslation {
     std::string from;
     const std::string* to;
   };
+  static constexpr std::string_view kObjectForm = "_object";
   std::unordered_map<std::string, const std::string*> whole_;
   // Phrases by their first byte, longest first.
   std::unordered_map<unsigned char, std::vector<Phrase>> phrases_;

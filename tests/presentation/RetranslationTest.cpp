@@ -27,7 +27,8 @@ TEST(Retranslation, WholeTextsAndPhrasesAtWordBounds) {
       {toRussian, "Loot box", "Сундук"},
       {toRussian, "Rank 12", "Ранг 12"},
       {toRussian, "+1.5K/sec", "+1.5K/сек"},
-      {toRussian, "Buy x1 Farmer", "Купить x1 Фермер"},  // a shared text takes its shortest key's translation
+      {toRussian, "Farmer", "Фермер"},                    // a whole text shared by keys: the shortest key's
+      {toRussian, "Buy x1 Farmer", "Купить x1 Фермера"},  // after a verb: the object form
       {toRussian, "3 h", "3 ч"},
       {toRussian, "Farmers", "Farmers"},  // inside a longer word: left alone
       {toRussian, "Farmer's", "Farmer's"},

@@ -4,6 +4,7 @@
 #include "chests/RewardView.h"
 #include "lifecycle/GamesManager.h"
 #include "lifecycle/SceneBuilding.h"
+#include "presentation/AmbientEffects.h"
 #include "presentation/ScaleOnEnabled.h"
 
 namespace tt::chests {
@@ -64,6 +65,7 @@ void BuildRewardWindow(Scene& scene, Node& windows, GamesManager& manager) {
 
   Node& reveal = Make(scene, panel, "Reward_reveal", "reward-reveal");
   v.reveal = &reveal;
+  presentation::AddLight(scene, reveal, "Reward_light");
   Image& back = MakePicture(scene, reveal, "Reward_chest_back", "reward-chest-back", "chest_1_1");
   Node& chest = MakeButton(scene, back.node(), "Reward_chest", "reward-chest", "chest_1");
   chest.button()->bind(*manager.cam, "GamesManager.OpenChestAnimation");

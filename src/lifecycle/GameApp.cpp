@@ -17,6 +17,7 @@
 #include "shop/ShopCommands.h"
 #include "presentation/Language.h"
 #include "presentation/PlaySound.h"
+#include "presentation/MotionSetting.h"
 #include "presentation/SettingsWindow.h"
 #include "production/ObjectBehaviour.h"
 
@@ -64,6 +65,7 @@ void GameApp::registerScenes() {
   ComradesUpdate::RegisterCommands(commands);
   PlaySound::RegisterCommands(commands);
   SettingsWindow::RegisterCommands(commands);
+  presentation::MotionSetting::RegisterCommands(commands);
   missions::RegisterCommands(commands);
   progression::RegisterCommands(commands);
   shop::RegisterCommands(commands);

@@ -12,6 +12,8 @@
 #include "missions/MissionsView.h"
 #include "platform/pool/FlyObjects.h"
 #include "platform/pool/GameObjectPool.h"
+#include "presentation/AmbientEffects.h"
+#include "presentation/MotionMark.h"
 #include "production/ObjectBehaviour.h"
 #include "production/ProducerView.h"
 #include "progression/BiomeButton.h"
@@ -42,6 +44,8 @@ void BuildGameScene(Scene& scene, const content::Content& content) {
   // Above the windows, so a ringing call shows over an open one.
   comrades::BuildCall(scene, canvas, manager);
   gamescene::BuildTemplates(scene, camera, manager);
+  canvas.addComponent<presentation::MotionMark>();
+  presentation::AddFrameRateLabel(scene, canvas);
   gamescene::NameControls(scene);
 
   // The configured achievement identifiers of the game services.

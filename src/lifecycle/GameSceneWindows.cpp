@@ -12,6 +12,7 @@
 #include "lifecycle/SceneBuilding.h"
 #include "chests/ChestsView.h"
 #include "missions/MissionsView.h"
+#include "presentation/MotionSetting.h"
 #include "presentation/PlaySound.h"
 #include "progression/NewRankView.h"
 #include "shop/ShopBuilder.h"
@@ -113,6 +114,7 @@ void BuildWindows(Scene& scene, Node& canvas, GamesManager& manager) {
   settings.onLanguageSwitched = [&scene](const presentation::Retranslation& retranslation) {
     FollowLanguageSwitch(scene, retranslation);
   };
+  presentation::MotionSetting::AddRow(scene);
   cards::BuildProducerCardWindow(scene, windows, manager);
   BuildMainMenu(scene, windows, manager);
   ads::BuildWatchAdWindow(scene, windows, manager);

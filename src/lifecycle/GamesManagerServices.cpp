@@ -7,6 +7,7 @@
 #include "lifecycle/GamesManager.h"
 #include "platform/Scene.h"
 #include "platform/pool/GameObjectPool.h"
+#include "presentation/Motion.h"
 #include "state/Keys.h"
 
 namespace tt {
@@ -54,14 +55,21 @@ Sequence GamesManager::CreateFlyObject(Node* obj, Node* whereStart, Node* whereE
   Random* random = services().random;
   constexpr int kIcons = 5;
   for (int i = 0; i < kIcons; ++i) {
-    Node* icon = SpawnEffect(*obj, scene().positionOf(*whereStart));
+    // With reduced motion the icons appear at the counter and fade there (the
+    // page fades them) instead of flying; the draws are made all the same.
+    const bool still = presentation::ReducedMotion(services());
+    Node* icon = SpawnEffect(*obj, scene().positionOf(still ? *whereEnd : *whereStart));
     if (icon) {
       tempFlyObj = icon;
-      icon->setRotation({0, 0, random ? random->range(0.0f, 360.0f) : 0});
+      const float angle = random ? random->range(0.0f, 360.0f) : 0;
       icon->setScale({0.3f, 0.3f, 1});
+      const float spin = random ? random->range(360.0f, 1440.0f) : 360;
+      icon->setRotation({0, 0, still ? 0 : angle});
       // The icon's own effect component hands it back to the pool after its lifetime.
-      scene().tweens().move(*icon, *whereEnd, 1);
-      scene().tweens().punchRotation(*icon, {0, 0, random ? random->range(360.0f, 1440.0f) : 360}, 1, 1, 1);
+      if (!still) {
+        scene().tweens().move(*icon, *whereEnd, 1);
+        scene().tweens().punchRotation(*icon, {0, 0, spin}, 1, 1, 1);
+      }
     }
     co_await wait(0.1f);
   }

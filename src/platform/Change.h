@@ -25,6 +25,7 @@ enum Change : std::uint32_t {
   kChangeStyle = 1u << 13,        // style key
   kChangeName = 1u << 14,         // scene name (the renderer shows it as data-name)
   kChangeParts = 1u << 15,        // a built-in part was added: send the whole record
+  kChangeLoop = 1u << 16,         // image's looped animation
 };
 
 }  // namespace tt::platform

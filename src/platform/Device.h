@@ -1,6 +1,8 @@
 #pragma once
 // The device: system language, vibration, keeping the screen awake, frame
-// rate target, screen height and how the screen writes large numbers.
+// rate target, screen height, how the screen writes large numbers, and
+// what the player asked the system for (less motion) or the page for (the
+// frame-rate label).
 
 #include <string>
 #include <string_view>
@@ -19,6 +21,10 @@ class Device {
   // How large numbers are shown: "letters" (the game's suffixes) or
   // "scientific". Display only: the game's texts keep the suffix form.
   virtual void setNumberNotation(std::string_view notation) = 0;
+  // The system's "reduce motion" accessibility setting.
+  virtual bool prefersReducedMotion() const { return false; }
+  // Whether the frame-rate label was asked for (a debugging aid).
+  virtual bool showsFrameRate() const { return false; }
 };
 
 }  // namespace tt::platform

@@ -59,6 +59,12 @@ void Image::setTextureOffset(Vec2 offset) {
   changed(kChangeImageState);
 }
 
+void Image::setLoop(std::optional<Loop> loop) {
+  if (loop == loop_) return;
+  loop_ = std::move(loop);
+  changed(kChangeLoop);
+}
+
 void Button::setInteractable(bool interactable) {
   if (interactable == interactable_) return;
   interactable_ = interactable;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,26 @@ class Label : public Part {
   Colour colour_ = Colour::white();
 };
 
+// A looped animation the page plays by itself, started once and run by the
+// browser's compositor: effects that run for as long as they are shown
+// (twinkling stars, a blinking light, a scrolling background) cost no message
+// and no page work per frame. Each key frame sets what it names and leaves
+// the rest to the frames around it.
+struct LoopFrame {
+  float offset = 0;               // 0 … 1 of the cycle
+  std::optional<float> scale;     // uniform scale of the picture
+  std::optional<float> opacity;   // 0 … 1
+  std::optional<float> shift;     // horizontal texture offset, in picture widths
+  bool operator==(const LoopFrame&) const = default;
+};
+
+struct Loop {
+  float duration = 1;  // seconds of one cycle
+  float delay = 0;     // seconds before the first cycle
+  std::vector<LoopFrame> frames;
+  bool operator==(const Loop&) const = default;
+};
+
 class Image : public Part {
  public:
   explicit Image(Node& node) : Part(node) {}
@@ -60,8 +81,11 @@ class Image : public Part {
   void setAcceptsTaps(bool accepts);
   Vec2 textureOffset() const { return textureOffset_; }
   void setTextureOffset(Vec2 offset);
+  const std::optional<Loop>& loop() const { return loop_; }
+  void setLoop(std::optional<Loop> loop);  // nullopt stops it
 
  private:
+  std::optional<Loop> loop_;
   std::string picture_;
   Colour colour_ = Colour::white();
   float fill_ = 1;

@@ -1,6 +1,7 @@
 #include "presentation/ScaleOnEnabled.h"
 
 #include "platform/Scene.h"
+#include "presentation/Motion.h"
 #include "state/Keys.h"
 
 namespace tt {
@@ -28,7 +29,11 @@ void ScaleOnEnabled::remapReferences(const NodeMap& map) {
   }
 }
 
-void ScaleOnEnabled::OnEnable() { StartCoroutine(PopIn()); }
+void ScaleOnEnabled::OnEnable() {
+  // The fade of the last showing ends here, so the next one starts afresh.
+  if (Animator* animator = node().animator()) animator->setBool(kFadeFlag, false);
+  StartCoroutine(PopIn());
+}
 
 void ScaleOnEnabled::Go(std::string_view _clip) {
   if (!_audio || _clip.empty()) return;
@@ -39,10 +44,25 @@ void ScaleOnEnabled::Stop() {
   if (_audio) _audio->stop();
 }
 
+// Where a grow would start, a view with reduced motion takes its final size
+// at once and the page fades it in.
+void ScaleOnEnabled::Grow(float to, float seconds, bool spin) {
+  Node& self = node();
+  if (presentation::ReducedMotion(services())) {
+    scene().tweens().kill(self);
+    self.setScale({to, to, to});
+    Animator& animator = self.animator() ? *self.animator() : self.addAnimator();
+    animator.setBool(kFadeFlag, true);
+    return;
+  }
+  Tweens& tweens = scene().tweens();
+  if (spin) tweens.punchRotation(self, {0, 0, kSpin}, seconds);
+  tweens.scale(self, {to, to, to}, seconds);
+}
+
 Sequence ScaleOnEnabled::PopIn() {
   co_await nextFrame();
   Node& self = node();
-  Tweens& tweens = scene().tweens();
   if (isOneCard) {
     const std::string shown = picture ? picture->picture() : std::string();
     if (shown == "main_resource_blue") Go(_oi);
@@ -50,23 +70,25 @@ Sequence ScaleOnEnabled::PopIn() {
     else if (shown == "Potato_1") Go(_money);
     else if (!shown.empty()) Go(newRankCard ? _cardNewCard : _card);
     self.setScale({0, 0, 0});
-    tweens.punchRotation(self, {0, 0, kSpin}, timeScale);
-    tweens.scale(self, {1, 1, 1}, timeScale);
+    Grow(1, timeScale, true);
     co_return;
   }
   if (rewardCard) {
     Go(_card);
     self.setScale({0, 0, 0});
-    tweens.punchRotation(self, {0, 0, kSpin}, timeScale);
-    tweens.scale(self, {kRewardCardScale, kRewardCardScale, kRewardCardScale}, timeScale);
+    Grow(kRewardCardScale, timeScale, true);
     co_return;
   }
   self.setScale({0, 0, 0});
   co_await wait(timeDelay);
   Go(_allReward);
-  tweens.scale(self, {kSwell, kSwell, kSwell}, timeScale);
+  if (presentation::ReducedMotion(services())) {
+    Grow(1, timeScale, false);
+    co_return;
+  }
+  scene().tweens().scale(self, {kSwell, kSwell, kSwell}, timeScale);
   co_await wait(timeScale);
-  tweens.scale(self, {1, 1, 1}, timeScale * kSettle);
+  scene().tweens().scale(self, {1, 1, 1}, timeScale * kSettle);
 }
 
 }  // namespace tt

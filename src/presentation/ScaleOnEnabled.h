@@ -4,6 +4,8 @@
 // past it, and an entry of a reward list waits its turn (`timeDelay`), swells
 // and settles. Each plays the sound of what it shows at the stored volume.
 // The reward window reads `timeScale` and `timeDelay` to pace its steps.
+// With reduced motion a view takes its size at once and fades in (the page
+// fades a view while its animator flag "fadeIn" is set).
 
 #include <string>
 #include <string_view>
@@ -37,8 +39,11 @@ class ScaleOnEnabled : public Component {
   void Go(std::string_view _clip);
   void Stop();
 
+ static constexpr std::string_view kFadeFlag = "fadeIn";
+
  private:
   Sequence PopIn();
+  void Grow(float to, float seconds, bool spin);
 };
 
 }  // namespace tt

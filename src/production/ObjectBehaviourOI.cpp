@@ -10,6 +10,7 @@
 #include "platform/Scene.h"
 #include "platform/Services.h"
 #include "platform/pool/GameObjectPool.h"
+#include "presentation/Motion.h"
 #include "production/ObjectBehaviour.h"
 #include "state/Flags.h"
 #include "state/IntegerText.h"
@@ -133,15 +134,22 @@ Sequence ObjectBehaviour::CreateFlyOI(int count) {
   for (int i = 0; i < count; ++i) {
     if (fly_oi != nullptr) {
       Random& random = *services().random;
-      const Vec3 from = panel() != nullptr ? panel()->worldPosition() : node().worldPosition();
-      Node* icon = GameObjectPool::Spawn(*fly_oi, from, Vec3{0, 0, random.range(0.0f, 360.0f)});
+      // With reduced motion the icons fade at the total instead of flying there.
+      const bool still = all_oi != nullptr && presentation::ReducedMotion(services());
+      const Vec3 from = still ? scene().positionOf(all_oi->node())
+                      : panel() != nullptr ? panel()->worldPosition() : node().worldPosition();
+      const float angle = random.range(0.0f, 360.0f);
+      Node* icon = GameObjectPool::Spawn(*fly_oi, from, Vec3{0, 0, still ? 0 : angle});
       if (icon != nullptr) {
         tempNumberMesh = icon;
         if (table_.effectLayer != nullptr) icon->setParent(table_.effectLayer, true);
         icon->setScale({0.3f, 0.3f, 1});
         Tweens& tweens = scene().tweens();
-        if (all_oi != nullptr) tweens.move(*icon, all_oi->node(), 1);
-        tweens.punchRotation(*icon, Vec3{0, 0, random.range(360.0f, 1440.0f)}, 1, 1, 1);
+        const float spin = random.range(360.0f, 1440.0f);
+        if (!still) {
+          if (all_oi != nullptr) tweens.move(*icon, all_oi->node(), 1);
+          tweens.punchRotation(*icon, Vec3{0, 0, spin}, 1, 1, 1);
+        }
       }
     }
     co_await wait(0.1f);

@@ -2,6 +2,7 @@
 
 #include "lifecycle/GamesManager.h"
 #include "lifecycle/SceneBuilding.h"
+#include "presentation/AmbientEffects.h"
 #include "presentation/PlaySound.h"
 #include "progression/LevelTables.h"
 
@@ -10,6 +11,8 @@ namespace tt::progression {
 using namespace scenebuild;
 
 namespace {
+
+constexpr int kNewRankStars = 5;  // around the new avatar
 
 std::string Band(const char* stem, int band) { return std::string(stem) + std::to_string(band); }
 
@@ -71,6 +74,7 @@ void BuildNewRankWindow(Scene& scene, Node& windows, GamesManager& manager) {
   window.addAnimator().setBool("isOpen", false);
   Node& panel = Make(scene, window, "NewRank_panel", "window-panel");
   panel.addImage().setPicture("Window");
+  presentation::AddScrollingBackground(scene, panel, "NewRank_rays", "Background_rays");
   MakeTranslated(scene, panel, "NewRank_title", "title", "Localization.rank");
 
   Node& ranks = Make(scene, panel, "NewRank_ranks", "newrank-ranks");
@@ -80,6 +84,7 @@ void BuildNewRankWindow(Scene& scene, Node& windows, GamesManager& manager) {
   manager.newLevel_img_r = next.red;
   manager.newLevel_img_b = next.blue;
   manager.newLevel = &MakeLabel(scene, ranks, "NewRank_new", "newrank-new", "");
+  presentation::AddStars(scene, ranks, "NewRank_stars", kNewRankStars);
 
   Node& cards = Make(scene, panel, "NewRank_cards", "newrank-cards");
   for (int k = 0; k < kNewRankSlots; ++k) {

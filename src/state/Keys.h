@@ -164,6 +164,7 @@ inline constexpr std::string_view kNotification = "Notification";   // flag
 inline constexpr std::string_view kVibro = "vibro";                 // flag
 inline constexpr std::string_view kMusic = "Music";                 // float
 inline constexpr std::string_view kSound = "Sound";                 // float
+inline constexpr std::string_view kReducedMotion = "ReducedMotion"; // int: 0 as the device, 1 reduced, 2 full
 inline constexpr std::string_view kGoogleOnStart = "GoogleOnStart"; // flag
 inline constexpr std::string_view kLanguage = "Language";           // string: "English", "Russian"; else the device's
 inline constexpr std::string_view kNotation = "Notation";           // string: "scientific"; else suffix letters

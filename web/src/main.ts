@@ -12,6 +12,7 @@ import { createAds } from './services/ads';
 import { Audio, type SoundRecipe } from './services/audio';
 import { systemLanguage } from './services/language';
 import { InstallOffer } from './services/install';
+import { followDevicePreferences } from './services/motion';
 import { Reminders } from './services/notifications';
 import { WakeLock } from './services/wakelock';
 import { Session } from './session';
@@ -28,6 +29,7 @@ import './styles/shop.css';
 import './styles/overlays.css';
 import './styles/notices.css';
 import './styles/settings.css';
+import './styles/effects.css';
 
 const resources = resourcesJson as unknown as ResourceMap & { sounds: Record<string, SoundRecipe> };
 
@@ -83,6 +85,7 @@ async function boot(): Promise<void> {
   const slots = new SnapshotSlots(pageStorage());
   const session = new Session(engine, renderer, services, slots, overlays);
   exposeHooks(session, bridge, services);
+  followDevicePreferences(bridge);
   try {
     session.start(systemLanguage());
   } catch (error) {

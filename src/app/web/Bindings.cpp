@@ -94,6 +94,9 @@ std::string clockNow() { return game().clockNow(); }
 bool adsLoaded() { return game().adsLoaded(); }
 std::string text(std::string key) { return game().text(key); }
 bool requestAd(std::string op) { return game().requestAd(op); }
+void setDevicePreferences(bool reducedMotion, bool showFrameRate) {
+  game().setDevicePreferences(reducedMotion, showFrameRate);
+}
 
 }  // namespace
 
@@ -118,4 +121,5 @@ EMSCRIPTEN_BINDINGS(tuber) {
   emscripten::function("adsLoaded", &adsLoaded);
   emscripten::function("text", &text);
   emscripten::function("requestAd", &requestAd);
+  emscripten::function("setDevicePreferences", &setDevicePreferences);
 }

@@ -25,6 +25,30 @@ void writeColour(JsonWriter& json, const char* name, const Colour& c) {
   json.endArray();
 }
 
+// null stops the loop.
+void writeLoop(JsonWriter& json, const std::optional<Loop>& loop) {
+  json.key("loop");
+  if (!loop) {
+    json.null();
+    return;
+  }
+  json.beginObject();
+  json.key("duration").value(loop->duration);
+  json.key("delay").value(loop->delay);
+  json.key("frames");
+  json.beginArray();
+  for (const LoopFrame& frame : loop->frames) {
+    json.beginObject();
+    json.key("offset").value(frame.offset);
+    if (frame.scale) json.key("scale").value(*frame.scale);
+    if (frame.opacity) json.key("opacity").value(*frame.opacity);
+    if (frame.shift) json.key("shift").value(*frame.shift);
+    json.endObject();
+  }
+  json.endArray();
+  json.endObject();
+}
+
 NodeId parentId(const Node& node) {
   const Node* parent = node.parent();
   return parent == nullptr || parent->isRoot() ? 0 : parent->id();
@@ -54,6 +78,7 @@ void writeProperties(JsonWriter& json, const Node& node, std::uint32_t groups, b
       if (!record || !image->enabled()) json.key("enabled").value(image->enabled());
       if (!record || !image->acceptsTaps()) json.key("acceptsTaps").value(image->acceptsTaps());
     }
+    if ((groups & kChangeLoop) && (!record || image->loop())) writeLoop(json, image->loop());
   }
   if (const Button* button = node.button()) {
     if ((groups & kChangeInteractable) && (!record || !button->interactable()))

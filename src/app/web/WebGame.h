@@ -45,6 +45,12 @@ class WebGame {
   // One frame; returns the change list, or kIdle.
   std::string frame(float dt, const state::LocalDateTime& now, double realSeconds);
 
+  // The system's reduce-motion setting (the page follows its changes) and
+  // whether the frame-rate label was asked for; may come before init.
+  void setDevicePreferences(bool reducedMotion, bool showFrameRate) {
+    device_.setPreferences(reducedMotion, showFrameRate);
+  }
+
   // Where the page has drawn nodes, for scene-wide positions (effects); the
   // layout must outlive the game.
   void setLayout(const platform::Layout* layout) { services_.layout = layout; }

@@ -46,11 +46,19 @@ class WebDevice final : public platform::Device {
   void setTargetFrameRate(int) override {}
   float screenHeight() const override { return screenHeight_; }
   void setNumberNotation(std::string_view notation) override { out_.notation = notation; }
+  bool prefersReducedMotion() const override { return reducedMotion_; }
+  bool showsFrameRate() const override { return frameRateShown_; }
+  void setPreferences(bool reducedMotion, bool showFrameRate) {
+    reducedMotion_ = reducedMotion;
+    frameRateShown_ = showFrameRate;
+  }
 
  private:
   Outbox& out_;
   std::string language_ = "English";
   float screenHeight_ = 780;
+  bool reducedMotion_ = false;
+  bool frameRateShown_ = false;
 };
 
 class WebAudio final : public platform::Audio {

@@ -15,9 +15,13 @@ class HeadlessDevice final : public Device {
   void setTargetFrameRate(int framesPerSecond) override { frameRate_ = framesPerSecond; }
   float screenHeight() const override { return screenHeight_; }
   void setNumberNotation(std::string_view notation) override { notation_ = notation; }
+  bool prefersReducedMotion() const override { return reducedMotion_; }
+  bool showsFrameRate() const override { return frameRateShown_; }
 
   void setSystemLanguage(std::string language) { language_ = std::move(language); }
   void setScreenHeight(float height) { screenHeight_ = height; }
+  void setPrefersReducedMotion(bool reduced) { reducedMotion_ = reduced; }
+  void setShowsFrameRate(bool shown) { frameRateShown_ = shown; }
   int vibrations() const { return vibrations_; }
   bool keepAwake() const { return keepAwake_; }
   int targetFrameRate() const { return frameRate_; }
@@ -30,6 +34,8 @@ class HeadlessDevice final : public Device {
   bool keepAwake_ = false;
   int frameRate_ = 0;
   std::string notation_;
+  bool reducedMotion_ = false;
+  bool frameRateShown_ = false;
 };
 
 }  // namespace tt::platform

@@ -52,6 +52,8 @@ export interface TuberModule {
   benchLabels(count: number): number;
   /** Keeps the loading scene up for this many seconds of frames (tests of a slow load). */
   holdLoading(seconds: number): void;
+  /** The system's reduce-motion setting and whether the frame-rate label is asked for; at any time. */
+  setDevicePreferences(reducedMotion: boolean, showFrameRate: boolean): void;
   /** The game clock's local time as the game writes time stamps. */
   clockNow(): string;
   adsLoaded(): boolean;

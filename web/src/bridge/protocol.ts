@@ -30,10 +30,28 @@ export interface NodeProps {
   max?: number;
   scroll?: [number, number];
   contentHeight?: number;
+  /** A looped animation the page plays by itself; null stops it. */
+  loop?: LoopSpec | null;
   /** Named animation flags ("isOpen", …), shown as classes for CSS animations. */
   animator?: Record<string, boolean>;
   /** In a change: a part was added and the element must become this kind. */
   kind?: NodeKind;
+}
+
+/** Key frames of a looped animation; a frame sets what it names. */
+export interface LoopFrame {
+  offset: number;
+  scale?: number;
+  opacity?: number;
+  /** Horizontal offset of the picture, in picture widths. */
+  shift?: number;
+}
+
+export interface LoopSpec {
+  /** Seconds of one cycle and before the first. */
+  duration: number;
+  delay: number;
+  frames: LoopFrame[];
 }
 
 export interface NodeRecord extends NodeProps {

@@ -4,6 +4,7 @@
 
 import type { ChangeList, NodeKind, NodeProps, NodeRecord, Rgba, Vec3 } from '../bridge/protocol';
 import { type Notation, shownText } from './notation';
+import { Loops } from './loops';
 import { fillClip, Pictures } from './pictures';
 import { ButtonPresses } from '../input/ButtonPresses';
 
@@ -71,6 +72,9 @@ export class Renderer {
   private readonly deferred = new Map<View, NodeProps>();
   private readonly gliding = new Set<View>();
   private glideWatch = 0;
+  private readonly loops = new Loops();
+  /** A node was shown, hidden, opened or closed in this change list: loops may pause or go on. */
+  private seenChanged = false;
   private stageBox: DOMRect | null = null;
   /** The tab page that is open (style key tab-page), shown on the stage as data-open-tab. */
   private openTab: View | null = null;
@@ -98,6 +102,7 @@ export class Renderer {
     this.deferred.clear();
     for (const view of this.gliding) view.glide?.animation.cancel();
     this.gliding.clear();
+    this.loops.clear();
     this.views.clear();
     this.root.replaceChildren();
     for (const record of nodes) this.create(record);
@@ -117,6 +122,10 @@ export class Renderer {
     }
     if (list.destroyed) for (const id of list.destroyed) this.destroy(id);
     if (list.notation) this.setNotation(list.notation);
+    if (this.seenChanged) {
+      this.seenChanged = false;
+      if (this.loops.size > 0) this.loops.sync();
+    }
     this.windows?.sync();
   }
 
@@ -339,7 +348,10 @@ export class Renderer {
       else delete el.dataset.style;
       view.engineplaced = null;
     }
-    if (p.active !== undefined) el.hidden = !p.active;
+    if (p.active !== undefined && el.hidden === p.active) {
+      el.hidden = !p.active;
+      this.seenChanged = true;
+    }
     if (p.text !== undefined && p.text !== view.text) {
       view.text = p.text;
       this.textLayer(view).textContent = shownText(p.text, this.notation);
@@ -409,6 +421,7 @@ export class Renderer {
     }
     if (p.contentHeight !== undefined) el.style.setProperty('--content-height', `${p.contentHeight}px`);
     if (p.animator) for (const [flag, on] of Object.entries(p.animator)) el.classList.toggle(`anim-${flag}`, on);
+    if (p.loop !== undefined) this.loops.play(el, view.pic, p.loop);
   }
 
   /**
@@ -505,6 +518,7 @@ export class Renderer {
     if (closed === view.closed && view.el.hasAttribute('data-closed') === closed) return;
     view.closed = closed;
     view.el.toggleAttribute('data-closed', closed);
+    this.seenChanged = true;
     if (!closed && this.deferred.size > 0) this.flushDeferred();
     if (isWindow(view)) {
       if (closed) this.windows?.closed(view.el);
@@ -550,6 +564,7 @@ export class Renderer {
       for (const inner of view.el.querySelectorAll<HTMLElement>('[data-style~="window-sliding"], [data-style~="window-plain"]')) this.windows.closed(inner);
     }
     this.views.delete(id);
+    this.seenChanged = true;
     if (this.openTab && !this.views.has(this.openTab.id)) {
       this.openTab = null;
       delete this.root.dataset.openTab;

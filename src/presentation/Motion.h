@@ -1,0 +1,15 @@
+#pragma once
+// Whether effects move or only fade: the player's choice in the settings, or
+// the system's reduce-motion setting while the player has made none. Only how
+// effects look depends on it, never what the game does.
+
+#include "platform/Services.h"
+
+namespace tt::presentation {
+
+enum class MotionChoice { AsDevice = 0, Reduced = 1, Full = 2 };
+
+MotionChoice StoredMotionChoice(const state::Store& store);
+bool ReducedMotion(const Services& services);
+
+}  // namespace tt::presentation

@@ -45,7 +45,10 @@ void ObjectBehaviour::Update(float dt) {
   if (fillChanged) {
     const float fill = timeForNewObject > 0 ? 1.0f - tempTimeForNewObject / timeForNewObject : 1.0f;
     cycleFill_ = std::clamp(fill, 0.0f, 1.0f);
-    if (persentForNewObject != nullptr) persentForNewObject->setFill(cycleFill_);
+    // Under the marker the fill is covered: it keeps its value, so the page
+    // has nothing to redraw for the fastest producers.
+    const bool covered = forAutoSprite != nullptr && forAutoSprite->activeSelf();
+    if (persentForNewObject != nullptr && !covered) persentForNewObject->setFill(cycleFill_);
   }
   if (cycleFill_ == 1.0f) {
     FinishCycle();

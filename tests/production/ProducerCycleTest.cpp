@@ -114,13 +114,17 @@ std::ostream& operator<<(std::ostream& out, const CycleCase& c) { return out << 
 
 class CycleLengthTest : public ProducerCycleTest, public ::testing::WithParamInterface<CycleCase> {};
 
-TEST_P(CycleLengthTest, ShortCyclesShowTheMarkerAndNoPopups) {
+TEST_P(CycleLengthTest, ShortCyclesShowTheMarkerOverAStillFillAndNoPopups) {
   autoCard2(GetParam().cycle);
   load();
   seconds(GetParam().cycle + 0.1);
   EXPECT_NE(producer(1).countObj->text(), "1");  // at least one delivery
   EXPECT_EQ(producer(2).forAutoSprite->activeSelf(), GetParam().marker);
   EXPECT_EQ(popupsInUse() > 0, GetParam().popups);
+  // The covered fill gives the page nothing to redraw; a shown one moves.
+  const float fill = producer(2).persentForNewObject->fill();
+  frames(5);
+  EXPECT_EQ(producer(2).persentForNewObject->fill() == fill, GetParam().marker);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CycleLengthTest,

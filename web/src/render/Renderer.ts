@@ -34,6 +34,9 @@ interface View {
   pic: HTMLElement | null;
   txt: HTMLElement | null;
   input: HTMLInputElement | null;
+  /** Watched for whether it is near the screen (a node with a fill); out of sight, its fill waits. */
+  watched: boolean;
+  outOfSight: boolean;
   picture: string;
   colour: Rgba;
   fill: number;
@@ -62,6 +65,15 @@ const GLIDE_STALE_MS = 150;
 // What may wait while a node's window is closed: how it is drawn, never what it says or holds.
 const DEFERRABLE = new Set(['fill', 'pos', 'rot', 'scale', 'colour', 'textColour']);
 
+// What may wait while a node is out of sight: how it is coloured and filled,
+// never where it is (a node moving into view must get there).
+const UNSEEN_DEFERRABLE = new Set(['fill', 'colour', 'textColour']);
+
+// A node this far outside the screen or its scroll area waits until it
+// comes near: a producer scrolled out of sight costs no frames, and one
+// scrolled back is drawn before it shows.
+const SIGHT_MARGIN = '200px';
+
 const WHITE: Rgba = [1, 1, 1, 1];
 const ONE: Vec3 = [1, 1, 1];
 const ZERO: Vec3 = [0, 0, 0];
@@ -79,6 +91,13 @@ export class Renderer {
   /** The tab page that is open (style key tab-page), shown on the stage as data-open-tab. */
   private openTab: View | null = null;
   private notation: Notation = 'letters';
+  private readonly sight: IntersectionObserver | null =
+    typeof IntersectionObserver === 'function'
+      ? new IntersectionObserver((entries) => this.onSight(entries), {
+          rootMargin: SIGHT_MARGIN,
+          scrollMargin: SIGHT_MARGIN,
+        } as IntersectionObserverInit & { scrollMargin: string })
+      : null;
 
   constructor(
     private readonly root: HTMLElement,
@@ -99,6 +118,7 @@ export class Renderer {
     this.openTab = null;
     delete this.root.dataset.openTab;
     this.windows?.reset();
+    this.sight?.disconnect();
     this.deferred.clear();
     for (const view of this.gliding) view.glide?.animation.cancel();
     this.gliding.clear();
@@ -151,8 +171,12 @@ export class Renderer {
         break;
       }
     }
+    if (!view.watched && this.sight && deferrable && watchable(change)) {
+      view.watched = true;
+      this.sight.observe(view.el);
+    }
     const waiting = this.deferred.get(view);
-    if (deferrable && view.el.parentElement?.closest('[data-closed]')) {
+    if (deferrable && ((view.outOfSight && unseenDeferrable(change)) || view.el.parentElement?.closest('[data-closed]'))) {
       if (waiting) Object.assign(waiting, change);
       else this.deferred.set(view, { ...change });
       return;
@@ -170,9 +194,27 @@ export class Renderer {
     for (const [view, change] of this.deferred) {
       if (!view.el.isConnected || !this.views.has(view.id)) {
         this.deferred.delete(view);
-      } else if (!view.el.parentElement?.closest('[data-closed]')) {
+      } else if (!view.el.parentElement?.closest('[data-closed]') && (!view.outOfSight || !unseenDeferrable(change))) {
         this.deferred.delete(view);
         this.update(view, change);
+      }
+    }
+  }
+
+  /** Fills that came near the screen are drawn as the game left them; those that left it stop moving. */
+  private onSight(entries: IntersectionObserverEntry[]): void {
+    for (const entry of entries) {
+      const view = this.views.get(Number((entry.target as HTMLElement).dataset.id));
+      if (!view || view.el !== entry.target) continue;
+      view.outOfSight = !entry.isIntersecting;
+      if (view.outOfSight) {
+        if (view.glide) this.drawFill(view, view.fillSeen.value);
+        continue;
+      }
+      const waiting = this.deferred.get(view);
+      if (waiting && !view.el.parentElement?.closest('[data-closed]')) {
+        this.deferred.delete(view);
+        this.update(view, waiting);
       }
     }
   }
@@ -250,6 +292,7 @@ export class Renderer {
     const name = old.el.getAttribute('aria-label');
     if (name !== null) view.el.setAttribute('aria-label', name);
     old.el.replaceWith(view.el);
+    this.unwatch(old);
     this.views.set(old.id, view);
     return view;
   }
@@ -270,6 +313,8 @@ export class Renderer {
       pic: null,
       txt: null,
       input: null,
+      watched: false,
+      outOfSight: false,
       picture: '',
       colour: WHITE,
       fill: 1,
@@ -558,7 +603,13 @@ export class Renderer {
   private destroy(id: number): void {
     const view = this.views.get(id);
     if (!view) return;
-    for (const inner of view.el.querySelectorAll<HTMLElement>('[data-id]')) this.views.delete(Number(inner.dataset.id));
+    for (const inner of view.el.querySelectorAll<HTMLElement>('[data-id]')) {
+      const id = Number(inner.dataset.id);
+      const innerView = this.views.get(id);
+      if (innerView) this.unwatch(innerView);
+      this.views.delete(id);
+    }
+    this.unwatch(view);
     if (this.windows) {
       if (isWindow(view)) this.windows.closed(view.el);
       for (const inner of view.el.querySelectorAll<HTMLElement>('[data-style~="window-sliding"], [data-style~="window-plain"]')) this.windows.closed(inner);
@@ -572,6 +623,13 @@ export class Renderer {
     view.el.remove();
   }
 
+  private unwatch(view: View): void {
+    if (!view.watched) return;
+    view.watched = false;
+    view.outOfSight = false;
+    this.sight?.unobserve(view.el);
+  }
+
   private onInput(event: Event): void {
     const target = event.target as HTMLInputElement | null;
     if (!target?.dataset.sliderOf) return;
@@ -579,6 +637,16 @@ export class Renderer {
     if (!view) return;
     this.input.setSlider(view.id, view.min + Number(target.value) * (view.max - view.min));
   }
+}
+
+function unseenDeferrable(change: NodeProps): boolean {
+  for (const key in change) if (key !== 'id' && !UNSEEN_DEFERRABLE.has(key)) return false;
+  return true;
+}
+
+function watchable(change: NodeProps): boolean {
+  for (const key in change) if (UNSEEN_DEFERRABLE.has(key)) return true;
+  return false;
 }
 
 function hasStyle(view: View, key: string): boolean {

@@ -130,8 +130,10 @@ export class Session {
     if (this.state.paused || this.state.quit) return;
     const dt = this.lastTime === 0 ? FIRST_FRAME_SECONDS : Math.min(MAX_FRAME_SECONDS, Math.max(0, (time - this.lastTime) / 1000));
     this.lastTime = time;
-    this.step(dt);
+    // The next frame is asked for first: a frame that fails is reported, and
+    // must not stop the game for good.
     this.requestFrame();
+    this.step(dt);
   };
 
   /** One frame through the whole path: the game, the change list, the DOM. */

@@ -137,3 +137,52 @@ test('the producers of a closed tab draw nothing until it opens, then show where
   assert.deepEqual(log.errors, []);
   await context.close();
 });
+
+test('a producer scrolled out of sight draws no fill until it comes near again, then shows where its cycle is', async () => {
+  const { context, log } = await phoneContext(browser);
+  const page = await openGame(context);
+  const s = (key, value) => ['string', key, value];
+  const open = [];
+  for (let n = 1; n <= 8; n++) open.push(s(`Card_${n}_isOpen`, 'yes'), s(`Card_${n}_isOpenFirst`, 'yes'), s(`Card_${n}_allCount`, '10'));
+  await seedAndReload(page, [s('LearnEnd', 'yes'), ...open, s('Card_8_isAuto', 'yes'), ['float', 'Card_8Time', 0.5]]);
+  await page.locator('[data-name="Cover_Front"]').waitFor({ state: 'hidden', timeout: 10_000 });
+  const cycle = '[data-name="Card_8"] [data-name="Cycle_fill"]';
+  const below = await page.locator('[data-name="Card_8"]').evaluate((card) => card.getBoundingClientRect().top - card.closest('[data-style~="tab-page"]').getBoundingClientRect().bottom);
+  assert.ok(below > 400, `the last producer lies well below the list's end (${below} px)`);
+  // Its cycles run and start again, yet the page is not touched for them.
+  const writes = await page.evaluate(async (sel) => {
+    let seen = 0;
+    const observer = new MutationObserver((records) => {
+      seen += records.length;
+    });
+    observer.observe(document.querySelector(sel), { subtree: true, attributes: true });
+    await new Promise((resolve) => setTimeout(resolve, 1_200));
+    observer.disconnect();
+    return seen;
+  }, cycle);
+  assert.equal(writes, 0);
+  const before = await page.locator(cycle).evaluate((el) => Number(el.dataset.fill ?? 0));
+  // Scrolled into view, it shows where its cycle is.
+  await page.locator('[data-name="Card_8"]').evaluate((card) => card.scrollIntoView({ block: 'center' }));
+  await page.waitForFunction(([sel, was]) => Number(document.querySelector(sel).dataset.fill) !== was, [cycle, before], { timeout: 3_000 });
+  assert.deepEqual(log.errors, []);
+  await context.close();
+});
+
+test('a frame that fails is reported and the frames after it run', async () => {
+  const { context, log } = await phoneContext(browser);
+  const page = await openGame(context);
+  const start = await page.evaluate(() => {
+    const bridge = window.__tuber.bridge;
+    const frame = bridge.frame;
+    bridge.frame = () => {
+      bridge.frame = frame;
+      throw new Error('a failing frame');
+    };
+    return window.__tuber.state.frames;
+  });
+  await page.waitForFunction((was) => window.__tuber.state.frames > was + 10, start, { timeout: 10_000 });
+  assert.equal(log.errors.length, 1);
+  assert.match(log.errors[0], /a failing frame/);
+  await context.close();
+});

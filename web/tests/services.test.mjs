@@ -41,7 +41,7 @@ test('the stand-in video loads, plays to its reward and closes', async () => {
   const page = await context.newPage();
   await page.goto(baseUrl);
   await waitForGameScene(page);
-  assert.equal(await page.evaluate(() => window.__tuber.adsLoaded()), false);
+  // The game asks for a video itself at start, so it may be loaded already.
   await page.evaluate(() => window.__tuber.requestAd('load'));
   await page.waitForFunction(() => window.__tuber.adsLoaded(), null, { timeout: 5_000 });
   await page.evaluate(() => window.__tuber.requestAd('show'));

@@ -14,6 +14,7 @@
 #include "missions/MissionsView.h"
 #include "presentation/MotionSetting.h"
 #include "presentation/PlaySound.h"
+#include "progression/IntroductionView.h"
 #include "progression/NewRankView.h"
 #include "shop/ShopBuilder.h"
 #include "presentation/SettingsView.h"
@@ -129,8 +130,7 @@ void BuildWindows(Scene& scene, Node& canvas, GamesManager& manager) {
   missions::BuildLootBoxWindow(scene, windows, manager);
   chests::BuildRewardWindow(scene, windows, manager);
   progression::BuildNewRankWindow(scene, windows, manager);
-  // Its children are the guide's step panels, which come with the introduction.
-  Make(scene, windows, "WindowNPC", "window-plain");
+  progression::BuildIntroductionWindow(scene, windows, manager);
   shop::BuildSuperItemWindow(scene, windows, manager);
   cards::BuildPromotionWindows(scene, windows, manager);
   shop::BuildCardRewardWindow(scene, windows, manager);

@@ -10,6 +10,7 @@
 // lifecycle/GamesManagerServices.cpp, production/GamesManagerProduction.cpp,
 // missions/GamesManagerMissions.cpp, cards/GamesManagerCollection.cpp,
 // cards/GamesManagerCardInfo.cpp, cards/GamesManagerCardBonus.cpp,
+// progression/GamesManagerIntroduction.cpp,
 // cards/GamesManagerPromotion.cpp,
 // progression/GamesManagerRank.cpp, progression/RankUpReset.cpp,
 // chests/GamesManagerCardDraw.cpp, chests/GamesManagerChestClaim.cpp,
@@ -439,9 +440,6 @@ class GamesManager : public Component,
   // --- Shared services of the manager (lifecycle/GamesManagerServices.cpp)
   // Reports an achievement once; the stored int under the identifier marks it handled.
   void SetAchivement(std::string achive_name, float progress);
-  // Shows guide step `currentWindow` after `_time` seconds while the
-  // introduction runs. No introduction exists yet, so this hook does nothing.
-  void OpenNPC(int currentWindow, float _time) override;
   // The buy-quantity selector: "x1" → "10%" → "50%" → "MAX" → "x1", stored in "SpeedObject".
   void SetUpSpeed(Node* speed);
   // Reward burst: five icons from whereStart to whereEnd, then "+" count at whereEnd.
@@ -451,9 +449,16 @@ class GamesManager : public Component,
   // The tab buttons of biome 1 … 5 (biome 1 for anything else).
   std::vector<TabButton>& ButtonTabs(int biome);
 
+  // --- The guided introduction (progression/GamesManagerIntroduction.cpp)
   // Whether the guided introduction is running. Every introduction trigger and
   // every step held back for it asks this one question.
   bool IntroductionRuns() const override;
+  // Shows guide step `currentWindow` after `_time` seconds (the callers test
+  // that the introduction runs and the step's own condition).
+  void OpenNPC(int currentWindow, float _time) override;
+  Sequence OpenNPCCor(int step, float delay);
+  // User command of a step panel: hides the shown panels and leads on.
+  void CloseNPC();
 
   // --- Card collection (cards/GamesManagerCollection.cpp)
   void OpenAllCards();
@@ -551,6 +556,9 @@ class GamesManager : public Component,
   void SetUpShopCards();  // chests/GamesManagerShopCards.cpp
   void RestoreSpecialOffer();
   void ResumeIntroduction();
+  int IntroductionStepCount() const;          // the step panels of npc_window
+  bool IntroductionStepShown(int step) const;  // "NPC<step>" is set
+  void SetMissionSlotShown(int slot, bool shown);
   // Shared by the cold start and the claim.
   void OpenSuperItem();
   // Resume: the shop's countdowns read the time away (shop/GamesManagerChestShop.cpp).

@@ -1,5 +1,5 @@
 // Operations of the manager that every subsystem calls: the achievement
-// report, the introduction hook, the buy-quantity selector, the reward burst,
+// report, the buy-quantity selector, the reward burst,
 // the click sound, and the registry of the manager's commands.
 
 #include <array>
@@ -22,13 +22,6 @@ void GamesManager::SetAchivement(std::string achive_name, float progress) {
   GameServices* games = services().gameServices;
   if (!games || !games->signedIn()) return;
   games->reportAchievement(achive_name, progress);
-}
-
-void GamesManager::OpenNPC(int currentWindow, float _time) {
-  // The guided introduction is not there yet: this is where its step
-  // `currentWindow` will open after `_time` seconds. Until then it does nothing.
-  (void)currentWindow;
-  (void)_time;
 }
 
 void GamesManager::SetUpSpeed(Node* speed) {
@@ -120,6 +113,7 @@ void GamesManager::RegisterCommands(Commands& commands) {
   commands.add("GamesManager.OpenShopFromComrades", &M::OpenShopFromComrades);
   commands.add("GamesManager.ShowAllComradesInTime", &M::ShowAllComradesInTime);
   commands.add("GamesManager.SetUpSpeed", &M::SetUpSpeed);
+  commands.add("GamesManager.CloseNPC", &M::CloseNPC);
   commands.addField<M>("GamesManager.all_oi", [](M& m) -> Node* { return m.all_oi ? &m.all_oi->node() : nullptr; });
   commands.addField<M>("GamesManager.all_gold",
                        [](M& m) -> Node* { return m.all_gold ? &m.all_gold->node() : nullptr; });

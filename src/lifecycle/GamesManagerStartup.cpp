@@ -351,19 +351,6 @@ void GamesManager::ComeBackAfterColdStart() {
   }
 }
 
-void GamesManager::ResumeIntroduction() {
-  // Hiding the mission slots and the bottom bar and resuming the guide at
-  // step "NPC" wait for the introduction.
-}
-
-bool GamesManager::IntroductionRuns() const {
-  // The introduction window's children are its step panels. A scene without
-  // them has no guide that could ever end the introduction, so nothing may
-  // wait for it there.
-  if (npc_window == nullptr || npc_window->childCount() == 0) return false;
-  return !state::isSet(services().store->viewString(keys::kLearnEnd));
-}
-
 // ---- the ad-button check ----
 
 Sequence GamesManager::CheckButtonCoroutine() {

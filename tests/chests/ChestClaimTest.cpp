@@ -100,10 +100,9 @@ TEST(ChestDraw, TwoDrawableCardsTakeThreeGroupsInTurn) {
 }
 
 TEST(ChestDraw, TheIntroductionGivesEveryCommonCardToTheFirstProducersCard) {
-  GameHarness game;
+  GameHarness game({.introduction = true});
   game.frames(1);
   GamesManager& m = game.manager();
-  game.scene().createNode("Step_0", m.npc_window);  // a guide step: the introduction runs
   ASSERT_TRUE(m.IntroductionRuns());
   Script(game, {0, 7});
   m.CardsIntoGroup(100, "common");

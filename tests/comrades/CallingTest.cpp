@@ -76,10 +76,7 @@ TEST(Calls, RingOnlyWhileAVideoIsLoaded) {
 }
 
 TEST(Calls, RingOnlyAfterTheIntroduction) {
-  GameHarness game({.start = false});
-  game.start();
-  // A guide with a step: the introduction runs until "LearnEnd".
-  game.scene().createNode("NPC_step", &game.node("WindowNPC"));
+  GameHarness game({.introduction = true});
   LoadVideo(game);
   game.seconds(121);
   EXPECT_FALSE(game.manager().call->Ringing());

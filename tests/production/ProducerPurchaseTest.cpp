@@ -293,7 +293,6 @@ TEST_F(ProducerPurchaseTest, DuringTheIntroductionAPurchaseRevealsTheSecondProdu
   store().setString(state::keys::npc(1), "yes");
   store().setInt(state::keys::kNPC, 0);
   ObjectBehaviour& first = card1("1.5K", "x1");
-  addIntroductionStepPanel();
   ObjectBehaviour& second = producer(2);
   ASSERT_FALSE(second.node().activeSelf());
   ASSERT_TRUE(tap(*first.button_buy));
@@ -317,6 +316,7 @@ TEST_F(ProducerPurchaseTest, WithoutAGuideAPurchaseLeavesAnOpenSecondProducerOpe
   store().setString(state::keys::kLearnEnd, "");
   openAtLoad("Card_2", "1");
   ObjectBehaviour& first = card1("1.5K", "x1");
+  removeIntroductionStepPanels();
   ObjectBehaviour& second = producer(2);
   ASSERT_TRUE(second.openPart->activeSelf());
   ASSERT_TRUE(tap(*first.button_buy));

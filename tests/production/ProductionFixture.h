@@ -42,9 +42,11 @@ class ProductionTest : public ::testing::Test {
     pool = GameObjectPool::Pool;
   }
 
-  // Gives the loaded scene's introduction window a step panel, so that the
-  // introduction runs while "LearnEnd" is not "yes".
-  void addIntroductionStepPanel() { scene->createNode("NPC_step_0", manager->npc_window).setActive(false); }
+  // Takes the step panels out of the loaded scene's introduction window: a
+  // scene without a guide, where no introduction can run.
+  void removeIntroductionStepPanels() {
+    while (Node* panel = manager->npc_window->child(0)) panel->setParent(&scene->root());
+  }
 
   ObjectBehaviour& producer(int n) { return *manager->allObjects.at(static_cast<std::size_t>(n - 1)); }
   Label& potato(int k) { return *manager->potato.at(static_cast<std::size_t>(k - 1)); }

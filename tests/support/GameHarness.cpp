@@ -3,6 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "state/Flags.h"
+#include "state/Keys.h"
 #include "state/SavedGame.h"
 
 namespace tt::testing {
@@ -15,6 +17,7 @@ GameHarness::GameHarness(Options options) {
   services_.clock.setNow(options.now);
   services_.random.seed(7);
   medium_.entries = std::move(options.saved);
+  if (!options.introduction) medium_.entries.strings.try_emplace(std::string(state::keys::kLearnEnd), state::kYes);
   openStore();
   if (options.start) start();
 }

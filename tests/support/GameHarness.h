@@ -26,6 +26,9 @@ class GameHarness {
     state::LocalDateTime now{2024, 1, 1, 12, 0, 0, 0};
     bool start = true;  // false: set up the store first, then start()
     state::StoreContents saved{};  // what the medium holds before the store opens (a saved game)
+    // A new game starts with the guided introduction; tests about something
+    // else start past it (a saved game of their own keeps its own state).
+    bool introduction = false;
   };
 
   GameHarness() : GameHarness(Options{}) {}

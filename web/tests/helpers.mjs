@@ -26,9 +26,36 @@ afterEach(() => {
   assert.deepEqual(missingResources.splice(0), [], 'the page asked for pictures or sounds resources.json lacks');
 });
 
-/** A fresh phone context that records every request and console message. */
-export async function phoneContext(browser) {
+// A saved game that holds only the end of the guided introduction, sealed as
+// the store writes its snapshots.
+function snapshotCrc32(text) {
+  let crc = ~0;
+  for (const byte of new TextEncoder().encode(text)) {
+    crc ^= byte;
+    for (let k = 0; k < 8; k++) crc = (crc >>> 1) ^ (0xedb88320 & -(crc & 1));
+  }
+  return (~crc >>> 0).toString(16).padStart(8, '0');
+}
+const PAST_INTRODUCTION_BODY = 'tuber-store 1\nsave 0\ns\tLearnEnd\tyes\n';
+export const PAST_INTRODUCTION = `${PAST_INTRODUCTION_BODY}end 1 ${snapshotCrc32(PAST_INTRODUCTION_BODY)}\n`;
+
+/**
+ * A fresh phone context that records every request and console message.
+ * Its new games start past the guided introduction, as every test that is
+ * not about the introduction wants; `{ introduction: true }` keeps it.
+ */
+export async function phoneContext(browser, { introduction = false } = {}) {
   const context = await browser.newContext(phone);
+  if (!introduction) {
+    await context.addInitScript(
+      ([text, at]) => {
+        if (location.origin !== at) return;
+        if (localStorage.getItem('tuber.snapshot.a') === null && localStorage.getItem('tuber.snapshot.b') === null)
+          localStorage.setItem('tuber.snapshot.a', text);
+      },
+      [PAST_INTRODUCTION, origin],
+    );
+  }
   const log = { requests: [], errors: [], warnings: [] };
   context.on('request', (request) => log.requests.push(request.url()));
   context.on('console', (message) => {

@@ -81,6 +81,9 @@ struct WindowNodes {
   platform::NodeId collectionInfo = 0, collectionPromote = 0, collectionInfoClose = 0;
   platform::NodeId promoted = 0, promotedClose = 0, shop = 0, shopClose = 0;
   platform::NodeId comeBack = 0, comeBackClaim = 0, comeBackClose = 0;
+  // The guide's window and its step panels.
+  platform::NodeId guide = 0;
+  std::vector<platform::NodeId> guidePanels;
 };
 
 WindowNodes findWindowNodes(const platform::Scene& scene);
@@ -91,8 +94,9 @@ struct WindowPace {
   int collectionEvery = 240; // 2 min
 };
 
-// One look at the windows: the open window on top is dealt with first (one
-// tap), then the indicators that open one. Returns true when it tapped.
+// One look at the windows: a guide's panel is read and dismissed first, then
+// the open window on top is dealt with (one tap), then the indicators that
+// open one. Returns true when it tapped.
 // `oiShort` remembers that a promotion was refused for too little OI (the
 // shop opened), so the card window under it is closed rather than tried again.
 bool windowStep(platform::Scene& scene, const WindowNodes& nodes, const TableButtons& table, const WindowPace& pace,

@@ -172,6 +172,10 @@ WindowNodes findWindowNodes(const platform::Scene& scene) {
   n.collectionInfo = find(scene, "CardInfoEpic");
   n.collectionPromote = find(scene, "CardInfoEpic_promote");
   n.collectionInfoClose = find(scene, "CardInfoEpic_close");
+  n.guide = find(scene, "WindowNPC");
+  if (const platform::Node* guide = scene.node(n.guide)) {
+    for (std::size_t i = 0; i < guide->childCount(); ++i) n.guidePanels.push_back(idOf(guide->child(i)));
+  }
   n.promoted = find(scene, "Promote_card");
   n.promotedClose = find(scene, "Promote_card_close");
   n.shop = find(scene, "Shop");
@@ -185,6 +189,10 @@ WindowNodes findWindowNodes(const platform::Scene& scene) {
 
 bool windowStep(platform::Scene& scene, const WindowNodes& n, const TableButtons& table, const WindowPace& pace,
                 std::int64_t stepNumber, bool& oiShort, Taps& taps) {
+  if (open(scene, n.guide)) {
+    for (platform::NodeId panel : n.guidePanels)
+      if (press(scene, panel, taps)) return true;
+  }
   if (chestWindows(scene, n, taps) || cardWindows(scene, n, oiShort, taps) || rankWindow(scene, n, taps) ||
       comradesWindow(scene, n, taps) || comeBackWindow(scene, n, taps)) {
     return true;

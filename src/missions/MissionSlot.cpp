@@ -155,7 +155,10 @@ bool MissionBehaviour::RefreshStep() {
   if (fill < 1) return false;
 
   if (rewardButton) rewardButton->setActive(true);
-  if (host_.IntroductionRuns() && !state::isSet(s.viewString(keys::npc(10)))) host_.OpenNPC(10, 0);
+  // The guide points at the finished mission: one the introduction still
+  // holds back (scaled to nothing) finishes quietly and waits for its slot.
+  if (host_.IntroductionRuns() && node().scale().x != 0 && !state::isSet(s.viewString(keys::npc(10))))
+    host_.OpenNPC(10, 0);
   if (_image) _image->setEnabled(false);
   ShowMissionParts(false);
   return true;

@@ -93,7 +93,6 @@ Sequence GamesManager::OpenNPCCor(int step, float delay) {
     }
   };
   const ObjectBehaviour* firstProducer = allObjects.empty() ? nullptr : allObjects.front();
-  bool keepWindowHidden = false;
   switch (step) {
     case 9:
     case 10:
@@ -139,7 +138,6 @@ Sequence GamesManager::OpenNPCCor(int step, float delay) {
         isStartNPC = false;
         npc_window->setScale(kHiddenScale);
         showPanel(19, false);
-        keepWindowHidden = true;
       }
       break;
     case 20:
@@ -156,13 +154,17 @@ Sequence GamesManager::OpenNPCCor(int step, float delay) {
       break;
   }
 
-  if (!keepWindowHidden) npc_window->setScale(kShownScale);
+  // The window shows only with a panel in it: a reopened step whose
+  // situation has passed leaves nothing to show and nothing to dismiss.
+  bool anyShown = false;
   for (int i = 0; i < steps; ++i) {
     const Node* p = npc_window->child(static_cast<std::size_t>(i));
     if (!p || !p->activeSelf()) continue;
+    anyShown = true;
     store.setInt(keys::kNPC, i);
     store.setString(keys::npc(i), state::kYes);
   }
+  npc_window->setScale(anyShown ? kShownScale : kHiddenScale);
   // Hidden missions gather no progress.
   for (const MissionBehaviour* slot : all_missions) {
     if (slot && slot->node().scale().x == 0 && !slot->saveNameMission.empty())

@@ -26,6 +26,7 @@ import './styles/chests.css';
 import './styles/rank.css';
 import './styles/ads.css';
 import './styles/shop.css';
+import './styles/guide.css';
 import './styles/overlays.css';
 import './styles/notices.css';
 import './styles/settings.css';

@@ -32,7 +32,7 @@ constexpr std::array<Target, kIntroductionSteps> kTargets = {{
     {{"Mission_2/Mission_reward"}, true},       // 10 its reward
     {kChestClaims, true},                       // 11 the chest's claim
     {{"RankUp"}, true},                         // 12 the rank-up
-    {{"LootBox_header"}, false},                // 13 the level chest
+    {{"LootBox_chest_back"}, false},            // 13 the level chest
     {kChestClaims, true},                       // 14 its claim
     {{"Mission_1"}, false},                     // 15 the new rank's mission
     {{"Level_bar"}, false},                     // 16 the level bar

@@ -54,7 +54,7 @@ TEST(SimBot, ClaimsFinishedMissionsAndTapsThroughTheirChests) {
 
 TEST(SimBot, BuysComradeUpgradesAndPromotesCards) {
   testing::SimSession session;
-  (void)session.lines("frames 3\n");
+  (void)session.lines("set string LearnEnd yes\nframes 3\n");
   BotReport report = runBot(session.game, 12 * 60 * 60);
   EXPECT_GT(report.taps["ComradesUpdate.LevelUpComrades"], 0);
   EXPECT_EQ(report.taps["GamesManager.CloseComradesUpdate"], report.taps["GamesManager.OpenComradesUpdate"]);
@@ -69,6 +69,15 @@ TEST(SimBot, BuysComradeUpgradesAndPromotesCards) {
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0], "0");
   EXPECT_EQ(lines[1], "0");
+}
+
+TEST(SimBot, ReadsTheGuidesNotesAndPlaysANewGameThroughTheIntroduction) {
+  testing::SimSession session;
+  (void)session.lines("frames 3\n");
+  BotReport report = runBot(session.game, 15 * 60 * 60);
+  EXPECT_GT(report.taps["GamesManager.CloseNPC"], 0);
+  auto lines = session.lines("key string LearnEnd\nvisible WindowNPC\nshown Button_shop\n");
+  EXPECT_EQ(lines, (std::vector<std::string>{"yes", "0", "1"}));
 }
 
 TEST(SimBot, ReportsItsTimeAndTapsOnOneLine) {

@@ -154,7 +154,7 @@ export class Renderer {
     if (notation === this.notation) return;
     this.notation = notation;
     for (const view of this.views.values()) {
-      if (view.txt && view.text !== null) view.txt.textContent = shownText(view.text, notation);
+      if (view.txt && view.text !== null) writeText(view.txt, shownText(view.text, notation));
     }
   }
 
@@ -399,7 +399,7 @@ export class Renderer {
     }
     if (p.text !== undefined && p.text !== view.text) {
       view.text = p.text;
-      this.textLayer(view).textContent = shownText(p.text, this.notation);
+      writeText(this.textLayer(view), shownText(p.text, this.notation));
       if (el.dataset.style === 'spoken-name') this.nameParent(view, p.text);
     }
     if (p.textColour !== undefined) {
@@ -637,6 +637,16 @@ export class Renderer {
     if (!view) return;
     this.input.setSlider(view.id, view.min + Number(target.value) * (view.max - view.min));
   }
+}
+
+/**
+ * A new text goes into the text node already there: the browser then lays
+ * out the one line again instead of taking a new node into the tree.
+ */
+function writeText(el: HTMLElement, text: string): void {
+  const node = el.firstChild;
+  if (node instanceof Text && node === el.lastChild) node.data = text;
+  else el.textContent = text;
 }
 
 function unseenDeferrable(change: NodeProps): boolean {

@@ -15,9 +15,11 @@
 #include "missions/MissionsCommands.h"
 #include "progression/ProgressionCommands.h"
 #include "shop/ShopCommands.h"
+#include "presentation/GameServicesAccount.h"
 #include "presentation/Language.h"
 #include "presentation/PlaySound.h"
 #include "presentation/MotionSetting.h"
+#include "presentation/SaveTransferButton.h"
 #include "presentation/SettingsWindow.h"
 #include "production/ObjectBehaviour.h"
 
@@ -66,6 +68,8 @@ void GameApp::registerScenes() {
   PlaySound::RegisterCommands(commands);
   SettingsWindow::RegisterCommands(commands);
   presentation::MotionSetting::RegisterCommands(commands);
+  GameServicesAccount::RegisterCommands(commands);
+  SaveTransferButton::RegisterCommands(commands);
   missions::RegisterCommands(commands);
   progression::RegisterCommands(commands);
   shop::RegisterCommands(commands);

@@ -439,7 +439,12 @@ class GamesManager : public Component,
 
   // --- Shared services of the manager (lifecycle/GamesManagerServices.cpp)
   // Reports an achievement once; the stored int under the identifier marks it handled.
+  // One reached while signed out waits, marked pending, for the next sign-in.
   void SetAchivement(std::string achive_name, float progress);
+  // At sign-in (progression/GamesManagerAchievements.cpp): reports the pending ones.
+  void ReportPendingAchievements();
+  // The ten identifiers, in the order the achievement list shows them.
+  std::array<const std::string*, 10> AchievementIds() const;
   // The buy-quantity selector: "x1" → "10%" → "50%" → "MAX" → "x1", stored in "SpeedObject".
   void SetUpSpeed(Node* speed);
   // Reward burst: five icons from whereStart to whereEnd, then "+" count at whereEnd.

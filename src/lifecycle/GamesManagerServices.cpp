@@ -17,10 +17,13 @@ namespace keys = state::keys;
 void GamesManager::SetAchivement(std::string achive_name, float progress) {
   state::Store& store = *services().store;
   if (store.getInt(achive_name) == 1) return;
-  // Marked before the sign-in test: one reached while signed out is not reported later.
   store.setInt(achive_name, 1);
   GameServices* games = services().gameServices;
-  if (!games || !games->signedIn()) return;
+  // Reached while signed out: kept for the next sign-in rather than lost.
+  if (!games || !games->signedIn()) {
+    store.setInt(keys::achievementPending(achive_name), 1);
+    return;
+  }
   games->reportAchievement(achive_name, progress);
 }
 

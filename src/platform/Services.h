@@ -14,6 +14,7 @@
 #include "platform/Log.h"
 #include "platform/Notifications.h"
 #include "platform/Random.h"
+#include "platform/SaveTransfer.h"
 #include "platform/SceneLoader.h"
 #include "state/Store.h"
 
@@ -27,6 +28,7 @@ struct Services {
   Ads* ads = nullptr;
   Notifications* notifications = nullptr;
   GameServices* gameServices = nullptr;
+  SaveTransfer* saveTransfer = nullptr;
   Device* device = nullptr;
   Audio* audio = nullptr;
   Log* log = nullptr;

@@ -2,6 +2,8 @@
 
 #include "lifecycle/GamesManager.h"
 #include "lifecycle/SceneBuilding.h"
+#include "presentation/GameServicesAccount.h"
+#include "presentation/SaveTransferButton.h"
 #include "presentation/SettingsView.h"
 #include "presentation/SettingsWindow.h"
 
@@ -100,9 +102,13 @@ SettingsWindow& BuildSettingsWindow(Scene& scene, Node& windows, GamesManager& m
   settings.btn_google_in = accountButton("Button_google_in", "Account");
   settings.btn_google_out = accountButton("Button_google_out", "Account");
   settings.btn_achievements = accountButton("Button_achievements", "Trophy");
+  window.addComponent<GameServicesAccount>(manager);
+  settings.btn_google_in->button()->bind(window, "GameServicesAccount.SignIn");
   settings.btn_google_in->button()->bind(window, "SettingsWindow.IfInOut");
+  settings.btn_google_out->button()->bind(window, "GameServicesAccount.SignOut");
   settings.btn_google_out->button()->bind(window, "SettingsWindow.IfInOut");
   settings.btn_achievements->button()->bind(window, "SettingsWindow.AchievementsOpen");
+  AddSaveTransferRow(scene);
 
   Node& close = MakeButton(scene, panel, "Settings_close", "close-button", "Close");
   close.button()->bind(*manager.cam, "GamesManager.CloseSettings");

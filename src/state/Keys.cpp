@@ -60,6 +60,7 @@ std::string start(std::string_view saveName) { return join(saveName, "_start"); 
 std::string npc(int n) { return join(kNPC, n); }
 
 std::string achivPotato(int k) { return join("Achiv_potato_", k); }
+std::string achievementPending(std::string_view id) { return join(id, "_pending"); }
 
 std::string startComrades(int n) { return join("Start_Comrades_", n); }
 std::string comrades(int n) { return join("Comrades_", n); }

@@ -113,6 +113,9 @@ inline constexpr std::string_view kAchivCard19 = "Achiv_Card_19";    // quantity
 inline constexpr std::string_view kAchivCard31 = "Achiv_Card_31";    // quantity
 inline constexpr std::string_view kAchivComrades = "Achiv_comrades"; // quantity
 std::string achivPotato(int k);                                      // "Achiv_potato_<k>" quantity
+// "<identifier>_pending" int: 1 while an achievement reached signed out waits
+// for the next sign-in to be reported (the identifier's own int stays 1).
+std::string achievementPending(std::string_view id);
 
 // --- Comrades (n = biome 1 ... 5).
 std::string startComrades(int n);      // "Start_Comrades_<n>"      int

@@ -329,6 +329,19 @@ TEST(RankUpReset, PastTheSheetTheLevelGoesOnWithRisingPrices) {
   }
 }
 
+TEST(RankUpReset, LevelOneHundredIsReportedOnceAndLaterRankUpsReportNothing) {
+  auto gameOwner = PlayedGameAt(99);
+  GameHarness& game = *gameOwner;
+  RankUp(game);
+  ASSERT_EQ(game.services().gameServices.reports().size(), 1u);
+  game.store().setInt(keys::kCurStep, progression::StepsForLevel(100));
+  game.restart();
+  game.frames(1);
+  RankUp(game);
+  EXPECT_EQ(game.store().getInt(keys::kLevelPlayer), 101);
+  EXPECT_EQ(game.services().gameServices.reports().size(), 1u);
+}
+
 TEST(Rank, ARestartAtLevelOneHundredCountsTwentySteps) {
   auto gameOwner = GameAt(100, 19);
   GameHarness& game = *gameOwner;

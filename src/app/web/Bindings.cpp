@@ -97,6 +97,9 @@ bool requestAd(std::string op) { return game().requestAd(op); }
 void setDevicePreferences(bool reducedMotion, bool showFrameRate) {
   game().setDevicePreferences(reducedMotion, showFrameRate);
 }
+std::string localise(std::string key) { return game().localise(key); }
+std::string language() { return game().language(); }
+std::string checkImport(std::string snapshot) { return tt::web::WebGame::checkImport(snapshot); }
 
 }  // namespace
 
@@ -122,4 +125,7 @@ EMSCRIPTEN_BINDINGS(tuber) {
   emscripten::function("text", &text);
   emscripten::function("requestAd", &requestAd);
   emscripten::function("setDevicePreferences", &setDevicePreferences);
+  emscripten::function("localise", &localise);
+  emscripten::function("language", &language);
+  emscripten::function("checkImport", &checkImport);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Service requests waiting for the page: sounds, vibration, reminders, video
-// requests, achievements and log lines, each already written as JSON. The
+// requests, achievements, the save-transfer window and log lines, each already written as JSON. The
 // bridge empties it into the next change list.
 
 #include <string>
@@ -15,12 +15,13 @@ struct Outbox {
   std::vector<std::string> achievements;
   std::vector<std::string> log;
   bool vibrate = false;
+  bool openSaveTransfer = false;
   int keepAwake = -1;  // -1 unchanged, else 0 / 1
   std::string notation;  // "" unchanged
 
   bool empty() const {
     return sounds.empty() && notifications.empty() && ads.empty() && achievements.empty() && log.empty() &&
-           !vibrate && keepAwake < 0 && notation.empty();
+           !vibrate && !openSaveTransfer && keepAwake < 0 && notation.empty();
   }
   void clear() { *this = Outbox{}; }
 };

@@ -11,6 +11,7 @@
 #include "app/web/SceneJson.h"
 #include "content/ContentError.h"
 #include "state/SavedGame.h"
+#include "state/SnapshotImport.h"
 #include "state/StoreValues.h"
 
 namespace tt::web {
@@ -25,6 +26,7 @@ WebGame::WebGame() {
   services_.ads = &ads_;
   services_.notifications = &notifications_;
   services_.gameServices = &gameServices_;
+  services_.saveTransfer = &saveTransfer_;
   services_.device = &device_;
   services_.audio = &audio_;
   services_.log = &log_;
@@ -180,6 +182,7 @@ std::string WebGame::drain() {
   rawList("achievements", outbox_.achievements);
   rawList("log", outbox_.log);
   if (outbox_.vibrate) json.key("vibrate").value(true);
+  if (outbox_.openSaveTransfer) json.key("saveTransfer").value(true);
   if (outbox_.keepAwake >= 0) json.key("keepAwake").value(outbox_.keepAwake == 1);
   if (!outbox_.notation.empty()) json.key("notation").value(outbox_.notation);
   json.endObject();
@@ -260,6 +263,22 @@ std::string WebGame::save() {
 std::string WebGame::storeGet(std::string_view kind, std::string_view key) const {
   const auto read = state::ReadKeyKind(kind);
   return read ? state::StoreValueText(store_, *read, key) : std::string();
+}
+
+std::string WebGame::localise(std::string_view key) const { return localisation_.text(key); }
+
+std::string WebGame::checkImport(std::string_view snapshot) {
+  const state::Status status = state::checkImportedSnapshot(snapshot);
+  std::string out;
+  JsonWriter json(out);
+  json.beginObject();
+  json.key("ok").value(status.ok());
+  if (!status) {
+    json.key("newerVersion").value(status.fault() == state::StoreFault::NewerVersion);
+    json.key("error").value(status.error());
+  }
+  json.endObject();
+  return out;
 }
 
 bool WebGame::storeSet(std::string_view kind, std::string_view key, std::string_view value) {

@@ -75,6 +75,14 @@ class WebGame {
 
   // Store access for the browser tests: kind is "int", "float" or "string".
   std::string storeGet(std::string_view kind, std::string_view key) const;
+
+  // The text of a localisation key in the game's current language (the
+  // page's own windows use the game's texts), and that language's name.
+  std::string localise(std::string_view key) const;
+  std::string language() const { return localisation_.language(); }
+  // Whether a snapshot brought in from outside may replace the saved game:
+  // {"ok": true} or {"ok": false, "newerVersion": bool, "error": "..."}.
+  static std::string checkImport(std::string_view snapshot);
   bool storeSet(std::string_view kind, std::string_view key, std::string_view value);
 
   // Keeps the loading scene up for `seconds` of frame time: its frames run but
@@ -110,6 +118,7 @@ class WebGame {
   WebAds ads_{outbox_};
   WebNotifications notifications_{outbox_};
   WebGameServices gameServices_{outbox_};
+  WebSaveTransfer saveTransfer_{outbox_};
   WebLog log_{outbox_};
   platform::Random random_;
   platform::Localisation localisation_{"data/i18n", &log_};

@@ -131,6 +131,17 @@ void WebNotifications::cancelAll() {
   out_.notifications.push_back(R"({"op":"cancelAll"})");
 }
 
+bool WebGameServices::signIn() {
+  signedIn_ = true;
+  out_.achievements.push_back(R"({"op":"signIn"})");
+  return true;
+}
+
+void WebGameServices::signOut() {
+  signedIn_ = false;
+  out_.achievements.push_back(R"({"op":"signOut"})");
+}
+
 void WebGameServices::reportAchievement(std::string_view id, double progress) {
   out_.achievements.push_back(object([&](JsonWriter& json) {
     json.key("op").value("report");

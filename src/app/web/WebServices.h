@@ -101,13 +101,27 @@ class WebNotifications final : public platform::Notifications {
   int nextId_ = 1;
 };
 
-// Achievements are kept by the page, on the device; there is no account to sign in to.
+// Achievements are kept by the page, on the device; signing in is a local
+// switch (no account), which the game remembers in its saved game.
 class WebGameServices final : public platform::GameServices {
  public:
   explicit WebGameServices(Outbox& out) : out_(out) {}
-  bool signedIn() const override { return true; }
+  bool signedIn() const override { return signedIn_; }
+  bool signIn() override;
+  void signOut() override;
   void reportAchievement(std::string_view id, double progress) override;
   void showAchievements() override;
+
+ private:
+  Outbox& out_;
+  bool signedIn_ = false;
+};
+
+// The page opens its export and import window.
+class WebSaveTransfer final : public platform::SaveTransfer {
+ public:
+  explicit WebSaveTransfer(Outbox& out) : out_(out) {}
+  void open() override { out_.openSaveTransfer = true; }
 
  private:
   Outbox& out_;

@@ -11,6 +11,7 @@ HeadlessServices::HeadlessServices() {
   services.ads = &ads;
   services.notifications = &notifications;
   services.gameServices = &gameServices;
+  services.saveTransfer = &saveTransfer;
   services.device = &device;
   services.audio = &audio;
   services.log = &log;

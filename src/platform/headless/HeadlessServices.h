@@ -13,6 +13,7 @@
 #include "platform/headless/HeadlessGameServices.h"
 #include "platform/headless/HeadlessLog.h"
 #include "platform/headless/HeadlessNotifications.h"
+#include "platform/headless/HeadlessSaveTransfer.h"
 #include "state/Store.h"
 
 namespace tt::platform {
@@ -30,6 +31,7 @@ struct HeadlessServices {
   HeadlessAds ads;
   HeadlessNotifications notifications;
   HeadlessGameServices gameServices;
+  HeadlessSaveTransfer saveTransfer;
   HeadlessDevice device;
   HeadlessAudio audio;
 

@@ -32,6 +32,8 @@ for (let b = 1; b <= 5; b++) {
 const tapped = [
   ['MainMenu', ['Level']],
   ['Settings', ['Level', 'Button_settings']],
+  ['AchievementList', ['Level', 'Button_settings', 'Button_google_in', 'Button_achievements']],
+  ['SaveTransfer', ['Level', 'Button_settings', 'Button_save_transfer']],
   ['UpdateComrades', ['Button_comrades']],
   ['AllCards', ['Button_all_cards']],
   ['Shop', ['Button_shop']],

@@ -3,6 +3,7 @@
 
 import resourcesJson from '../../data/resources.json';
 import { loadEngine } from './bridge/engine';
+import type { ImportCheck } from './bridge/protocol';
 import { exposeHooks } from './debug';
 import { WindowNavigation } from './input/WindowNavigation';
 import { Pictures, type ResourceMap } from './render/pictures';
@@ -17,6 +18,7 @@ import { Reminders } from './services/notifications';
 import { WakeLock } from './services/wakelock';
 import { Session } from './session';
 import { SnapshotSlots } from './storage/snapshots';
+import { TransferWindow } from './storage/TransferWindow';
 import './styles/base.css';
 import './styles/scenes.css';
 import './styles/game.css';
@@ -71,8 +73,11 @@ async function boot(): Promise<void> {
     navigation,
   );
   bridge.setLayout((id) => renderer.originOf(id));
-  const achievements = new Achievements(overlays);
+  // The page's own windows speak the game's language with its texts.
   const texts = (key: string) => bridge.text(key);
+  const gameTexts = { localise: texts, language: () => bridge.language() };
+  const achievements = new Achievements(overlays, gameTexts);
+  const saveTransfer = new TransferWindow(overlays, gameTexts);
   const reminders = new Reminders(overlays, texts);
   const install = new InstallOffer(overlays, texts, pageStorage());
   whenGameSceneShown(() => install.gameStarted());
@@ -82,9 +87,16 @@ async function boot(): Promise<void> {
     reminders,
     achievements,
     wakeLock: new WakeLock(),
+    saveTransfer,
   };
   const slots = new SnapshotSlots(pageStorage());
   const session = new Session(engine, renderer, services, slots, overlays);
+  saveTransfer.attach({
+    currentSnapshot: () => session.currentSnapshot(),
+    replaceSavedGame: (snapshot) => session.replaceSavedGame(snapshot),
+    beforeImport: () => slots.beforeImport(),
+    checkImport: (snapshot) => JSON.parse(bridge.checkImport(snapshot)) as ImportCheck,
+  });
   exposeHooks(session, bridge, services);
   followDevicePreferences(bridge);
   try {

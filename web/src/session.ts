@@ -122,6 +122,28 @@ export class Session {
     this.take(this.engine.module.save());
   }
 
+  /** The saved game as it stands now, whole: saves first ("" when nothing could be saved or read). */
+  currentSnapshot(): string {
+    this.saveNow();
+    return this.slots.newest();
+  }
+
+  /**
+   * Replaces the saved game by `snapshot` (already checked), keeping the
+   * current game aside first so the player can go back to it, then restarts
+   * the page into it. False, with nothing replaced, when storage refused.
+   */
+  replaceSavedGame(snapshot: string): boolean {
+    if (this.state.quit) return false;
+    const current = this.currentSnapshot();
+    if (current !== '' && !this.slots.keepBeforeImport(current)) return false;
+    if (!this.slots.replaceAll(snapshot)) return false;
+    // Nothing of this game may be saved over the imported one on the way out.
+    this.halt();
+    location.reload();
+    return true;
+  }
+
   private requestFrame(): void {
     this.frameRequest = requestAnimationFrame(this.tick);
   }

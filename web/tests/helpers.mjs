@@ -56,6 +56,9 @@ export async function phoneContext(browser, { introduction = false } = {}) {
       [PAST_INTRODUCTION, origin],
     );
   }
+/** A fresh phone context that records every request and console message; `options` adds to the phone's (a locale, say). */
+export async function phoneContext(browser, options = {}) {
+  const context = await browser.newContext({ ...phone, ...options });
   const log = { requests: [], errors: [], warnings: [] };
   context.on('request', (request) => log.requests.push(request.url()));
   context.on('console', (message) => {

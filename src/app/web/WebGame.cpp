@@ -265,8 +265,6 @@ std::string WebGame::storeGet(std::string_view kind, std::string_view key) const
   return read ? state::StoreValueText(store_, *read, key) : std::string();
 }
 
-std::string WebGame::localise(std::string_view key) const { return localisation_.text(key); }
-
 std::string WebGame::checkImport(std::string_view snapshot) {
   const state::Status status = state::checkImportedSnapshot(snapshot);
   std::string out;

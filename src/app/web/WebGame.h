@@ -76,9 +76,7 @@ class WebGame {
   // Store access for the browser tests: kind is "int", "float" or "string".
   std::string storeGet(std::string_view kind, std::string_view key) const;
 
-  // The text of a localisation key in the game's current language (the
-  // page's own windows use the game's texts), and that language's name.
-  std::string localise(std::string_view key) const;
+  // The game's current language by name (the page's own windows date in it).
   std::string language() const { return localisation_.language(); }
   // Whether a snapshot brought in from outside may replace the saved game:
   // {"ok": true} or {"ok": false, "newerVersion": bool, "error": "..."}.

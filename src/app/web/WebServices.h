@@ -15,6 +15,7 @@
 #include "platform/GameServices.h"
 #include "platform/Log.h"
 #include "platform/Notifications.h"
+#include "platform/SaveTransfer.h"
 
 namespace tt::web {
 

@@ -61,6 +61,10 @@ export interface TuberModule {
   text(key: string): string;
   /** "load" or "show", as the game would ask; carried out after the next frame. */
   requestAd(op: string): boolean;
+  /** The game's current language: "English" or "Russian". */
+  language(): string;
+  /** Whether a snapshot from outside may replace the saved game; an ImportCheck as JSON. */
+  checkImport(snapshot: string): string;
 }
 
 export class Engine {

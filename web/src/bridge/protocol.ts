@@ -87,7 +87,9 @@ export type AdEvent =
 
 export type AchievementEvent =
   | { op: 'report'; id: string; progress: number }
-  | { op: 'show' };
+  | { op: 'show' }
+  | { op: 'signIn' }
+  | { op: 'signOut' };
 
 export interface LogEntry {
   level: 'info' | 'warning' | 'error';
@@ -106,6 +108,8 @@ export interface ChangeList {
   notifications?: NotificationEvent[];
   ads?: AdEvent[];
   achievements?: AchievementEvent[];
+  /** The player asked for the saved-game window (export and import). */
+  saveTransfer?: boolean;
   log?: LogEntry[];
   /** The scene was replaced: drop every element, then build `nodes`. */
   scene?: InitialTree;
@@ -129,6 +133,14 @@ export interface RestoreResult {
   newerVersion?: boolean;
   /** One line per damaged snapshot. */
   problems?: string[];
+}
+
+/** Whether a snapshot brought in may replace the saved game. */
+export interface ImportCheck {
+  ok: boolean;
+  /** Refused because a newer build wrote it. */
+  newerVersion?: boolean;
+  error?: string;
 }
 
 /** Local civil date-time as the game reads it. */

@@ -14,6 +14,8 @@ export interface Services {
   reminders: Reminders;
   achievements: Achievements;
   wakeLock: WakeLock;
+  /** The saved-game window, opened from the settings. */
+  saveTransfer: { open(): void };
 }
 
 export function dispatchServices(list: ChangeList, services: Services): void {
@@ -23,6 +25,7 @@ export function dispatchServices(list: ChangeList, services: Services): void {
   if (list.notifications) for (const n of list.notifications) services.reminders.handle(n);
   if (list.ads) for (const ad of list.ads) services.ads.handle(ad);
   if (list.achievements) for (const a of list.achievements) services.achievements.handle(a);
+  if (list.saveTransfer) services.saveTransfer.open();
   if (list.log) {
     for (const entry of list.log) {
       if (entry.level === 'error') console.error(entry.message);

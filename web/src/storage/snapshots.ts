@@ -6,6 +6,14 @@
 
 export const SLOT_KEYS = ['tuber.snapshot.a', 'tuber.snapshot.b'] as const;
 export const QUARANTINE_KEY = 'tuber.snapshot.damaged';
+/** The game as it was before the last import, so the player can go back to it. */
+export const BEFORE_IMPORT_KEY = 'tuber.snapshot.beforeImport';
+
+export interface KeptSnapshot {
+  /** When it was kept (ISO time). */
+  at: string;
+  snapshot: string;
+}
 
 export class SnapshotSlots {
   private lastGoodSlot = -1;
@@ -66,6 +74,60 @@ export class SnapshotSlots {
       return false;
     }
     this.lastGoodSlot = slot;
+    return true;
+  }
+
+  /** The text of the snapshot saved last (or restored from), "" when there is none. */
+  newest(): string {
+    if (this.lastGoodSlot < 0) return '';
+    return this.read()[this.lastGoodSlot];
+  }
+
+  /** Keeps `snapshot` as the game from before an import (one setItem); false when storage refused. */
+  keepBeforeImport(snapshot: string): boolean {
+    try {
+      this.storage.setItem(BEFORE_IMPORT_KEY, JSON.stringify({ at: new Date().toISOString(), snapshot }));
+      return true;
+    } catch (error) {
+      console.warn('The current game could not be kept before the import:', error);
+      return false;
+    }
+  }
+
+  beforeImport(): KeptSnapshot | null {
+    try {
+      const parsed: unknown = JSON.parse(this.storage.getItem(BEFORE_IMPORT_KEY) ?? 'null');
+      if (!parsed || typeof parsed !== 'object') return null;
+      const { at, snapshot } = parsed as Partial<KeptSnapshot>;
+      return typeof at === 'string' && typeof snapshot === 'string' && snapshot !== '' ? { at, snapshot } : null;
+    } catch {
+      return null;
+    }
+  }
+
+  /**
+   * Makes `snapshot` the only saved game: written into the slot that is not
+   * the last good one, and only then is that one dropped, so a refused write
+   * changes nothing. No save from this page may follow (the page restarts).
+   */
+  replaceAll(snapshot: string): boolean {
+    if (this.frozen) return false;
+    const slot = this.lastGoodSlot === 0 ? 1 : 0;
+    try {
+      this.storage.setItem(SLOT_KEYS[slot], snapshot);
+    } catch (error) {
+      console.warn('The imported game could not be saved:', error);
+      return false;
+    }
+    try {
+      this.storage.removeItem(SLOT_KEYS[1 - slot]);
+    } catch (error) {
+      // Both would compete at the next start: the game's next save goes over
+      // the imported one again, as over any slot that is not the last good one.
+      console.warn('The previous saved game could not be dropped:', error);
+      return false;
+    }
+    this.frozen = true;
     return true;
   }
 

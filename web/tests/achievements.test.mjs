@@ -18,8 +18,10 @@ const storeInt = (page, key) => page.evaluate((k) => window.__tuber.storeGet('in
 
 /** The settings window, through the main menu, as a player opens it. */
 async function openSettings(page) {
+  // After a start the turned cover is gone before anything takes a touch.
+  await page.locator('[data-name="Cover_Front"]').waitFor({ state: 'hidden', timeout: 20_000 });
   await fingerTap(page, '[data-name="Level"]');
-  await page.waitForSelector(openSel('MainMenu'), { state: 'attached' });
+  await page.waitForSelector(openSel('MainMenu'), { state: 'attached', timeout: 20_000 });
   await page.locator('[data-name="Button_settings"]').tap();
   await page.waitForSelector(openSel('Settings'), { state: 'attached' });
 }

@@ -21,8 +21,10 @@ const BEFORE_IMPORT_KEY = 'tuber.snapshot.beforeImport';
 const gold = (page) => page.evaluate(() => window.__tuber.storeGet('string', 'AllGold'));
 
 async function openTransfer(page) {
+  // After a start the turned cover is gone before anything takes a touch.
+  await page.locator('[data-name="Cover_Front"]').waitFor({ state: 'hidden', timeout: 20_000 });
   await fingerTap(page, '[data-name="Level"]');
-  await page.waitForSelector(openSel('MainMenu'), { state: 'attached' });
+  await page.waitForSelector(openSel('MainMenu'), { state: 'attached', timeout: 20_000 });
   await page.locator('[data-name="Button_settings"]').tap();
   await page.waitForSelector(openSel('Settings'), { state: 'attached' });
   await page.locator('[data-name="Button_save_transfer"]').tap();

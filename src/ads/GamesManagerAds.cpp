@@ -198,9 +198,7 @@ void GamesManager::PayCallComrades() {
     allComrades->setText(F::FormatMoney(allComrades->text(), amount));
     store.setString(keys::kCurrentComrades, allComrades->text());
   }
-  const std::string lifetime = F::FormatMoney(store.getString(keys::kAchivComrades, "0"), amount);
-  store.setString(keys::kAchivComrades, lifetime);
-  if (F::IsMoney(lifetime, ComradesBehaviour::kAchievementThreshold)) ComradesAchievementReached();
+  if (ComradesBehaviour::CountLifetimeComrades(store, amount)) ComradesAchievementReached();
 }
 
 void GamesManager::PayBoost() {

@@ -54,10 +54,13 @@ void ComradesBehaviour::MoreObj(std::string plusMoney) {
     allComrades->setText(ForConvertNumbers::FormatMoney(plusMoney, allComrades->text()));
     store.setString(keys::kCurrentComrades, allComrades->text());
   }
-  const std::string lifetime =
-      ForConvertNumbers::FormatMoney(store.getString(keys::kAchivComrades, "0"), plusMoney);
+  if (CountLifetimeComrades(store, plusMoney)) host_->ComradesAchievementReached();
+}
+
+bool ComradesBehaviour::CountLifetimeComrades(state::Store& store, std::string_view amount) {
+  const std::string lifetime = ForConvertNumbers::FormatMoney(store.getString(keys::kAchivComrades, "0"), amount);
   store.setString(keys::kAchivComrades, lifetime);
-  if (ForConvertNumbers::IsMoney(lifetime, kAchievementThreshold)) host_->ComradesAchievementReached();
+  return ForConvertNumbers::IsMoney(lifetime, kAchievementThreshold);
 }
 
 void ComradesBehaviour::RegisterCommands(Commands& commands) {

@@ -12,6 +12,10 @@
 #include "platform/Node.h"
 #include "comrades/ComradesHost.h"
 
+namespace tt::state {
+class Store;
+}
+
 namespace tt {
 
 class ComradesBehaviour : public Component {
@@ -27,6 +31,9 @@ class ComradesBehaviour : public Component {
 
   // Lifetime comrades that complete the green-resources achievement.
   static constexpr std::string_view kAchievementThreshold = "10QQ";
+  // Adds `amount` to the lifetime comrades (every place that gives comrades
+  // calls it); true when they have reached the threshold.
+  static bool CountLifetimeComrades(state::Store& store, std::string_view amount);
 
   std::string_view typeName() const override { return "ComradesBehaviour"; }
   void Awake() override;

@@ -105,9 +105,7 @@ void GamesManager::GiveComradesGift() {
     store.setString(keys::kCurrentComrades, allComrades->text());
     if (call) StartCoroutine(CreateFlyObject(fly_comrades, &call->node(), &allComrades->node(), money));
   }
-  const std::string lifetime = F::FormatMoney(store.getString(keys::kAchivComrades, "0"), money);
-  store.setString(keys::kAchivComrades, lifetime);
-  if (F::IsMoney(lifetime, ComradesBehaviour::kAchievementThreshold)) ComradesAchievementReached();
+  if (ComradesBehaviour::CountLifetimeComrades(store, money)) ComradesAchievementReached();
 }
 
 }  // namespace tt

@@ -97,7 +97,6 @@ bool requestAd(std::string op) { return game().requestAd(op); }
 void setDevicePreferences(bool reducedMotion, bool showFrameRate) {
   game().setDevicePreferences(reducedMotion, showFrameRate);
 }
-std::string localise(std::string key) { return game().localise(key); }
 std::string language() { return game().language(); }
 std::string checkImport(std::string snapshot) { return tt::web::WebGame::checkImport(snapshot); }
 
@@ -125,7 +124,6 @@ EMSCRIPTEN_BINDINGS(tuber) {
   emscripten::function("text", &text);
   emscripten::function("requestAd", &requestAd);
   emscripten::function("setDevicePreferences", &setDevicePreferences);
-  emscripten::function("localise", &localise);
   emscripten::function("language", &language);
   emscripten::function("checkImport", &checkImport);
 }

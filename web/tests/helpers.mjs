@@ -42,10 +42,11 @@ export const PAST_INTRODUCTION = `${PAST_INTRODUCTION_BODY}end 1 ${snapshotCrc32
 /**
  * A fresh phone context that records every request and console message.
  * Its new games start past the guided introduction, as every test that is
- * not about the introduction wants; `{ introduction: true }` keeps it.
+ * not about the introduction wants; `{ introduction: true }` keeps it. Other
+ * options add to the phone's context options (a locale, say).
  */
-export async function phoneContext(browser, { introduction = false } = {}) {
-  const context = await browser.newContext(phone);
+export async function phoneContext(browser, { introduction = false, ...options } = {}) {
+  const context = await browser.newContext({ ...phone, ...options });
   if (!introduction) {
     await context.addInitScript(
       ([text, at]) => {
@@ -56,9 +57,6 @@ export async function phoneContext(browser, { introduction = false } = {}) {
       [PAST_INTRODUCTION, origin],
     );
   }
-/** A fresh phone context that records every request and console message; `options` adds to the phone's (a locale, say). */
-export async function phoneContext(browser, options = {}) {
-  const context = await browser.newContext({ ...phone, ...options });
   const log = { requests: [], errors: [], warnings: [] };
   context.on('request', (request) => log.requests.push(request.url()));
   context.on('console', (message) => {

@@ -54,11 +54,11 @@ def offered_missions(level):
 def level_minutes(level):
     """Planned play time of a level, from the rank-up to its last bar step."""
     if level <= 4:
-        return (13, 8, 30, 17)[level - 1]
+        return (13, 14, 30, 17)[level - 1]
     return 15.0 * 1.03 ** (level - 5) * play_factor(level)
 
 
-PLAY_FACTOR = ((5, 5.0), (15, 5.0), (18, 8.0), (20, 8.0), (22, 16.0), (25, 16.0), (28, 8.0), (31, 4.0), (35, 3.0), (44, 0.6), (56, 0.6), (64, 0.9), (88, 0.9), (94, 0.7))
+PLAY_FACTOR = ((5, 5.0), (15, 5.0), (18, 8.0), (20, 8.0), (22, 16.0), (25, 16.0), (28, 8.0), (31, 4.0), (35, 3.0), (44, 0.6), (56, 0.6), (64, 0.9), (88, 0.8), (94, 0.55))
 
 
 def play_factor(level):

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "state/Flags.h"
-#include "state/Keys.h"
 #include "state/SavedGame.h"
 #include "state/native/SqliteBackend.h"
 
@@ -16,8 +14,6 @@ SimGame::SimGame(SimOptions options) : options_(std::move(options)) {
     throw SimError("unknown language '" + options_.language + "' (en or ru)");
   }
   openStore();
-  if (options_.pastIntroduction && store_ && store_->viewString(state::keys::kLearnEnd).empty())
-    store_->setString(state::keys::kLearnEnd, state::kYes);
   makeServices(nullptr);
   boot();
 }

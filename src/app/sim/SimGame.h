@@ -28,8 +28,6 @@ struct SimOptions {
   std::filesystem::path dataDir = defaultDataDir();
   bool fast = false;     // start in the game scene, skipping the loading scene
   bool verbose = false;  // echo the game's log to stderr
-  // A new game starts past the guided introduction (a saved game keeps its own state).
-  bool pastIntroduction = false;
 };
 
 // The store or the content could not be opened; the sim cannot run.

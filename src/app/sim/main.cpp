@@ -42,9 +42,6 @@ int main(int argc, char** argv) {
   if (balanceLevel > 0) {
     try {
       options.fast = true;
-      // The balance of the game past its introduction, which a new player
-      // goes through in the first minutes (`bot` on a new game plays it).
-      options.pastIntroduction = true;
       tt::sim::SimGame game(options);
       tt::sim::PlayerModel model;
       model.offers = !noOffers;

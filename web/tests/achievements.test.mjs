@@ -72,7 +72,7 @@ test('an achievement reached signed out is reported at the sign-in and shows onc
   await context.close();
 });
 
-test('the list speaks Russian on a Russian device', async () => {
+test('the list speaks Russian on a Russian device, and Back closes it before the settings under it', async () => {
   const { context, log } = await phoneContext(browser, { locale: 'ru-RU' });
   const page = await openGame(context);
   await openSettings(page);
@@ -83,6 +83,13 @@ test('the list speaks Russian on a Russian device', async () => {
   assert.equal(await list.locator('h2').innerText(), 'Достижения');
   assert.match(await list.locator('li[data-id="achievement_level_100"]').innerText(), /Уровень 100[\s\S]*Ещё не получено/);
   assert.equal(await page.locator('[data-name="AchievementListClose"]').innerText(), 'Закрыть');
+  // Back closes the list first; the settings under it stay, and the next Back closes them.
+  await page.evaluate(() => history.back());
+  await list.waitFor({ state: 'detached' });
+  await page.waitForTimeout(300);
+  assert.equal(await page.locator(openSel('Settings')).count(), 1, 'the settings under the list stay');
+  await page.evaluate(() => history.back());
+  await page.waitForSelector(`[data-name="Settings"][data-closed]`, { state: 'attached' });
   assert.deepEqual(log.errors, []);
   await context.close();
 });

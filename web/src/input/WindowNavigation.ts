@@ -3,6 +3,8 @@
 // and never leaves the game while one is open. The game decides what closes;
 // this only presses the window's own close button.
 
+import { closeTopPageWindow } from '../services/pageWindows';
+
 /** Presses a scene button as a tap would (the renderer's input path). */
 export type PressButton = (button: HTMLButtonElement) => void;
 
@@ -95,6 +97,12 @@ export class WindowNavigation {
       return;
     }
     if (this.depth === 0) return; // a step back past the game's own entries
+    // A page window sits over the game's windows and goes first; the game
+    // window under it keeps its entry.
+    if (closeTopPageWindow()) {
+      history.pushState({ tuberWindow: this.depth }, '');
+      return;
+    }
     this.depth--;
     // Nothing to close (a window without a close button): stay, with the entry back.
     if (!this.closeTop()) this.sync();

@@ -8,6 +8,17 @@ export interface GameTexts {
   language(): string;
 }
 
+/** What closes each open page window, the most recent last. */
+const openCloses: Array<() => void> = [];
+
+/** Closes the page window on top; false when none is open. */
+export function closeTopPageWindow(): boolean {
+  const close = openCloses[openCloses.length - 1];
+  if (!close) return false;
+  close();
+  return true;
+}
+
 export function dateLocale(language: string): string {
   return language === 'Russian' ? 'ru-RU' : 'en-GB';
 }
@@ -20,7 +31,12 @@ export function openPageWindow(host: HTMLElement, panel: HTMLElement, focus: HTM
   const backdrop = document.createElement('div');
   backdrop.className = 'page-backdrop';
   backdrop.append(panel);
-  const close = () => backdrop.remove();
+  const close = () => {
+    backdrop.remove();
+    const at = openCloses.indexOf(close);
+    if (at >= 0) openCloses.splice(at, 1);
+  };
+  openCloses.push(close);
   panel.addEventListener('keydown', (event) => {
     if (event.key !== 'Escape') return;
     event.stopPropagation();

@@ -77,6 +77,23 @@ const waitForGame = (page) =>
     timeout: 30_000,
   });
 
+/** Reloads the page and waits until the game has settled after its start. */
+async function restart(page) {
+  await page.reload();
+  await waitForGame(page);
+  await page.waitForTimeout(1500);
+}
+
+/** Taps `taps` in turn from a fresh start and saves what the screen then shows. */
+async function shootAfterTaps(page, file, taps) {
+  await restart(page);
+  for (const button of taps) {
+    await tap(page, button);
+    await page.waitForTimeout(500);
+  }
+  await page.screenshot({ path: file });
+}
+
 const server = await serveDist({ port: 0 });
 const url = server.url;
 const browser = await launchChromium();
@@ -92,27 +109,14 @@ try {
       window.__tuber.save();
       window.__tuber.halt();
     }, grown);
-    await page.reload();
-    await waitForGame(page);
-    await page.waitForTimeout(1500);
+    await restart(page);
     await page.screenshot({ path: path.join(outDir, `${tag}-table.png`) });
     await tap(page, 'Button_tab_3');
     await page.waitForTimeout(400);
     await page.screenshot({ path: path.join(outDir, `${tag}-table-biome-3.png`) });
-    for (const [name, taps] of tapped) {
-      // Each window from a fresh start, so nothing left open is in the way.
-      await page.reload();
-      await waitForGame(page);
-      await page.waitForTimeout(1500);
-      for (const button of taps) {
-        await tap(page, button);
-        await page.waitForTimeout(500);
-      }
-      await page.screenshot({ path: path.join(outDir, `${tag}-${name}.png`) });
-    }
-    await page.reload();
-    await waitForGame(page);
-    await page.waitForTimeout(1500);
+    // Each window from a fresh start, so nothing left open is in the way.
+    for (const [name, taps] of tapped) await shootAfterTaps(page, path.join(outDir, `${tag}-${name}.png`), taps);
+    await restart(page);
     for (const name of lifted) {
       const shown = await page.evaluate((windowName) => {
         const win = document.querySelector(`[data-name="${windowName}"]`);
@@ -128,9 +132,7 @@ try {
       if (!shown) continue;
       await page.waitForTimeout(100);
       await page.screenshot({ path: path.join(outDir, `${tag}-${name}.png`) });
-      await page.reload();
-      await waitForGame(page);
-      await page.waitForTimeout(1500);
+      await restart(page);
     }
     // The card windows and promotion: a found producer's card, a collection
     // card, a shop offer's card, the result of a promotion and too little OI.
@@ -139,16 +141,8 @@ try {
       window.__tuber.save();
       window.__tuber.halt();
     }, promotion);
-    for (const [name, taps] of promotionTaps) {
-      await page.reload();
-      await waitForGame(page);
-      await page.waitForTimeout(1500);
-      for (const button of taps) {
-        await tap(page, button);
-        await page.waitForTimeout(500);
-      }
-      await page.screenshot({ path: path.join(outDir, `${tag}-${name}.png`) });
-    }
+    // Each window from a fresh start, so nothing left open is in the way.
+    for (const [name, taps] of promotionTaps) await shootAfterTaps(page, path.join(outDir, `${tag}-${name}.png`), taps);
 
     // The rank-up of the grown game: the new-rank window with its preview,
     // the level chest, and the table right after the reset.
@@ -157,9 +151,7 @@ try {
       window.__tuber.save();
       window.__tuber.halt();
     });
-    await page.reload();
-    await waitForGame(page);
-    await page.waitForTimeout(1500);
+    await restart(page);
     await tap(page, 'RankUp');
     await page.waitForTimeout(2300); // every preview slot has come in
     await page.screenshot({ path: path.join(outDir, `${tag}-NewRank.png`) });
@@ -182,9 +174,7 @@ try {
     // Three hours away: the come-back window offers what the comrades made.
     await page.evaluate(() => localStorage.setItem('tuber.clockOffsetMs', String(3 * 3600 * 1000)));
     await page.evaluate(() => window.__tuber.pause());
-    await page.reload();
-    await waitForGame(page);
-    await page.waitForTimeout(1500);
+    await restart(page);
     await page.screenshot({ path: path.join(outDir, `${tag}-ComeBack.png`) });
 
     // Away again with three biomes producing by themselves: the window lists them.
@@ -193,9 +183,7 @@ try {
       window.__tuber.save();
       window.__tuber.halt();
     });
-    await page.reload();
-    await waitForGame(page);
-    await page.waitForTimeout(1500);
+    await restart(page);
     if (await page.locator('[data-name="ComeBack_close"]').isVisible()) await tap(page, 'ComeBack_close');
     await page.evaluate(() => {
       window.__tuber.pause();

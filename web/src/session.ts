@@ -1,5 +1,6 @@
-// One running game in this page: drives frames from requestAnimationFrame,
-// turns page visibility into pause/resume/quit, and keeps the snapshot saved.
+// One running game in this page: drives frames from requestAnimationFrame (or
+// a timer while nothing is drawn), turns page visibility into
+// pause/resume/quit, and keeps the snapshot saved.
 
 import type { Engine } from './bridge/engine';
 import type { ChangeList, InitialTree, RestoreResult } from './bridge/protocol';
@@ -13,6 +14,8 @@ import type { SnapshotSlots } from './storage/snapshots';
 const MAX_FRAME_SECONDS = 1 / 3;
 const FIRST_FRAME_SECONDS = 1 / 60;
 const AUTOSAVE_MS = 30_000;
+// The game's pace while its frames draw nothing on the page.
+const UNDRAWN_FRAME_MS = 1000 / 60;
 
 export interface SessionState {
   scene: string;
@@ -36,6 +39,7 @@ export class Session {
   };
   private lastTime = 0;
   private frameRequest = 0;
+  private frameTimer = 0;
   private autosave = 0;
 
   constructor(
@@ -84,7 +88,7 @@ export class Session {
   pause(): void {
     if (this.state.paused || this.state.quit) return;
     this.state.paused = true;
-    cancelAnimationFrame(this.frameRequest);
+    this.cancelFrame();
     this.take(this.engine.lifecycle('pause', localNow()));
     this.services.audio.suspend();
   }
@@ -102,7 +106,7 @@ export class Session {
   quit(): void {
     if (this.state.quit) return;
     this.state.quit = true;
-    cancelAnimationFrame(this.frameRequest);
+    this.cancelFrame();
     clearInterval(this.autosave);
     this.take(this.engine.lifecycle('quit', localNow()));
   }
@@ -113,7 +117,7 @@ export class Session {
    */
   halt(): void {
     this.state.quit = true;
-    cancelAnimationFrame(this.frameRequest);
+    this.cancelFrame();
     clearInterval(this.autosave);
   }
 
@@ -144,8 +148,23 @@ export class Session {
     return true;
   }
 
-  private requestFrame(): void {
-    this.frameRequest = requestAnimationFrame(this.tick);
+  /**
+   * A frame that drew something asks the display for the next one, so what
+   * moves keeps in step with it. A frame that drew nothing (an untouched game,
+   * bars that glide on the compositor) asks a timer: the browser then runs no
+   * rendering work for it, and the game keeps its pace.
+   */
+  private requestFrame(drew = true): void {
+    this.cancelFrame();
+    if (drew) this.frameRequest = requestAnimationFrame(this.tick);
+    else this.frameTimer = window.setTimeout(() => this.tick(performance.now()), UNDRAWN_FRAME_MS);
+  }
+
+  private cancelFrame(): void {
+    cancelAnimationFrame(this.frameRequest);
+    clearTimeout(this.frameTimer);
+    this.frameRequest = 0;
+    this.frameTimer = 0;
   }
 
   private readonly tick = (time: number): void => {
@@ -153,34 +172,40 @@ export class Session {
     const dt = this.lastTime === 0 ? FIRST_FRAME_SECONDS : Math.min(MAX_FRAME_SECONDS, Math.max(0, (time - this.lastTime) / 1000));
     this.lastTime = time;
     // The next frame is asked for first: a frame that fails is reported, and
-    // must not stop the game for good.
-    this.requestFrame();
-    this.step(dt);
+    // must not stop the game for good. Asking the display and then taking it
+    // back would still cost the browser a rendering pass, so a timer asks.
+    this.requestFrame(false);
+    const drew = this.step(dt);
+    if (drew && !this.state.paused && !this.state.quit) this.requestFrame(true);
   };
 
-  /** One frame through the whole path: the game, the change list, the DOM. */
-  step(dt: number): void {
+  /** One frame through the whole path: the game, the change list, the DOM; whether it drew. */
+  step(dt: number): boolean {
     const sceneChanges = this.state.sceneChanges;
-    this.take(this.engine.frame(dt, localNow()));
+    const drew = this.take(this.engine.frame(dt, localNow()));
     this.state.frames++;
     if (this.state.firstGameFrameMs === null && this.state.sceneChanges > sceneChanges) {
       this.state.firstGameFrameMs = performance.now();
       performance.mark('tuber-first-game-frame');
     }
+    return drew;
   }
 
-  /** Applies one change list. */
-  private take(json: string): void {
+  /** Applies one change list; whether anything on the page changed. */
+  private take(json: string): boolean {
     // An idle frame is a constant tiny string: nothing to parse.
-    if (json.length <= 2) return;
+    if (json.length <= 2) return false;
     const list = JSON.parse(json) as ChangeList;
+    let drew = false;
     if (list.scene) {
       this.showScene(list.scene);
       this.state.sceneChanges++;
       delete list.scene;
+      drew = true;
     }
-    this.renderer.apply(list);
+    drew = this.renderer.apply(list) || drew;
     dispatchServices(list, this.services);
+    return drew;
   }
 
   private showScene(tree: InitialTree): void {

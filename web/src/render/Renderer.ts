@@ -87,6 +87,8 @@ export class Renderer {
   private readonly loops = new Loops();
   /** A node was shown, hidden, opened or closed in this change list: loops may pause or go on. */
   private seenChanged = false;
+  /** Something on the page changed in this change list (a fill gliding on as it was is no change). */
+  private drew = false;
   private stageBox: DOMRect | null = null;
   /** The tab page that is open (style key tab-page), shown on the stage as data-open-tab. */
   private openTab: View | null = null;
@@ -128,7 +130,9 @@ export class Renderer {
     for (const record of nodes) this.create(record);
   }
 
-  apply(list: ChangeList): void {
+  /** Applies one frame's changes; whether anything on the page changed. */
+  apply(list: ChangeList): boolean {
+    this.drew = Boolean(list.scene || list.created || list.destroyed || list.notation);
     if (list.scene || list.created || list.changes || list.destroyed) this.layoutChanged();
     if (list.scene) this.build(list.scene.nodes);
     if (list.created) for (const record of list.created) this.create(record);
@@ -147,6 +151,7 @@ export class Renderer {
       if (this.loops.size > 0) this.loops.sync();
     }
     this.windows?.sync();
+    return this.drew;
   }
 
   /** Writes every shown number again in `notation`; the game's texts stay as they are. */
@@ -382,6 +387,7 @@ export class Renderer {
 
   private update(view: View, p: NodeProps): void {
     const el = view.el;
+    if (!onlyFill(p)) this.drew = true;
     if (p.parent !== undefined || p.index !== undefined) this.place(view, p.parent, p.index);
     if (p.name !== undefined) el.dataset.name = p.name;
     if (p.tag !== undefined) {
@@ -500,6 +506,7 @@ export class Renderer {
   }
 
   private startGlide(view: View, f: number, rate: number, t: number): void {
+    this.drew = true;
     const pic = view.pic as HTMLElement;
     view.glide?.animation.cancel();
     const axis = this.pictures.fillMethod(view.picture) === 'vertical' ? 'scaleY' : 'scaleX';
@@ -515,6 +522,7 @@ export class Renderer {
   }
 
   private drawFill(view: View, f: number): void {
+    this.drew = true;
     if (view.glide) {
       view.glide.animation.cancel();
       view.glide = null;
@@ -647,6 +655,11 @@ function writeText(el: HTMLElement, text: string): void {
   const node = el.firstChild;
   if (node instanceof Text && node === el.lastChild) node.data = text;
   else el.textContent = text;
+}
+
+function onlyFill(change: NodeProps): boolean {
+  for (const key in change) if (key !== 'id' && key !== 'fill') return false;
+  return true;
 }
 
 function unseenDeferrable(change: NodeProps): boolean {

@@ -26,6 +26,7 @@ enum Change : std::uint32_t {
   kChangeName = 1u << 14,         // scene name (the renderer shows it as data-name)
   kChangeParts = 1u << 15,        // a built-in part was added: send the whole record
   kChangeLoop = 1u << 16,         // image's looped animation
+  kChangeMotion = 1u << 17,       // motion the page plays (PageMotion)
 };
 
 }  // namespace tt::platform

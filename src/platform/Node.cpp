@@ -68,6 +68,24 @@ void Node::setPosition(Vec3 position) {
   markChanged(kChangeTransform);
 }
 
+void Node::setMotionShift(std::optional<MotionTrack> track, Vec3 basePosition) {
+  if (!track && (!motion_ || !motion_->shift)) return;
+  if (!motion_) motion_ = std::make_unique<PageMotion>();
+  motion_->shift = std::move(track);
+  motion_->basePosition = basePosition;
+  if (motion_->empty()) motion_.reset();
+  markChanged(kChangeMotion);
+}
+
+void Node::setMotionFade(std::optional<MotionTrack> track, Colour baseColour) {
+  if (!track && (!motion_ || !motion_->fade)) return;
+  if (!motion_) motion_ = std::make_unique<PageMotion>();
+  motion_->fade = std::move(track);
+  motion_->baseColour = baseColour;
+  if (motion_->empty()) motion_.reset();
+  markChanged(kChangeMotion);
+}
+
 void Node::setRotation(Vec3 rotation) {
   if (rotation == rotation_) return;
   rotation_ = rotation;

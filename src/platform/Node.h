@@ -14,6 +14,7 @@
 
 #include "platform/Change.h"
 #include "platform/Geometry.h"
+#include "platform/PageMotion.h"
 #include "platform/Parts.h"
 
 namespace tt::platform {
@@ -65,6 +66,14 @@ class Node {
   void setPosition(Vec3 position);
   Vec3 rotation() const { return rotation_; }  // local Euler degrees
   void setRotation(Vec3 rotation);
+  // Sets the position without telling the page, which draws it from a motion
+  // it was handed (Tweens: onPage).
+  void setPositionUntold(Vec3 position) { position_ = position; }
+  // What the page plays by itself; nullptr when nothing.
+  const PageMotion* motion() const { return motion_.get(); }
+  // Starts (or, with nullopt, ends) the page's shift or fade track.
+  void setMotionShift(std::optional<MotionTrack> track, Vec3 basePosition = {});
+  void setMotionFade(std::optional<MotionTrack> track, Colour baseColour = {});
   // Scene-wide position: the sum of the positions of this node and its
   // ancestors, from the nearest one the renderer lays out (Services::layout).
   Vec3 worldPosition() const;
@@ -154,6 +163,7 @@ class Node {
   std::unique_ptr<Animator> animator_;
   std::unique_ptr<AudioSource> audio_;
   std::vector<std::unique_ptr<Component>> components_;
+  std::unique_ptr<PageMotion> motion_;
   std::uint32_t changes_ = 0;
 };
 

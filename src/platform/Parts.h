@@ -40,6 +40,8 @@ class Label : public Part {
   void setText(std::string text);
   const Colour& colour() const { return colour_; }
   void setColour(Colour colour);
+  // Without telling the page, which fades it from a motion (Tweens: onPage).
+  void setColourUntold(Colour colour) { colour_ = colour; }
 
  private:
   std::string text_;

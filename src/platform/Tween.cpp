@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "platform/Node.h"
 #include "platform/Scene.h"
@@ -47,6 +48,8 @@ struct Tweens::Tween {
   float height = 0;
   int count = 1;  // jumps or vibrato
   float elasticity = 1;
+  bool page = false;    // asked to be drawn by the page
+  bool handed = false;  // the page draws it: the node is moved without telling
 };
 
 namespace {
@@ -97,7 +100,22 @@ float punchWave(float p, int vibrato, float elasticity) {
   return (1 - p) * (wave < 0 ? wave * elasticity : wave);
 }
 
-// Sets the value at progress p (0 … 1); p == 1 sets the target exactly.
+Vec3 positionAt(const Tweens::Tween& t, float p) {
+  if (p >= 1) return t.to3;
+  Vec3 at = lerp(t.from3, t.to3, applyEase(t.ease, p));
+  if (t.kind == Kind::Jump) {
+    const float phase = p * static_cast<float>(std::max(t.count, 1));
+    at.y += t.height * std::sin(std::numbers::pi_v<float> * (phase - std::floor(phase)));
+  }
+  return at;
+}
+
+Colour colourAt(const Tweens::Tween& t, float p) {
+  return p >= 1 ? t.toColour : lerp(t.fromColour, t.toColour, applyEase(t.ease, p));
+}
+
+// Sets the value at progress p (0 … 1); p == 1 sets the target exactly. A
+// tween the page draws moves its node without telling the page.
 void apply(Tweens::Tween& t, Node& node, float p) {
   const bool end = p >= 1;
   const float e = end ? 1 : applyEase(t.ease, p);
@@ -106,22 +124,13 @@ void apply(Tweens::Tween& t, Node& node, float p) {
       node.setScale(end ? t.to3 : lerp(t.from3, t.to3, e));
       break;
     case Kind::MoveLocal:
-      node.setPosition(end ? t.to3 : lerp(t.from3, t.to3, e));
+    case Kind::Jump:
+      if (t.handed) node.setPositionUntold(positionAt(t, p));
+      else node.setPosition(positionAt(t, p));
       break;
     case Kind::MoveWorld:
       node.setWorldPosition(end ? t.to3 : lerp(t.from3, t.to3, e));
       break;
-    case Kind::Jump: {
-      if (end) {
-        node.setPosition(t.to3);
-        break;
-      }
-      Vec3 at = lerp(t.from3, t.to3, e);
-      const float phase = p * static_cast<float>(std::max(t.count, 1));
-      at.y += t.height * std::sin(std::numbers::pi_v<float> * (phase - std::floor(phase)));
-      node.setPosition(at);
-      break;
-    }
     case Kind::Rotate:
       node.setRotation(end ? t.to3 : lerp(t.from3, t.to3, e));
       break;
@@ -129,7 +138,10 @@ void apply(Tweens::Tween& t, Node& node, float p) {
       node.setRotation(end ? t.from3 : t.from3 + t.to3 * punchWave(p, t.count, t.elasticity));
       break;
     case Kind::LabelColour:
-      if (Label* label = node.label()) label->setColour(end ? t.toColour : lerp(t.fromColour, t.toColour, e));
+      if (Label* label = node.label()) {
+        if (t.handed) label->setColourUntold(colourAt(t, p));
+        else label->setColour(colourAt(t, p));
+      }
       break;
     case Kind::ImageColour:
       if (Image* image = node.image()) image->setColour(end ? t.toColour : lerp(t.fromColour, t.toColour, e));
@@ -142,6 +154,61 @@ void apply(Tweens::Tween& t, Node& node, float p) {
         scroll->setAnchoredPosition(end ? t.to2 : lerp(t.from2, t.to2, e));
       }
       break;
+  }
+}
+
+// Frames of a motion: enough that straight steps between them follow a jump's arc.
+constexpr int kMotionSteps = 16;
+
+float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+
+// The brightness that turns `from` into `to` when `to` is `from` darkened
+// (or lightened) as a whole, as a fade toward clear black is; none otherwise.
+std::optional<float> brightnessBetween(const Colour& from, const Colour& to) {
+  const float channels[3][2] = {{from.r, to.r}, {from.g, to.g}, {from.b, to.b}};
+  int brightest = 0;
+  for (int i = 1; i < 3; ++i) {
+    if (channels[i][0] > channels[brightest][0]) brightest = i;
+  }
+  const float base = channels[brightest][0];
+  const float k = base > 0 ? channels[brightest][1] / base : 1.0f;
+  for (const auto& [a, b] : channels) {
+    if (std::abs(b - k * a) > 1e-4f) return std::nullopt;
+  }
+  return k;
+}
+
+// Starts the page's motion for a tween asked onPage; false when the page
+// cannot draw it (the tween then runs as usual).
+bool handOver(const Tweens::Tween& t, Node& node) {
+  if (t.duration <= 0) return false;
+  MotionTrack track;
+  track.tween = t.id;
+  track.duration = t.duration;
+  track.frames.reserve(kMotionSteps + 1);
+  switch (t.kind) {
+    case Kind::MoveLocal:
+    case Kind::Jump:
+      for (int k = 0; k <= kMotionSteps; ++k) {
+        const Vec3 d = positionAt(t, static_cast<float>(k) / kMotionSteps) - t.from3;
+        track.frames.push_back({d.x, d.y, d.z});
+      }
+      node.setMotionShift(std::move(track), t.from3);
+      return true;
+    case Kind::LabelColour: {
+      const float startOpacity = clamp01(t.fromColour.a);
+      const std::optional<float> k = brightnessBetween(t.fromColour, t.toColour);
+      if (!k || startOpacity <= 0 || !node.label()) return false;
+      for (int step = 0; step <= kMotionSteps; ++step) {
+        const float p = static_cast<float>(step) / kMotionSteps;
+        const float e = p >= 1 ? 1 : applyEase(t.ease, p);
+        track.frames.push_back({clamp01(colourAt(t, p).a) / startOpacity, 1 + (*k - 1) * e, 0});
+      }
+      node.setMotionFade(std::move(track), t.fromColour);
+      return true;
+    }
+    default:
+      return false;
   }
 }
 
@@ -250,9 +317,22 @@ Tweens::Tween* Tweens::get(std::uint64_t id) const {
   return nullptr;
 }
 
+void Tweens::retire(Tween& t, bool tell) {
+  t.dead = true;
+  if (!t.handed || !t.target) return;
+  t.handed = false;
+  Node& node = *t.target;
+  const PageMotion* motion = node.motion();
+  const bool shift = t.kind == Kind::MoveLocal || t.kind == Kind::Jump;
+  if (motion && shift && motion->shift && motion->shift->tween == t.id) node.setMotionShift(std::nullopt);
+  if (motion && !shift && motion->fade && motion->fade->tween == t.id) node.setMotionFade(std::nullopt);
+  // The page stops drawing the motion: it must learn where the node stands.
+  if (tell) node.markChanged(shift ? kChangeTransform : kChangeTextColour);
+}
+
 void Tweens::kill(const Node& node) {
   for (auto& t : tweens_) {
-    if (t->node == node.id()) t->dead = true;
+    if (t->node == node.id() && !t->dead) retire(*t, true);
   }
 }
 
@@ -287,11 +367,12 @@ void Tweens::advance(float dt) {
         continue;
       }
       t.started = true;
+      if (t.page) t.handed = handOver(t, *node);
     }
     const float p = t.duration <= 0 ? 1.0f : std::min(1.0f, (t.elapsed - t.delay) / t.duration);
+    if (p >= 1) retire(t, true);  // the end is told as usual
     apply(t, *node, p);
     if (p >= 1) {
-      t.dead = true;
       if (t.onComplete) {
         auto callback = std::move(t.onComplete);
         callback();
@@ -322,9 +403,16 @@ TweenHandle& TweenHandle::onComplete(std::function<void()> callback) {
   return *this;
 }
 
+TweenHandle& TweenHandle::onPage() {
+  if (tweens_) {
+    if (auto* t = tweens_->get(id_)) t->page = true;
+  }
+  return *this;
+}
+
 void TweenHandle::kill() {
   if (tweens_) {
-    if (auto* t = tweens_->get(id_)) t->dead = true;
+    if (auto* t = tweens_->get(id_)) Tweens::retire(*t, true);
   }
 }
 

@@ -4,6 +4,8 @@
 // colour, image fill and scroll position. A tween starts from the value the
 // property has when its delay is over and ends exactly at its target; it dies
 // (without its completion callback) when its node is destroyed or it is killed.
+// A tween marked onPage is handed to the page as a motion when it starts, if
+// the page can draw it (PageMotion.h); it still moves the node every frame.
 
 #include <cstdint>
 #include <functional>
@@ -35,6 +37,9 @@ class TweenHandle {
   TweenHandle& delay(float seconds);
   TweenHandle& ease(Ease ease);
   TweenHandle& onComplete(std::function<void()> callback);
+  // Lets the page draw it by itself: a local move or jump, or a label fading
+  // toward a darker or clearer copy of its colour. Any other tween runs as usual.
+  TweenHandle& onPage();
   void kill();
   bool active() const;
   std::uint64_t id() const { return id_; }
@@ -87,6 +92,9 @@ class Tweens {
   friend class TweenHandle;
   Tween* get(std::uint64_t id) const;
   TweenHandle add(std::unique_ptr<Tween> tween);
+  // Marks it dead; a tween the page was drawing gives its motion back, and
+  // with `tell` the page is sent where the node stands.
+  static void retire(Tween& tween, bool tell);
 
   Scene& scene_;
   std::vector<std::unique_ptr<Tween>> tweens_;

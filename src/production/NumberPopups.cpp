@@ -57,7 +57,7 @@ void ObjectBehaviour::Popup(std::string text, Colour colour, bool previosly) {
   const float r = services().random->range(-10.0f, 10.0f);
   const Vec3 to = previosly ? Vec3{r, 0, 0} : Vec3{0, r, 0};
   // With reduced motion the number fades where it appears (its effect fades it).
-  if (!presentation::ReducedMotion(services())) scene().tweens().jumpLocal(*popup, to, 20, 1, 2);
+  if (!presentation::ReducedMotion(services())) scene().tweens().jumpLocal(*popup, to, 20, 1, 2).onPage();
   if (Label* label = TextOf(*popup)) {
     label->setText(std::move(text));
     colour.a = label->colour().a;  // the effect's fade set the opacity when it spawned

@@ -1,10 +1,13 @@
 // Tweens end exactly at their target, start from the value at their start,
-// honour delay and callback, and die with their node.
+// honour delay and callback, and die with their node; those the page can
+// draw are handed to it once and told again only at their end.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string_view>
 
 #include "SceneFixture.h"
 
@@ -145,6 +148,96 @@ TEST_F(TweenTest, AFinishedTweenLeavesIdleFramesIdle) {
   (void)scene.drainChanges();
   scene.frame(0.1f);
   EXPECT_TRUE(scene.drainChanges().empty());
+}
+
+std::uint32_t changesOf(const ChangeList& list, const Node& node) {
+  for (const NodeChange& change : list.changes) {
+    if (change.id == node.id()) return change.groups;
+  }
+  return 0;
+}
+
+TEST_F(TweenTest, APageTweenIsHandedOverOnceFollowsTheSameCurveAndIsToldAgainOnlyAtItsEnd) {
+  // A twin runs the same jump and fade the usual way, frame by frame.
+  Node& twin = scene.createNode("Twin", node->parent());
+  twin.addLabel();
+  for (Node* n : {node, &twin}) {
+    n->setPosition({2, 3, 0});
+    n->label()->setColour({0, 1, 0.5f, 2});  // above 1: opaque for the first part of the fade
+  }
+  scene.tweens().jumpLocal(*node, {8, 3, 0}, 20, 1, 2).onPage();
+  scene.tweens().colour(*node->label(), Colour::clear(), 2).onPage();
+  scene.tweens().jumpLocal(twin, {8, 3, 0}, 20, 1, 2);
+  scene.tweens().colour(*twin.label(), Colour::clear(), 2);
+  (void)scene.drainChanges();
+
+  const float step = 2.0f / 16;  // one frame per motion frame
+  scene.frame(step);
+  EXPECT_NE(changesOf(scene.drainChanges(), *node) & kChangeMotion, 0u);
+  const PageMotion* motion = node->motion();
+  ASSERT_NE(motion, nullptr);
+  ASSERT_TRUE(motion->shift && motion->fade);
+  EXPECT_EQ(motion->basePosition, (Vec3{2, 3, 0}));
+  EXPECT_EQ(motion->shift->duration, 2.0f);
+  ASSERT_EQ(motion->shift->frames.size(), 17u);
+  ASSERT_EQ(motion->fade->frames.size(), 17u);
+  const auto shiftFrames = motion->shift->frames;
+  const auto fadeFrames = motion->fade->frames;
+  for (int k = 1; k < 16; ++k) {
+    SCOPED_TRACE(k);
+    // The node still moves in the game, as its twin does, but the page is not told.
+    EXPECT_EQ(node->position(), twin.position());
+    EXPECT_EQ(node->label()->colour(), twin.label()->colour());
+    EXPECT_NEAR(shiftFrames[k][0] + 2, twin.position().x, 1e-4);
+    EXPECT_NEAR(shiftFrames[k][1] + 3, twin.position().y, 1e-4);
+    const Colour c = twin.label()->colour();
+    EXPECT_NEAR(fadeFrames[k][0], std::clamp(c.a, 0.0f, 1.0f), 1e-4);  // of a start opacity of 1
+    EXPECT_NEAR(fadeFrames[k][1], c.g, 1e-4);                          // brightness: green fell from 1
+    EXPECT_EQ(changesOf(scene.drainChanges(), *node), 0u);
+    scene.frame(step);
+  }
+  const std::uint32_t end = changesOf(scene.drainChanges(), *node);
+  EXPECT_NE(end & kChangeTransform, 0u);
+  EXPECT_NE(end & kChangeTextColour, 0u);
+  EXPECT_NE(end & kChangeMotion, 0u);
+  EXPECT_EQ(node->motion(), nullptr);
+  EXPECT_EQ(node->position(), (Vec3{8, 3, 0}));
+  EXPECT_EQ(node->label()->colour(), Colour::clear());
+}
+
+TEST_F(TweenTest, TweensThePageCannotDrawRunAsUsual) {
+  const EndCase cases[] = {
+      {"a fade to another hue", [](Tweens& t, Node& n, Node&) { t.colour(*n.label(), Colour::red(), 1).onPage(); }, {}},
+      {"a scale", [](Tweens& t, Node& n, Node&) { t.scale(n, {2, 2, 2}, 1).onPage(); }, {}},
+      {"a fade from clear", [](Tweens& t, Node& n, Node&) { t.colour(*n.label(), Colour::white(), 1).onPage(); }, {}},
+  };
+  for (const EndCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    scene.tweens().killAll();
+    node->setScale(Vec3::one());
+    node->label()->setColour(std::string_view(c.name) == "a fade from clear" ? Colour::clear() : Colour::white());
+    c.start(scene.tweens(), *node, *other);
+    frames(2);
+    (void)scene.drainChanges();
+    scene.frame(0.1f);
+    EXPECT_NE(changesOf(scene.drainChanges(), *node) & (kChangeTransform | kChangeTextColour), 0u);
+    EXPECT_EQ(node->motion(), nullptr);
+  }
+}
+
+TEST_F(TweenTest, AKilledPageTweenTellsThePageWhereItsNodeStands) {
+  TweenHandle jump = scene.tweens().moveLocal(*node, {10, 0, 0}, 1).onPage();
+  frames(3);
+  ASSERT_NE(node->motion(), nullptr);
+  (void)scene.drainChanges();
+  const Vec3 midway = node->position();
+  jump.kill();
+  const std::uint32_t told = changesOf(scene.drainChanges(), *node);
+  EXPECT_NE(told & kChangeTransform, 0u);
+  EXPECT_NE(told & kChangeMotion, 0u);
+  EXPECT_EQ(node->motion(), nullptr);
+  frames(12);
+  EXPECT_EQ(node->position(), midway);
 }
 
 }  // namespace

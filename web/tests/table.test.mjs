@@ -38,7 +38,7 @@ async function waitForAmount(page, selector, min, max = min, timeout = 10_000) {
     const seen = await page
       .evaluate(async (sel) => {
         const frames = window.__tuber?.state?.frames;
-        await new Promise((resolve) => setTimeout(resolve, 500));
+        await new Promise((resolve) => setTimeout(resolve, 800));
         const { paused, quit, scene } = window.__tuber?.state ?? {};
         return { text: document.querySelector(sel)?.textContent.trim(), frames, framesHalfSecondLater: window.__tuber?.state?.frames, paused, quit, scene, visibility: document.visibilityState };
       }, selector)
@@ -204,6 +204,24 @@ test('the buy button shows the price when it cannot pay, and buys once the potat
   const plusOne = shown.find((p) => p.text === '+1');
   assert.ok(plusOne, `a +1 pop-up: ${JSON.stringify(shown)}`);
   assert.ok(inside(plusOne, panelRect), `over the panel: ${JSON.stringify({ plusOne, panelRect })}`);
+
+  // It rises and fades by an animation the page plays: the game writes nothing to it per frame.
+  const flight = await page.evaluate(async () => {
+    const el = [...document.querySelectorAll('[data-style~="number-mesh"]:not([hidden])')].find((e) => e.textContent.trim() === '+1');
+    const look = () => ({
+      transform: el.style.transform,
+      top: el.querySelector('.txt').getBoundingClientRect().top,
+      opacity: Number(getComputedStyle(el).opacity),
+      playing: el.getAnimations().filter((a) => a.playState === 'running').length,
+    });
+    const before = look();
+    await new Promise((resolve) => setTimeout(resolve, 800));
+    return { before, after: look() };
+  });
+  assert.equal(flight.before.playing, 1, JSON.stringify(flight));
+  assert.equal(flight.after.transform, flight.before.transform, 'no transform written while it flies');
+  assert.notEqual(flight.after.top, flight.before.top, `it moves: ${JSON.stringify(flight)}`);
+  assert.ok(flight.after.opacity < 1 && flight.after.opacity <= flight.before.opacity, `it fades: ${JSON.stringify(flight)}`);
 
   assert.deepEqual(log.errors, []);
   await context.close();

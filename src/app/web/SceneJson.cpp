@@ -49,6 +49,36 @@ void writeLoop(JsonWriter& json, const std::optional<Loop>& loop) {
   json.endObject();
 }
 
+void writeTrack(JsonWriter& json, const char* name, const std::optional<MotionTrack>& track, bool threeValues) {
+  json.key(name);
+  if (!track) {
+    json.null();
+    return;
+  }
+  json.beginObject();
+  json.key("duration").value(track->duration);
+  json.key("frames");
+  json.beginArray();
+  for (const auto& frame : track->frames) {
+    json.beginArray();
+    json.value(frame[0]);
+    json.value(frame[1]);
+    if (threeValues) json.value(frame[2]);
+    json.endArray();
+  }
+  json.endArray();
+  json.endObject();
+}
+
+// Both tracks, null when not running: the page replaces what it plays.
+void writeMotion(JsonWriter& json, const PageMotion* motion) {
+  json.key("motion");
+  json.beginObject();
+  writeTrack(json, "shift", motion ? motion->shift : std::nullopt, true);
+  writeTrack(json, "fade", motion ? motion->fade : std::nullopt, false);
+  json.endObject();
+}
+
 NodeId parentId(const Node& node) {
   const Node* parent = node.parent();
   return parent == nullptr || parent->isRoot() ? 0 : parent->id();
@@ -59,16 +89,20 @@ void writeProperties(JsonWriter& json, const Node& node, std::uint32_t groups, b
   if (groups & kChangeName) json.key("name").value(node.name());
   if ((groups & kChangeStyle) && (!record || !node.style().empty())) json.key("style").value(node.style());
   if ((groups & kChangeActive) && (!record || !node.activeSelf())) json.key("active").value(node.activeSelf());
+  const PageMotion* motion = node.motion();
   if (groups & kChangeTransform) {
+    // While the page plays a shift it draws the node where the shift began.
+    const Vec3 position = motion && motion->shift ? motion->basePosition : node.position();
     if (!record || node.scale() != Vec3::one()) writeVec3(json, "scale", node.scale());
-    if (!record || node.position() != Vec3{}) writeVec3(json, "pos", node.position());
+    if (!record || position != Vec3{}) writeVec3(json, "pos", position);
     if (!record || node.rotation() != Vec3{}) writeVec3(json, "rot", node.rotation());
   }
   if (const Label* label = node.label()) {
     if (groups & kChangeText) json.key("text").value(label->text());
-    if ((groups & kChangeTextColour) && (!record || label->colour() != Colour::white()))
-      writeColour(json, "textColour", label->colour());
+    const Colour colour = motion && motion->fade ? motion->baseColour : label->colour();
+    if ((groups & kChangeTextColour) && (!record || colour != Colour::white())) writeColour(json, "textColour", colour);
   }
+  if ((groups & kChangeMotion) && (!record || motion)) writeMotion(json, motion);
   if (const Image* image = node.image()) {
     if (groups & kChangePicture) json.key("picture").value(image->picture());
     if ((groups & kChangeImageColour) && (!record || image->colour() != Colour::white()))

@@ -46,7 +46,8 @@ void FlyObjects::OnEnable() {
     Colour colour = textMesh->colour();
     colour.a = timeDestroy;
     textMesh->setColour(colour);
-    scene().tweens().colour(*textMesh, tempColorSprite, timeDestroy);
+    // The page fades it by itself: a pop-up costs no work per frame.
+    scene().tweens().colour(*textMesh, tempColorSprite, timeDestroy).onPage();
   }
   StartCoroutine(handBack());
 }

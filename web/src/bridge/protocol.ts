@@ -32,6 +32,8 @@ export interface NodeProps {
   contentHeight?: number;
   /** A looped animation the page plays by itself; null stops it. */
   loop?: LoopSpec | null;
+  /** A one-off motion the page plays by itself; each track replaces what it played. */
+  motion?: MotionSpec;
   /** Named animation flags ("isOpen", …), shown as classes for CSS animations. */
   animator?: Record<string, boolean>;
   /** In a change: a part was added and the element must become this kind. */
@@ -45,6 +47,19 @@ export interface LoopFrame {
   opacity?: number;
   /** Horizontal offset of the picture, in picture widths. */
   shift?: number;
+}
+
+/** Evenly spaced frames over `duration` seconds, first at the start and last at the end. */
+export interface MotionTrack {
+  duration: number;
+  frames: number[][];
+}
+
+export interface MotionSpec {
+  /** Offset (x, y up, z away) from the position the node is drawn at. */
+  shift: MotionTrack | null;
+  /** Opacity of the text, as a share of its colour's, and its brightness. */
+  fade: MotionTrack | null;
 }
 
 export interface LoopSpec {

@@ -5,6 +5,7 @@
 import type { ChangeList, NodeKind, NodeProps, NodeRecord, Rgba, Vec3 } from '../bridge/protocol';
 import { type Notation, shownText } from './notation';
 import { Loops } from './loops';
+import { Motions } from './motions';
 import { fillClip, Pictures } from './pictures';
 import { ButtonPresses } from '../input/ButtonPresses';
 
@@ -62,8 +63,15 @@ const GLIDE_FRAME_MS = 40;
 const GLIDE_TOLERANCE = 0.01;
 const GLIDE_STALE_MS = 150;
 
-// What may wait while a node's window is closed: how it is drawn, never what it says or holds.
-const DEFERRABLE = new Set(['fill', 'pos', 'rot', 'scale', 'colour', 'textColour']);
+// What may wait while a node's window is closed: how it is drawn and what
+// it reads (the counters of the other tabs change every frame), never what
+// it holds or whether it is there. It is all drawn as the window opens.
+const DEFERRABLE = new Set(['fill', 'pos', 'rot', 'scale', 'colour', 'textColour', 'motion', 'text']);
+
+/** Changes kept for a closed window, with when a motion among them started. */
+interface Waiting extends NodeProps {
+  motionSince?: number;
+}
 
 // What may wait while a node is out of sight: how it is coloured and filled,
 // never where it is (a node moving into view must get there).
@@ -81,10 +89,11 @@ const ZERO: Vec3 = [0, 0, 0];
 export class Renderer {
   private readonly views = new Map<number, View>();
   private readonly origins = new Map<number, [number, number] | null>();
-  private readonly deferred = new Map<View, NodeProps>();
+  private readonly deferred = new Map<View, Waiting>();
   private readonly gliding = new Set<View>();
   private glideWatch = 0;
   private readonly loops = new Loops();
+  private readonly motions = new Motions();
   /** A node was shown, hidden, opened or closed in this change list: loops may pause or go on. */
   private seenChanged = false;
   /** Something on the page changed in this change list (a fill gliding on as it was is no change). */
@@ -133,7 +142,7 @@ export class Renderer {
   /** Applies one frame's changes; whether anything on the page changed. */
   apply(list: ChangeList): boolean {
     this.drew = Boolean(list.scene || list.created || list.destroyed || list.notation);
-    if (list.scene || list.created || list.changes || list.destroyed) this.layoutChanged();
+    if (list.scene || list.created || list.destroyed) this.layoutChanged();
     if (list.scene) this.build(list.scene.nodes);
     if (list.created) for (const record of list.created) this.create(record);
     if (list.changes) {
@@ -182,8 +191,9 @@ export class Renderer {
     }
     const waiting = this.deferred.get(view);
     if (deferrable && ((view.outOfSight && unseenDeferrable(change)) || view.el.parentElement?.closest('[data-closed]'))) {
-      if (waiting) Object.assign(waiting, change);
-      else this.deferred.set(view, { ...change });
+      const kept: Waiting = waiting ? Object.assign(waiting, change) : { ...change };
+      if (change.motion) kept.motionSince = performance.now();
+      if (!waiting) this.deferred.set(view, kept);
       return;
     }
     if (waiting) {
@@ -385,9 +395,10 @@ export class Renderer {
     return view.txt;
   }
 
-  private update(view: View, p: NodeProps): void {
+  private update(view: View, p: Waiting): void {
     const el = view.el;
     if (!onlyFill(p)) this.drew = true;
+    if (this.origins.size > 0 && movesLayout(view, p)) this.layoutChanged();
     if (p.parent !== undefined || p.index !== undefined) this.place(view, p.parent, p.index);
     if (p.name !== undefined) el.dataset.name = p.name;
     if (p.tag !== undefined) {
@@ -473,6 +484,7 @@ export class Renderer {
     if (p.contentHeight !== undefined) el.style.setProperty('--content-height', `${p.contentHeight}px`);
     if (p.animator) for (const [flag, on] of Object.entries(p.animator)) el.classList.toggle(`anim-${flag}`, on);
     if (p.loop !== undefined) this.loops.play(el, view.pic, p.loop);
+    if (p.motion !== undefined) this.motions.play(el, view.txt, p.motion, p.motionSince ?? performance.now());
   }
 
   /**
@@ -655,6 +667,19 @@ function writeText(el: HTMLElement, text: string): void {
   const node = el.firstChild;
   if (node instanceof Text && node === el.lastChild) node.data = text;
   else el.textContent = text;
+}
+
+// What a change never moves on the page: how a node is coloured, filled or
+// played, and where a node the engine places itself (an effect) is, which
+// nothing else is laid out around.
+const LAYOUT_NEUTRAL = new Set(['id', 'fill', 'colour', 'textColour', 'loop']);
+const ENGINE_PLACED_NEUTRAL = new Set([...LAYOUT_NEUTRAL, 'pos', 'rot', 'scale', 'motion']);
+
+/** Whether applying the change may move what the engine has measured (so the measures go). */
+function movesLayout(view: View, change: NodeProps): boolean {
+  const neutral = view.engineplaced ? ENGINE_PLACED_NEUTRAL : LAYOUT_NEUTRAL;
+  for (const key in change) if (!neutral.has(key)) return true;
+  return false;
 }
 
 function onlyFill(change: NodeProps): boolean {

@@ -131,6 +131,8 @@ std::string WebGame::drain() {
   const bool newScene = scenes && scenes->sceneSerial() != shownSerial_;
   ChangeList changes;
   if (scene) changes = scene->drainChanges();
+  if (newScene) closedWindows_.clear();
+  else if (scene) closedWindows_.sift(*scene, changes);
   if (!newScene && changes.empty() && outbox_.empty()) return std::string(kIdle);
 
   std::string out;

@@ -11,6 +11,7 @@
 
 #include "app/web/Outbox.h"
 #include "app/web/WebServices.h"
+#include "platform/ClosedWindowHold.h"
 #include "platform/Localisation.h"
 #include "platform/Random.h"
 #include "lifecycle/GameApp.h"
@@ -124,6 +125,8 @@ class WebGame {
   platform::Services services_;
   std::unique_ptr<GameApp> app_;
   std::uint64_t shownSerial_ = 0;
+  // What nodes in closed windows would tell the page, until the windows open.
+  platform::ClosedWindowHold closedWindows_;
   float loadingHold_ = 0;
   bool paused_ = false;
 };

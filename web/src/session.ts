@@ -14,8 +14,10 @@ import type { SnapshotSlots } from './storage/snapshots';
 const MAX_FRAME_SECONDS = 1 / 3;
 const FIRST_FRAME_SECONDS = 1 / 60;
 const AUTOSAVE_MS = 30_000;
-// The game's pace while its frames draw nothing on the page.
+// The game's pace while its frames draw nothing on the page, and how many
+// such frames in a row hand the pace from the display to a timer.
 const UNDRAWN_FRAME_MS = 1000 / 60;
+const UNDRAWN_FRAMES_BEFORE_TIMER = 1;
 
 export interface SessionState {
   scene: string;
@@ -40,6 +42,7 @@ export class Session {
   private lastTime = 0;
   private frameRequest = 0;
   private frameTimer = 0;
+  private undrawnFrames = 0;
   private autosave = 0;
 
   constructor(
@@ -150,14 +153,19 @@ export class Session {
 
   /**
    * A frame that drew something asks the display for the next one, so what
-   * moves keeps in step with it. A frame that drew nothing (an untouched game,
-   * bars that glide on the compositor) asks a timer: the browser then runs no
-   * rendering work for it, and the game keeps its pace.
+   * moves keeps in step with it. After a few frames that drew nothing (an
+   * untouched game, bars that glide on the compositor) a timer asks instead:
+   * the browser then runs no rendering work for them, and the game keeps its
+   * pace.
    */
-  private requestFrame(drew = true): void {
+  private requestFrame(byDisplay = true): void {
     this.cancelFrame();
-    if (drew) this.frameRequest = requestAnimationFrame(this.tick);
-    else this.frameTimer = window.setTimeout(() => this.tick(performance.now()), UNDRAWN_FRAME_MS);
+    if (byDisplay) {
+      this.frameRequest = requestAnimationFrame(this.tick);
+    } else {
+      const due = this.lastTime === 0 ? 0 : this.lastTime + UNDRAWN_FRAME_MS - performance.now();
+      this.frameTimer = window.setTimeout(() => this.tick(performance.now()), Math.max(0, due));
+    }
   }
 
   private cancelFrame(): void {
@@ -169,6 +177,11 @@ export class Session {
 
   private readonly tick = (time: number): void => {
     if (this.state.paused || this.state.quit) return;
+    // The display's next frame right after a timer's: the game has just run.
+    if (this.lastTime !== 0 && time - this.lastTime < UNDRAWN_FRAME_MS / 2) {
+      this.requestFrame(true);
+      return;
+    }
     const dt = this.lastTime === 0 ? FIRST_FRAME_SECONDS : Math.min(MAX_FRAME_SECONDS, Math.max(0, (time - this.lastTime) / 1000));
     this.lastTime = time;
     // The next frame is asked for first: a frame that fails is reported, and
@@ -176,7 +189,8 @@ export class Session {
     // back would still cost the browser a rendering pass, so a timer asks.
     this.requestFrame(false);
     const drew = this.step(dt);
-    if (drew && !this.state.paused && !this.state.quit) this.requestFrame(true);
+    this.undrawnFrames = drew ? 0 : this.undrawnFrames + 1;
+    if (this.undrawnFrames < UNDRAWN_FRAMES_BEFORE_TIMER && !this.state.paused && !this.state.quit) this.requestFrame(true);
   };
 
   /** One frame through the whole path: the game, the change list, the DOM; whether it drew. */

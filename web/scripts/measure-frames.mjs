@@ -7,6 +7,9 @@
 //   full table  all 50 producers open and automatic at mixed cycle lengths:
 //               main-thread time per frame, the game, the DOM update, style,
 //               layout and paint included
+//   reference   a bare page that changes one short text every frame: what
+//               one drawn frame costs on this machine at this moment, so
+//               figures taken on a loaded or slow machine can be compared
 //
 // Each figure is the median of several fresh pages and is printed beside the
 // figure measured the same way on the code before the frame work (BEFORE).
@@ -121,9 +124,34 @@ try {
 
   if (ONLY !== 'full') await reportIdle();
   if (ONLY !== 'idle') await reportFull();
+  await reportReference();
 } finally {
   await browser.close();
   await server.close();
+}
+
+async function reportReference() {
+  const runs = [];
+  for (let i = 0; i < RUNS; i++) {
+    const context = await browser.newContext({ ...phone });
+    const page = await context.newPage();
+    await page.setContent(
+      '<p id="n">0</p><script>let n = 0; requestAnimationFrame(function f() { document.getElementById("n").firstChild.data = String(n++); requestAnimationFrame(f); });</script>',
+    );
+    await page.waitForTimeout(1000);
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Performance.enable', { timeDomain: 'threadTicks' });
+    const metrics = async () => Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
+    const count = () => page.evaluate(() => Number(document.getElementById('n').textContent));
+    const a = await metrics();
+    const n0 = await count();
+    await page.waitForTimeout(SECONDS * 1000);
+    const b = await metrics();
+    runs.push((1000 * (b.TaskDuration - a.TaskDuration)) / Math.max(1, (await count()) - n0));
+    await context.close();
+  }
+  console.log('\nReference: a bare page changing one text per frame, main-thread time per frame:');
+  console.log(`  all main-thread tasks ${median(runs).toFixed(2).padStart(6)} ms   (each page ${runs.map((r) => r.toFixed(2)).join(', ')} ms)`);
 }
 
 async function reportIdle() {

@@ -68,22 +68,22 @@ void Node::setPosition(Vec3 position) {
   markChanged(kChangeTransform);
 }
 
-void Node::setMotionShift(std::optional<MotionTrack> track, Vec3 basePosition) {
-  if (!track && (!motion_ || !motion_->shift)) return;
+void Node::setMotionTrack(std::optional<MotionTrack> PageMotion::*track, std::optional<MotionTrack> value,
+                          const std::function<void(PageMotion&)>& setBase) {
+  if (!value && (!motion_ || !(motion_.get()->*track))) return;
   if (!motion_) motion_ = std::make_unique<PageMotion>();
-  motion_->shift = std::move(track);
-  motion_->basePosition = basePosition;
+  motion_.get()->*track = std::move(value);
+  setBase(*motion_);
   if (motion_->empty()) motion_.reset();
   markChanged(kChangeMotion);
 }
 
+void Node::setMotionShift(std::optional<MotionTrack> track, Vec3 basePosition) {
+  setMotionTrack(&PageMotion::shift, std::move(track), [&](PageMotion& m) { m.basePosition = basePosition; });
+}
+
 void Node::setMotionFade(std::optional<MotionTrack> track, Colour baseColour) {
-  if (!track && (!motion_ || !motion_->fade)) return;
-  if (!motion_) motion_ = std::make_unique<PageMotion>();
-  motion_->fade = std::move(track);
-  motion_->baseColour = baseColour;
-  if (motion_->empty()) motion_.reset();
-  markChanged(kChangeMotion);
+  setMotionTrack(&PageMotion::fade, std::move(track), [&](PageMotion& m) { m.baseColour = baseColour; });
 }
 
 void Node::setRotation(Vec3 rotation) {

@@ -4,6 +4,7 @@
 // components attached to it.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -141,6 +142,8 @@ class Node {
   Component& attach(std::unique_ptr<Component> component, Component* (*cloner)(const Component&));
   // Brings shown_ of this node and its subtree in line with the active flags.
   void refreshShown();
+  void setMotionTrack(std::optional<MotionTrack> PageMotion::*track, std::optional<MotionTrack> value,
+                      const std::function<void(PageMotion&)>& setBase);
 
   Scene* scene_;
   NodeId id_;

@@ -138,6 +138,39 @@ test('the producers of a closed tab draw nothing until it opens, then show where
   await context.close();
 });
 
+test('a pop-up in a closed tab plays nothing until the tab opens, then goes on from where it would be', async () => {
+  const { context, log } = await phoneContext(browser);
+  const page = await openGame(context);
+  const s = (key, value) => ['string', key, value];
+  // The second producer of tab 2 pops what it delivers over the first every half second.
+  await seedAndReload(page, [
+    s('LearnEnd', 'yes'),
+    s('OpenBiom_2', 'yes'),
+    s('Card_11_isOpen', 'yes'),
+    s('Card_11_isOpenFirst', 'yes'),
+    s('Card_11_allCount', '10'),
+    s('Card_12_isOpen', 'yes'),
+    s('Card_12_isOpenFirst', 'yes'),
+    s('Card_12_isAuto', 'yes'),
+    s('Card_12_allCount', '10'),
+    s('Card_12Previosly', '2'),
+    ['float', 'Card_12Time', 0.5],
+  ]);
+  const popupsOfTab2 = '[data-name="Tab_2"] [data-style~="number-mesh"]:not([hidden])';
+  // What it reads waits with the rest, so a pop-up shows only that it is there.
+  await page.waitForSelector(popupsOfTab2, { state: 'attached', timeout: 10_000 });
+  const animationsOf = (sel) =>
+    page.evaluate((popups) => [...document.querySelectorAll(popups)].flatMap((el) => el.getAnimations()).map((a) => ({ state: a.playState, at: Number(a.currentTime) })), sel);
+  assert.deepEqual((await animationsOf(popupsOfTab2)).filter((a) => a.state === 'running'), []);
+
+  await page.locator('[data-name="Button_tab_2"]').tap();
+  await page.waitForFunction(() => document.getElementById('stage').dataset.openTab === 'Tab_2');
+  const played = await animationsOf(popupsOfTab2);
+  assert.ok(played.some((a) => a.state === 'running' && a.at > 100), `a pop-up from before goes on mid-flight: ${JSON.stringify(played)}`);
+  assert.deepEqual(log.errors, []);
+  await context.close();
+});
+
 test('a producer scrolled out of sight draws no fill until it comes near again, then shows where its cycle is', async () => {
   const { context, log } = await phoneContext(browser);
   const page = await openGame(context);

@@ -2,7 +2,7 @@
 // applies each frame's change list. Taps and slider moves go back through the
 // callbacks; the renderer itself decides nothing about the game.
 
-import type { ChangeList, NodeKind, NodeProps, NodeRecord, Rgba, Vec3 } from '../bridge/protocol';
+import type { ChangeList, MotionSpec, NodeKind, NodeProps, NodeRecord, Rgba, Vec3 } from '../bridge/protocol';
 import { type Notation, shownText } from './notation';
 import { Loops } from './loops';
 import { Motions } from './motions';
@@ -484,7 +484,22 @@ export class Renderer {
     if (p.contentHeight !== undefined) el.style.setProperty('--content-height', `${p.contentHeight}px`);
     if (p.animator) for (const [flag, on] of Object.entries(p.animator)) el.classList.toggle(`anim-${flag}`, on);
     if (p.loop !== undefined) this.loops.play(el, view.pic, p.loop);
-    if (p.motion !== undefined) this.motions.play(el, view.txt, p.motion, p.motionSince ?? performance.now());
+    if (p.motion !== undefined) this.playMotion(view, p.motion, p.motionSince ?? performance.now());
+  }
+
+  /**
+   * A motion under a closed window waits for it to open, as its moves would:
+   * even unseen, a running animation costs the browser work on every frame.
+   */
+  private playMotion(view: View, motion: MotionSpec, since: number): void {
+    if (!view.el.parentElement?.closest('[data-closed]')) {
+      this.motions.play(view.el, view.txt, motion, since);
+      return;
+    }
+    this.motions.play(view.el, view.txt, { shift: null, fade: null }, since);
+    const waiting = this.deferred.get(view);
+    if (waiting) Object.assign(waiting, { motion, motionSince: since });
+    else this.deferred.set(view, { motion, motionSince: since });
   }
 
   /**

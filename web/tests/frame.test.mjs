@@ -171,7 +171,7 @@ test('a pop-up in a closed tab plays nothing until the tab opens, then goes on f
   await context.close();
 });
 
-test('a producer scrolled out of sight draws no fill until it comes near again, then shows where its cycle is', async () => {
+test('a producer scrolled out of sight draws no fill and no count until it comes near again, then shows where it is', async () => {
   const { context, log } = await phoneContext(browser);
   const page = await openGame(context);
   const s = (key, value) => ['string', key, value];
@@ -182,22 +182,32 @@ test('a producer scrolled out of sight draws no fill until it comes near again, 
   const cycle = '[data-name="Card_8"] [data-name="Cycle_fill"]';
   const below = await page.locator('[data-name="Card_8"]').evaluate((card) => card.getBoundingClientRect().top - card.closest('[data-style~="tab-page"]').getBoundingClientRect().bottom);
   assert.ok(below > 400, `the last producer lies well below the list's end (${below} px)`);
-  // Its cycles run and start again, yet the page is not touched for them.
-  const writes = await page.evaluate(async (sel) => {
+  // Its cycles run and start again, each adding units to the producer above
+  // (also below the screen), yet the page is not touched for either.
+  const count7 = '[data-name="Card_7"] [data-name="All_count_object"]';
+  const units = () => page.evaluate(([kind, key]) => Number(window.__tuber.storeGet(kind, key)), ['string', 'Card_7_allCount']);
+  const unitsBefore = await units();
+  const writes = await page.evaluate(async (sels) => {
     let seen = 0;
     const observer = new MutationObserver((records) => {
       seen += records.length;
     });
-    observer.observe(document.querySelector(sel), { subtree: true, attributes: true });
+    for (const sel of sels) observer.observe(document.querySelector(sel), { subtree: true, attributes: true, characterData: true, childList: true });
     await new Promise((resolve) => setTimeout(resolve, 1_200));
     observer.disconnect();
     return seen;
-  }, cycle);
+  }, [cycle, count7]);
+  assert.ok((await units()) > unitsBefore, 'the producer above gained units meanwhile');
   assert.equal(writes, 0);
   const before = await page.locator(cycle).evaluate((el) => Number(el.dataset.fill ?? 0));
-  // Scrolled into view, it shows where its cycle is.
+  // Scrolled into view, it shows where its cycle is, and the count above what it holds.
   await page.locator('[data-name="Card_8"]').evaluate((card) => card.scrollIntoView({ block: 'center' }));
   await page.waitForFunction(([sel, was]) => Number(document.querySelector(sel).dataset.fill) !== was, [cycle, before], { timeout: 3_000 });
+  await page.waitForFunction(
+    ([sel, kind, key]) => document.querySelector(sel).textContent.trim() === window.__tuber.storeGet(kind, key),
+    [count7, 'string', 'Card_7_allCount'],
+    { timeout: 3_000 },
+  );
   assert.deepEqual(log.errors, []);
   await context.close();
 });

@@ -73,9 +73,11 @@ interface Waiting extends NodeProps {
   motionSince?: number;
 }
 
-// What may wait while a node is out of sight: how it is coloured and filled,
-// never where it is (a node moving into view must get there).
-const UNSEEN_DEFERRABLE = new Set(['fill', 'colour', 'textColour']);
+// What may wait while a node is out of sight: how it is coloured and filled
+// and what it reads (the counts and timers of the producers below the
+// screen change all the time), never where it is (a node moving into view
+// must get there). A text that names a control for a screen reader never waits.
+const UNSEEN_DEFERRABLE = new Set(['fill', 'colour', 'textColour', 'text']);
 
 // A node this far outside the screen or its scroll area waits until it
 // comes near: a producer scrolled out of sight costs no frames, and one
@@ -190,7 +192,8 @@ export class Renderer {
       this.sight.observe(view.el);
     }
     const waiting = this.deferred.get(view);
-    if (deferrable && ((view.outOfSight && unseenDeferrable(change)) || view.el.parentElement?.closest('[data-closed]'))) {
+    const unseen = view.outOfSight && unseenDeferrable(change) && (change.text === undefined || view.el.dataset.style !== 'spoken-name');
+    if (deferrable && (unseen || view.el.parentElement?.closest('[data-closed]'))) {
       const kept: Waiting = waiting ? Object.assign(waiting, change) : { ...change };
       if (change.motion) kept.motionSince = performance.now();
       if (!waiting) this.deferred.set(view, kept);
@@ -221,7 +224,10 @@ export class Renderer {
     for (const entry of entries) {
       const view = this.views.get(Number((entry.target as HTMLElement).dataset.id));
       if (!view || view.el !== entry.target) continue;
-      view.outOfSight = !entry.isIntersecting;
+      // A node with no box (hidden, or a zero-size holder) is not out of sight:
+      // it may be shown at any frame, and must then read what it should.
+      const box = entry.boundingClientRect;
+      view.outOfSight = !entry.isIntersecting && (box.width > 0 || box.height > 0);
       if (view.outOfSight) {
         if (view.glide) this.drawFill(view, view.fillSeen.value);
         continue;

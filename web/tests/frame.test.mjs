@@ -39,6 +39,17 @@ const mutationsOver = (page, dt, frames) =>
     [dt, frames],
   );
 
+/** Store keys of an open producer with ten units; `auto` with its cycle in seconds, `lower` units of the one below it. */
+const producer = (n, { cycle, lower } = {}) => {
+  const s = (key, value) => ['string', `Card_${n}${key}`, value];
+  const keys = [s('_isOpen', 'yes'), s('_isOpenFirst', 'yes'), s('_allCount', '10')];
+  if (cycle !== undefined) keys.push(s('_isAuto', 'yes'), ['float', `Card_${n}Time`, cycle]);
+  if (lower !== undefined) keys.push(s('Previosly', lower));
+  return keys;
+};
+const PAST_THE_INTRODUCTION = ['string', 'LearnEnd', 'yes'];
+const BIOME_2_BOUGHT = ['string', 'OpenBiom_2', 'yes'];
+
 test('no style rule searches the scene with :has() or reads inline styles', async () => {
   const { context } = await phoneContext(browser);
   const page = await openGame(context);
@@ -113,16 +124,7 @@ test('a frame with nothing visible to change writes nothing; the game at rest mo
 test('the producers of a closed tab draw nothing until it opens, then show where their cycles are', async () => {
   const { context, log } = await phoneContext(browser);
   const page = await openGame(context);
-  const s = (key, value) => ['string', key, value];
-  await seedAndReload(page, [
-    s('LearnEnd', 'yes'),
-    s('OpenBiom_2', 'yes'),
-    s('Card_11_isOpen', 'yes'),
-    s('Card_11_isOpenFirst', 'yes'),
-    s('Card_11_isAuto', 'yes'),
-    s('Card_11_allCount', '10'),
-    ['float', 'Card_11Time', 5],
-  ]);
+  await seedAndReload(page, [PAST_THE_INTRODUCTION, BIOME_2_BOUGHT, ...producer(11, { cycle: 5 })]);
   await page.locator('[data-name="Cover_Front"]').waitFor({ state: 'hidden', timeout: 10_000 });
   // Tab 2 is closed: its running producer changes nothing in the page.
   const inTab2 = (await mutationsOver(page, 1 / 60, 30)).filter((m) => m.startsWith('Card_11') || m.startsWith('Cycle_fill'));
@@ -141,21 +143,8 @@ test('the producers of a closed tab draw nothing until it opens, then show where
 test('a pop-up in a closed tab plays nothing until the tab opens, then goes on from where it would be', async () => {
   const { context, log } = await phoneContext(browser);
   const page = await openGame(context);
-  const s = (key, value) => ['string', key, value];
   // The second producer of tab 2 pops what it delivers over the first every half second.
-  await seedAndReload(page, [
-    s('LearnEnd', 'yes'),
-    s('OpenBiom_2', 'yes'),
-    s('Card_11_isOpen', 'yes'),
-    s('Card_11_isOpenFirst', 'yes'),
-    s('Card_11_allCount', '10'),
-    s('Card_12_isOpen', 'yes'),
-    s('Card_12_isOpenFirst', 'yes'),
-    s('Card_12_isAuto', 'yes'),
-    s('Card_12_allCount', '10'),
-    s('Card_12Previosly', '2'),
-    ['float', 'Card_12Time', 0.5],
-  ]);
+  await seedAndReload(page, [PAST_THE_INTRODUCTION, BIOME_2_BOUGHT, ...producer(11), ...producer(12, { cycle: 0.5, lower: '2' })]);
   const popupsOfTab2 = '[data-name="Tab_2"] [data-style~="number-mesh"]:not([hidden])';
   // What it reads waits with the rest, so a pop-up shows only that it is there.
   await page.waitForSelector(popupsOfTab2, { state: 'attached', timeout: 10_000 });
@@ -174,10 +163,9 @@ test('a pop-up in a closed tab plays nothing until the tab opens, then goes on f
 test('a producer scrolled out of sight draws no fill and no count until it comes near again, then shows where it is', async () => {
   const { context, log } = await phoneContext(browser);
   const page = await openGame(context);
-  const s = (key, value) => ['string', key, value];
   const open = [];
-  for (let n = 1; n <= 8; n++) open.push(s(`Card_${n}_isOpen`, 'yes'), s(`Card_${n}_isOpenFirst`, 'yes'), s(`Card_${n}_allCount`, '10'));
-  await seedAndReload(page, [s('LearnEnd', 'yes'), ...open, s('Card_8_isAuto', 'yes'), ['float', 'Card_8Time', 0.5]]);
+  for (let n = 1; n <= 7; n++) open.push(...producer(n));
+  await seedAndReload(page, [PAST_THE_INTRODUCTION, ...open, ...producer(8, { cycle: 0.5 })]);
   await page.locator('[data-name="Cover_Front"]').waitFor({ state: 'hidden', timeout: 10_000 });
   const cycle = '[data-name="Card_8"] [data-name="Cycle_fill"]';
   const below = await page.locator('[data-name="Card_8"]').evaluate((card) => card.getBoundingClientRect().top - card.closest('[data-style~="tab-page"]').getBoundingClientRect().bottom);

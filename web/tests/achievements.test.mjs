@@ -3,7 +3,7 @@
 // list, with its name and description, in the game's language.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { fingerTap, openGame, phoneContext, startBrowser, waitForGameScene } from './helpers.mjs';
+import { fingerTap, openGame, openSel, phoneContext, startBrowser, waitForGameScene } from './helpers.mjs';
 
 let browser;
 before(async () => {
@@ -13,7 +13,6 @@ after(async () => {
   await browser?.close();
 });
 
-const openSel = (name) => `[data-name="${name}"]:not([data-closed])`;
 const storeInt = (page, key) => page.evaluate((k) => window.__tuber.storeGet('int', k), key);
 
 /** The settings window, through the main menu, as a player opens it. */

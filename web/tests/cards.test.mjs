@@ -3,7 +3,7 @@
 // and the window of a producer's card not found yet.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { drag, fingerTap, openGame, phoneContext, seedAndReload, startBrowser, textOf } from './helpers.mjs';
+import { drag, fingerTap, openGame, openSel, phoneContext, seedAndReload, startBrowser, textOf } from './helpers.mjs';
 
 let browser;
 before(async () => {
@@ -23,7 +23,6 @@ for (const [card, copies] of [['Card_1', 3], ['Card_11', 1], ['Card_56', 1]]) {
   FOUND.push(i(`Count_${card}`, copies), i(`${card}_level`, 1));
 }
 
-const openSel = (name) => `[data-name="${name}"]:not([data-closed])`;
 
 const cardsIn = (page, container) =>
   page.locator(`[data-name="${container}"] > [data-style~="card-view"]`).evaluateAll((els) => els.map((el) => el.dataset.name.replace('Collection_', '')));

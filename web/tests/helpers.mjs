@@ -113,6 +113,9 @@ export async function seedAndReload(page, entries) {
 }
 
 /** The text of the first element matching `selector`. */
+/** The element named `name` while its window is open (not scaled to nothing). */
+export const openSel = (name) => `[data-name="${name}"]:not([data-closed])`;
+
 export function textOf(page, selector) {
   return page.locator(selector).first().evaluate((el) => el.textContent.trim());
 }

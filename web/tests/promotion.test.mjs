@@ -4,7 +4,7 @@
 // its OI section.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { openGame, phoneContext, seedAndReload, startBrowser, textOf } from './helpers.mjs';
+import { openGame, openSel, phoneContext, seedAndReload, startBrowser, textOf } from './helpers.mjs';
 
 let browser;
 before(async () => {
@@ -17,7 +17,6 @@ after(async () => {
 const s = (key, value) => ['string', key, value];
 const i = (key, value) => ['int', key, value];
 
-const openSel = (name) => `[data-name="${name}"]:not([data-closed])`;
 const closedSel = (name) => `[data-name="${name}"][data-closed]`;
 
 /** A short tap of the finger at the middle of `selector`, as raw touch events. */

@@ -4,7 +4,7 @@
 // the game while a window is open).
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { baseUrl, drag, fingerTap, openGame, phoneContext, seedAndReload, startBrowser } from './helpers.mjs';
+import { baseUrl, drag, fingerTap, openGame, openSel, phoneContext, seedAndReload, startBrowser } from './helpers.mjs';
 
 let browser;
 before(async () => {
@@ -21,7 +21,6 @@ const GROWN = [['int', 'LevelPlayer', 2], s('LearnEnd', 'yes'), s('CurrentComrad
 for (let n = 1; n <= 7; n++) GROWN.push(s(`Card_${n}_isOpen`, 'yes'), s(`Card_${n}_isOpenFirst`, 'yes'), s(`Card_${n}_allCount`, '30'));
 
 const closedSel = (name) => `[data-name="${name}"][data-closed]`;
-const openSel = (name) => `[data-name="${name}"]:not([data-closed])`;
 
 /** Taps `opener` and waits until window `name` is open and its panel has slid into place. */
 async function openWindow(page, opener, name) {

@@ -6,7 +6,7 @@ import { createHash } from 'node:crypto';
 import { readFile } from 'node:fs/promises';
 import { after, before, test } from 'node:test';
 import { crc32 } from 'node:zlib';
-import { fingerTap, openGame, phoneContext, seedAndReload, startBrowser, waitForGameScene } from './helpers.mjs';
+import { fingerTap, openGame, openSel, phoneContext, seedAndReload, startBrowser, waitForGameScene } from './helpers.mjs';
 
 let browser;
 before(async () => {
@@ -16,7 +16,6 @@ after(async () => {
   await browser?.close();
 });
 
-const openSel = (name) => `[data-name="${name}"]:not([data-closed])`;
 const BEFORE_IMPORT_KEY = 'tuber.snapshot.beforeImport';
 const gold = (page) => page.evaluate(() => window.__tuber.storeGet('string', 'AllGold'));
 

@@ -14,10 +14,8 @@ import type { SnapshotSlots } from './storage/snapshots';
 const MAX_FRAME_SECONDS = 1 / 3;
 const FIRST_FRAME_SECONDS = 1 / 60;
 const AUTOSAVE_MS = 30_000;
-// The game's pace while its frames draw nothing on the page, and how many
-// such frames in a row hand the pace from the display to a timer.
+// The game's pace while its frames draw nothing on the page.
 const UNDRAWN_FRAME_MS = 1000 / 60;
-const UNDRAWN_FRAMES_BEFORE_TIMER = 1;
 
 export interface SessionState {
   scene: string;
@@ -42,7 +40,6 @@ export class Session {
   private lastTime = 0;
   private frameRequest = 0;
   private frameTimer = 0;
-  private undrawnFrames = 0;
   private autosave = 0;
 
   constructor(
@@ -153,7 +150,7 @@ export class Session {
 
   /**
    * A frame that drew something asks the display for the next one, so what
-   * moves keeps in step with it. After a few frames that drew nothing (an
+   * moves keeps in step with it. After a frame that drew nothing (an
    * untouched game, bars that glide on the compositor) a timer asks instead:
    * the browser then runs no rendering work for them, and the game keeps its
    * pace.
@@ -189,8 +186,7 @@ export class Session {
     // back would still cost the browser a rendering pass, so a timer asks.
     this.requestFrame(false);
     const drew = this.step(dt);
-    this.undrawnFrames = drew ? 0 : this.undrawnFrames + 1;
-    if (this.undrawnFrames < UNDRAWN_FRAMES_BEFORE_TIMER && !this.state.paused && !this.state.quit) this.requestFrame(true);
+    if (drew && !this.state.paused && !this.state.quit) this.requestFrame(true);
   };
 
   /** One frame through the whole path: the game, the change list, the DOM; whether it drew. */

@@ -121,10 +121,13 @@ def producer_names():
 # or on all producers. The effect of each number is a game rule; the design
 # chooses rarity, the level from which a card can be drawn and its level table.
 # ---------------------------------------------------------------------------
-# Copies are running totals (never consumed); OI is the promotion cost from
-# that level. Entry 0 is the first copy, which is free: the first copy is
-# charged without looking at the balance, so anything but 0 could take the
-# balance below zero. The length of a table is the card's highest level.
+# Copies are running totals (never consumed). The game charges every
+# promotion the OI of the "producer" table at the card's level, whatever the
+# card's own table; the OI lists of the other tables are what the pacing bot
+# below pays, so it models dearer promotions than the game takes. Entry 0 is
+# the first copy, which is free: the first copy is charged without looking at
+# the balance, so anything but 0 could take the balance below zero. The
+# length of a table is the card's highest level.
 LEVEL_TABLES = {
     "producer": {"copies": [1, 3, 8, 20, 45, 100, 220, 480, 1000, 2200],
                  "oi": [0, 10, 30, 80, 200, 500, 1200, 3000, 7500, 18000]},

@@ -13,7 +13,6 @@ CardsOnTable::CardsOnTable(const content::CardConfig& config) : config_(config) 
   maxLvl = config.MaxLevel();
   fromLevelPlayer = config.fromLevelPlayer;
   copiesForLevelUp = config.copiesForLevelUp;
-  crystalForLevelUp = config.crystalForLevelUp;
   isRare = config.rarity == content::Rarity::Rare;
   isEpic = config.rarity == content::Rarity::Epic;
   isSupreme = config.rarity == content::Rarity::Supreme;

@@ -29,7 +29,6 @@ class CardsOnTable : public Component {
   int maxLvl = 0;                      // informative; the copies list bounds the level
   int fromLevelPlayer = 1;             // player level from which it is drawn and shown as available
   std::vector<int> copiesForLevelUp;   // copies needed at each level (running totals)
-  std::vector<int> crystalForLevelUp;  // OI per level, added to the OI spent counter
   bool isRare = false;
   bool isEpic = false;
   bool isSupreme = false;

@@ -61,17 +61,19 @@ void GamesManager::BonusFromCards() {
   const std::string levelKey = keys::level(nameCard);
   const int level = store.getInt(levelKey);
 
-  // The charge: the shared list says what is taken, the card's own list what
-  // the spent counter counts. A first copy is charged without a balance test.
+  // The charge comes from the shared list for every card, and the spent
+  // counter counts what was charged. A first copy is charged without a
+  // balance test.
+  const int charged = EntryAt(crystalForLevelUp, level);
   const long long balance =
       state::LeadingInteger<long long>(all_oi ? std::string_view(all_oi->text()) : std::string_view(store.viewString(keys::kAllOI, "0"))) -
-      EntryAt(crystalForLevelUp, level);
+      charged;
   const std::string balanceText = std::to_string(balance);
   if (all_oi) all_oi->setText(balanceText);
   store.setInt(keys::kOI, ClampToInt(balance));
   store.setString(keys::kAllOI, balanceText);
   store.setString(keys::kAllOIAllCountMinus,
-                  ForConvertNumbers::FormatMoney(std::to_string(EntryAt(card.crystalForLevelUp, level)),
+                  ForConvertNumbers::FormatMoney(std::to_string(charged),
                                                  store.viewString(keys::kAllOIAllCountMinus, "0")));
   store.setString(keys::kCardsAllCountMinus,
                   ForConvertNumbers::FormatMoney("1", store.viewString(keys::kCardsAllCountMinus, "0")));

@@ -44,7 +44,7 @@ struct CardConfig {
   int industry = 0;                    // filterCategory, 1 … 5
   int fromLevelPlayer = 1;             // first player level that can draw it
   std::vector<int> copiesForLevelUp;   // running totals, indexed by the card's level
-  std::vector<int> crystalForLevelUp;  // OI cost of the promotion from each level; entry 0 is 0
+  std::vector<int> crystalForLevelUp;  // its table's OI list; never charged: promotions take the shared list's
   std::string whatUpdate;              // effect icon picture
   std::string imageBust;               // picture of the promotion windows
   LocalisedName title;                 // text of "<name>_name"

@@ -45,12 +45,11 @@ TEST_F(CardsTest, AFirstCopyIsChargedTheSharedCostEvenAboveTheBalance) {
   load();
   manager().all_oi->setText("20");
   manager().crystalForLevelUp.at(0) = 50;
-  card(3).crystalForLevelUp.at(0) = 7;
   manager().cardInfo = &card(3);
   manager().BonusFromCards();
   EXPECT_EQ(game.text("All_OI"), "-30");
   EXPECT_EQ(store().getInt(keys::kOI), -30);
-  EXPECT_EQ(store().getString(keys::kAllOIAllCountMinus), "7 ");
+  EXPECT_EQ(store().getString(keys::kAllOIAllCountMinus), "50 ");
   EXPECT_EQ(store().getString(keys::kCardsAllCountMinus), "1 ");
   EXPECT_EQ(store().getInt(keys::level("Card_3")), 1);
   EXPECT_EQ(manager().nameCard, "Card_3");

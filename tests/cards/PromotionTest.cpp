@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "CardsFixture.h"
+#include "numbers/ForConvertNumbers.h"
 #include "platform/Commands.h"
 #include "presentation/Translate.h"
 
@@ -26,7 +27,6 @@ class PromotionTest : public CardsTest {
     manager().copiesForLevelUp = {1, 4, 10};
     manager().crystalForLevelUp = {0, 200, 300};
     card(1).copiesForLevelUp = manager().copiesForLevelUp;
-    card(1).crystalForLevelUp = manager().crystalForLevelUp;
   }
   void oi(const char* amount) { store().setString(keys::kAllOI, amount); }
   // Card_1 found at `level` with `copies`: its producer runs by itself and shows its card.
@@ -150,7 +150,7 @@ TEST_F(PromotionTest, TooFewCopiesOfferNoPromotionAndTheCommandKeepsToThat) {
 }
 
 // A rare chance card from the collection: the shared table's cost is
-// charged, the card's own is counted, its group chance rises, and the
+// charged and counted as spent, its group chance rises, and the
 // collection is shown again in the default order with the new level.
 TEST_F(PromotionTest, ACollectionCardGoesUpALevelAndTheCollectionShowsItInTheDefaultOrder) {
   playerLevel(3);
@@ -171,7 +171,7 @@ TEST_F(PromotionTest, ACollectionCardGoesUpALevelAndTheCollectionShowsItInTheDef
   EXPECT_FLOAT_EQ(store().getFloat(keys::groupChanse("Cards_1")), 7.25f);
   EXPECT_EQ(producer(1).chance, "7.25%");
   EXPECT_EQ(game.text("All_OI"), "90");
-  EXPECT_EQ(store().getString(keys::kAllOIAllCountMinus), "30 ");  // the rare table's entry
+  EXPECT_EQ(store().getString(keys::kAllOIAllCountMinus), "10 ");  // what was charged
   EXPECT_EQ(game.text("Promote_card_caption"), "Bonus chance");
   EXPECT_EQ(game.text("Promote_card_value"), "5%");
   EXPECT_EQ(game.text("Promote_card_next_value"), "7.25%");
@@ -186,6 +186,33 @@ TEST_F(PromotionTest, ACollectionCardGoesUpALevelAndTheCollectionShowsItInTheDef
   EXPECT_EQ(card(56).levelLabel->text(), "Rank 2");
   const std::vector<int> listed = open();
   EXPECT_TRUE(std::is_sorted(listed.begin(), listed.end()));
+}
+
+// Whatever the rarity, the OI spent counter grows by exactly what the
+// promotion took from the balance (the shared table's entry).
+TEST_F(PromotionTest, TheSpentCounterCountsWhatEachRarityIsCharged) {
+  playerLevel(20);
+  for (const char* name : {"Card_57", "Card_73", "Card_82"}) give(name, 10, 2);
+  oi("100000");
+  load();
+  for (int number : {57, 73, 82}) {
+    SCOPED_TRACE(number);
+    const long long before = std::stoll(game.text("All_OI"));
+    const std::string counted = store().getString(keys::kAllOIAllCountMinus, "0");
+    manager().OpenAllCards();
+    ASSERT_TRUE(tap(card(number).node()));
+    ASSERT_TRUE(tap("CardInfoEpic_promote"));
+    ASSERT_EQ(store().getInt(keys::level(card(number).cardName())), 3);
+    const long long charged = before - std::stoll(game.text("All_OI"));
+    EXPECT_EQ(charged, manager().crystalForLevelUp.at(2));
+    EXPECT_NE(charged, card(number).config().crystalForLevelUp.at(2));  // the card's own entry is not what is taken
+    EXPECT_EQ(store().getString(keys::kAllOIAllCountMinus),
+              ForConvertNumbers::FormatMoney(counted, std::to_string(charged)));
+    manager().ClosePromoteCard();
+    manager().CloseCardInfoEpic();
+    manager().CloseAllCards();
+    game.seconds(0.5);
+  }
 }
 
 // An epic card needs 2 copies at level 1 by its own table and 3 by the

@@ -26,6 +26,7 @@
 #include "state/IntegerText.h"
 #include "state/Keys.h"
 #include "state/Store.h"
+#include "state/WholeBalance.h"
 #include "state/TimeStamp.h"
 
 namespace tt {
@@ -182,9 +183,7 @@ void GamesManager::PayCallOI() {
   const std::string amount = watchAdParts.amount ? watchAdParts.amount->text() : "0";
   if (all_oi) {
     StartCoroutine(CreateFlyObject(fly_oi, &node(), &all_oi->node(), amount));
-    const long long total = state::LeadingInteger<long long>(all_oi->text()) + state::LeadingInteger<long long>(amount);
-    all_oi->setText(std::to_string(total));
-    services().store->setString(keys::kAllOI, all_oi->text());
+    state::AddToBalance(all_oi, state::LeadingInteger<std::int64_t>(amount), keys::kAllOI, *services().store);
   }
   isMission(std::string(keys::kAllOIAllCount), amount);
 }

@@ -18,6 +18,7 @@
 #include "state/IntegerText.h"
 #include "state/Keys.h"
 #include "state/Store.h"
+#include "state/WholeBalance.h"
 
 namespace tt {
 
@@ -27,17 +28,6 @@ using content::Rarity;
 namespace {
 
 constexpr std::string_view kLevelChest = "chest_3";
-
-std::int64_t Whole(const Label* label) {
-  return label ? state::LeadingInteger<std::int64_t>(label->text()) : 0;
-}
-
-// label = its whole number + amount; the text is also stored under `key`.
-void AddWhole(Label* label, std::int64_t amount, std::string_view key, state::Store& store) {
-  const std::string total = std::to_string(Whole(label) + amount);
-  if (label) label->setText(total);
-  store.setString(key, total);
-}
 
 void SetFlag(Node* window, std::string_view flag, bool value) {
   if (window) window->addAnimator().setBool(flag, value);
@@ -63,11 +53,11 @@ void GamesManager::CountRarityCards(MissionBehaviour* mission, bool isLevel, boo
   if (!mission) return;
   all_rewards_temp.clear();
   state::Store& store = *services().store;
-  AddWhole(all_oi, mission->avgOI, keys::kAllOI, store);
+  state::AddToBalance(all_oi, mission->avgOI, keys::kAllOI, store);
   const std::string oiCounter = keys::allCount(all_oi ? all_oi->node().name() : std::string(keys::kAllOILabel));
   store.setString(oiCounter,
                   ForConvertNumbers::FormatMoney(store.viewString(oiCounter, "0"), std::to_string(mission->avgOI)));
-  AddWhole(all_gold, mission->avgGold, keys::kAllGold, store);
+  state::AddToBalance(all_gold, mission->avgGold, keys::kAllGold, store);
   store.setString(keys::kCardsAllCount, ForConvertNumbers::FormatMoney(store.viewString(keys::kCardsAllCount, "0"),
                                                                         std::to_string(mission->avgCards)));
 
@@ -186,7 +176,7 @@ void GamesManager::GetRewardGold(Node* mission) {
   MissionBehaviour* slot = SlotOf(mission);
   if (!slot || Flag(lootBox, "isReward")) return;
   const Label* price = lootBoxParts.variants[missions::kGoldChestVariant].price;
-  AddWhole(all_gold, -Whole(price), keys::kAllGold, *services().store);
+  state::AddToBalance(all_gold, -state::BalanceOf(price), keys::kAllGold, *services().store);
   ClaimWindowSteps();
   rewardMission = lootBoxParts.chest ? lootBoxParts.chest->picture() : std::string();
   CountRarityCards(slot, false, false);

@@ -13,6 +13,7 @@
 #include "state/IntegerText.h"
 #include "state/Keys.h"
 #include "state/Store.h"
+#include "state/WholeBalance.h"
 
 namespace tt {
 
@@ -25,13 +26,6 @@ constexpr std::string_view kGoldReward = "main_resource_yellow";
 constexpr std::string_view kOIReward = "main_resource_blue";
 
 std::int64_t Whole(std::string_view text) { return state::LeadingInteger<std::int64_t>(text); }
-
-// label = its whole number + amount; the new text is also stored under `key`.
-void AddWhole(Label* label, std::string_view amount, std::string_view key, state::Store& store) {
-  const std::string total = std::to_string(Whole(label ? label->text() : std::string("0")) + Whole(amount));
-  if (label) label->setText(total);
-  store.setString(key, total);
-}
 
 }  // namespace
 
@@ -55,9 +49,9 @@ std::optional<MissionBehaviour::ResourceReward> MissionBehaviour::CreditResource
       potato->setText(ForConvertNumbers::FormatMoney(countRewardMission, potato->text()));
     }
   } else if (rewardMission == kGoldReward) {
-    AddWhole(table_.gold, countRewardMission, keys::kAllGold, s);
+    state::AddToBalance(table_.gold, Whole(countRewardMission), keys::kAllGold, s);
   } else if (rewardMission == kOIReward) {
-    AddWhole(table_.oi, countRewardMission, keys::kAllOI, s);
+    state::AddToBalance(table_.oi, Whole(countRewardMission), keys::kAllOI, s);
     const std::string counter = keys::allCount(table_.oi ? table_.oi->node().name() : std::string(keys::kAllOILabel));
     s.setString(counter, ForConvertNumbers::FormatMoney(countRewardMission, s.viewString(counter, "0")));
   } else {

@@ -16,6 +16,7 @@
 #include "state/IntegerText.h"
 #include "state/Keys.h"
 #include "state/Store.h"
+#include "state/WholeBalance.h"
 
 namespace tt {
 namespace production {
@@ -33,7 +34,6 @@ bool ReadsZero(std::string_view count) { return count == "0" || count == "0 "; }
 namespace {
 
 int ReadInt(std::string_view text) { return state::LeadingInteger(text); }
-std::int64_t ReadWhole(std::string_view text) { return state::LeadingInteger<std::int64_t>(text); }
 
 }  // namespace
 
@@ -100,14 +100,11 @@ void ObjectBehaviour::AwardThresholdBelow() {
 void ObjectBehaviour::GetOI() {
   SetUpSound();
   const int n = badgeNumber() != nullptr ? ReadInt(badgeNumber()->text()) : 0;
-  std::string total = all_oi != nullptr ? all_oi->text() : std::string("0");
-  total = std::to_string(ReadWhole(total) + n);
-  if (all_oi != nullptr) all_oi->setText(total);
+  state::Store& s = store();
+  state::AddToBalance(all_oi, n, state::keys::kAllOI, s);
   if (node().shown()) StartCoroutine(CreateFlyOI(n));
 
-  state::Store& s = store();
   s.setInt(keys_.oi, 0);
-  s.setString(state::keys::kAllOI, total);
   s.setString(state::keys::kAllOIAllCount,
               ForConvertNumbers::FormatMoney(std::to_string(n), s.viewString(state::keys::kAllOIAllCount, "0")));
 

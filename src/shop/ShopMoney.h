@@ -9,14 +9,12 @@
 #include "platform/Node.h"
 #include "state/IntegerText.h"
 #include "state/Store.h"
+#include "state/WholeBalance.h"
 
 namespace tt::shop {
 
-// The label's whole number (0 for none). Wider than the labels' 32 bits, so a
-// large purchase cannot wrap round to a negative total.
-inline std::int64_t Balance(const Label* label) {
-  return label ? state::LeadingInteger<std::int64_t>(label->text()) : 0;
-}
+// The label's whole number (0 for none).
+inline std::int64_t Balance(const Label* label) { return state::BalanceOf(label); }
 
 // The integer a price label starts with; -1 (never affordable) when it holds
 // none, so an empty price sells nothing.
@@ -29,12 +27,8 @@ inline std::int64_t PriceOf(const Label* label) {
 
 inline bool CanPay(const Label* currency, std::int64_t price) { return price >= 0 && Balance(currency) >= price; }
 
-// label += amount; the total is stored under `key` at once.
-inline void AddToBalance(Label* label, std::int64_t amount, std::string_view key, state::Store& store) {
-  const std::string total = std::to_string(Balance(label) + amount);
-  if (label) label->setText(total);
-  store.setString(key, total);
-}
+// label += amount, held at the 64-bit limits; the total is stored under `key` at once.
+using state::AddToBalance;
 
 // `text` without its last `count` code points (a Russian letter is two bytes).
 inline std::string DropLastCodePoints(std::string_view text, int count) {

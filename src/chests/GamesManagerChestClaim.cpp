@@ -168,6 +168,9 @@ void GamesManager::GetRewardFree(Node* mission) {
   ClaimWindowSteps();
   rewardMission = lootBoxParts.chest ? lootBoxParts.chest->picture() : std::string();
   CountRarityCards(slot, false, false);
+  // In the same write as the credit: a crash after it can neither give this
+  // chest twice nor lose it.
+  owedChests.Claim(rewardMission);
   ShowRevealArea();
   StartCoroutine(CloseWindowCor(lootBox, false));
 }

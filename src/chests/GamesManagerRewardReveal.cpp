@@ -1,6 +1,6 @@
 // The reward window after a claim: opening the chest, revealing each reward
-// with its information panel, the summary, and closing, which may chain to
-// the next chest of a bought super item.
+// with its information panel, the summary, and closing, which opens the next
+// bought chest still owed.
 
 #include <string>
 
@@ -169,9 +169,9 @@ void GamesManager::CloseChestAnimation() {
   CloseWindow(lootBox);
 
   state::Store& store = *services().store;
-  const int superChests = store.getInt(keys::kSuperChest) - 1;
-  store.setInt(keys::kSuperChest, superChests);
-  if (superChests <= 0) {
+  // The claim took its chest off what is owed; closing any chest, owed or
+  // not, opens the next owed one.
+  if (owedChests.Count() == 0) {
     for (ObjectBehaviour* producer : allObjects) {
       if (producer) producer->IsCard();
     }
@@ -214,30 +214,11 @@ void GamesManager::ShowIntroductionHintsAfterChest() {
 }
 
 void GamesManager::CreateBuyingSuper() {
-  // The next chest of the bought item, shown closed like the shop's free
-  // chest, on the carrier slot.
-  missions::LootBoxView& v = lootBoxParts;
-  if (!v.window || all_missions.empty() || !all_missions.front()) return;
-  for (const missions::ClaimVariant& variant : v.variants) {
-    Hide(variant.variant);
-    Hide(variant.highlight);
-  }
-  SetFlag(v.window, "isOpen", true);
-  SetFlag(v.window, "isReward", false);
-  if (v.atLeast.caption) v.atLeast.caption->node().setActive(true);
-  if (v.variantGroup) v.variantGroup->setActive(true);
-  if (Node* free = v.variants[missions::kFreeChestVariant].variant) free->setActive(true);
-  Hide(v.close);
-  const Localisation* localisation = services().localisation;
-  auto text = [localisation](const std::string& key) { return localisation ? localisation->text(key) : key; };
-  if (v.title) v.title->setText(text("Localization.FreeCapsule"));
-  if (v.subtitle) {
-    v.subtitle->setText(text("Localization.rank") + " " +
-                        std::to_string(services().store->getInt(keys::kLevelPlayer, 1)));
-  }
-  all_missions.front()->CalculateChestFree(services().store->getString(keys::kSuperChestName));
-  OpenWindow(v.window);
-  if (PlaySound* sound = v.window->getComponent<PlaySound>()) sound->Go();
+  // Shown closed like the shop's free chest, on the carrier slot.
+  const std::string kind = owedChests.Next();
+  if (kind.empty()) return;
+  OpenBoughtChest(kind, "Localization.FreeCapsule");
+  owedChests.Showing(true);
   CloseWindow(superItem);
 }
 

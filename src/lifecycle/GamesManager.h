@@ -47,6 +47,7 @@
 #include "lifecycle/OfflineSummary.h"
 #include "production/ProducerTable.h"
 #include "progression/NewRankView.h"
+#include "shop/OwedChests.h"
 #include "shop/ShopView.h"
 
 namespace tt::content {
@@ -196,6 +197,7 @@ class GamesManager : public Component,
   chests::StackTime* chest_free = nullptr;    // the free chest's countdown ("Chest_free")
   chests::StackTime* special_free = nullptr;  // the weekly special's countdown ("Special_free")
   SuperItemWindow* superItemWindow = nullptr;
+  shop::OwedChests owedChests;        // bought chests not claimed yet (bound to the store at creation)
   std::string shop_thiefs;            // the comrades of the last thief purchase
   // Section jumps of the shop list, measured back from the list's end.
   static constexpr float kShopOISection = 0;
@@ -371,8 +373,8 @@ class GamesManager : public Component,
   Sequence OpenChest();  // the 1.05 s opening, then the first reward
   void NextCard();
   void CloseChestAnimation();
-  // The next chest of a bought super item ("SuperChestName") in the
-  // loot-box window, claimed as a free chest.
+  // The next bought chest not claimed yet in the loot-box window, claimed
+  // as a free chest; nothing when none is owed.
   void CreateBuyingSuper();
 
   // --- Shop card offers (chests/GamesManagerShopCards.cpp)

@@ -54,6 +54,7 @@ void GamesManager::Awake() {
   state::Store& store = *services().store;
   if (store.getInt(keys::kLevelPlayer) == 0) store.setInt(keys::kLevelPlayer, 1);
   SetUpLevelSteps();
+  owedChests.Open(store);
   OpenFirstProducerOnFirstGame();
   store.setString(keys::kSpeedObject, "x1");
   RestorePotato();
@@ -78,6 +79,8 @@ void GamesManager::Start() {
   SetUpShopCards();
   RestoreSpecialOffer();
   ResumeIntroduction();
+  // Chests paid for before the game last stopped open again until claimed.
+  CreateBuyingSuper();
 }
 
 void GamesManager::OnDestroy() {

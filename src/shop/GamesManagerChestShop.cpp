@@ -84,6 +84,7 @@ void GamesManager::RestoreFreeChestOffer() {
 
 void GamesManager::OpenBoughtChest(const std::string& kind, const char* titleKey) {
   missions::LootBoxView& v = lootBoxParts;
+  owedChests.Showing(false);
   if (!v.window || all_missions.empty() || !all_missions.front()) return;
   for (const missions::ClaimVariant& variant : v.variants) {
     Show(variant.variant, false);

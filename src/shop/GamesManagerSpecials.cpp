@@ -146,10 +146,10 @@ void GamesManager::BuySuperForOIWeekly(Node* button) {
   const int chests = count.size() >= 2 && count[1] >= '1' && count[1] <= '9' ? count[1] - '0' : 1;
   store.setInt(keys::kSuperOI, 0);
   store.setInt(keys::kSuperGold, 0);
-  store.setInt(keys::kSuperChest, chests);
   store.setString(keys::kSuperChestName, "chest_7");
+  owedChests.Owe(chests, "chest_7", "chest_7");
   shop::AddToBalance(all_oi, -price, keys::kAllOI, store);
-  OpenBoughtChest("chest_7", "Localization.FreeCapsule");
+  CreateBuyingSuper();
 }
 
 void GamesManager::BuySuperForGoldWeekly(Node* button) {
@@ -163,10 +163,10 @@ void GamesManager::BuySuperForGoldWeekly(Node* button) {
   state::Store& store = *services().store;
   store.setInt(keys::kSuperOI, 0);
   store.setInt(keys::kSuperGold, 0);
-  store.setInt(keys::kSuperChest, 1);
   store.setString(keys::kSuperChestName, "chest_8");
+  owedChests.Owe(1, "chest_8", "chest_8");
   shop::AddToBalance(all_gold, -price, keys::kAllGold, store);
-  OpenBoughtChest("chest_8", "Localization.FreeCapsule");
+  CreateBuyingSuper();
 }
 
 // ---- the super item ----
@@ -194,9 +194,10 @@ void GamesManager::BuySuperItem(bool gold) {
   // The OI and gold the window lists are part of what was bought.
   if (item->oi > 0) shop::AddToBalance(all_oi, item->oi, keys::kAllOI, store);
   if (item->gold > 0) shop::AddToBalance(all_gold, item->gold, keys::kAllGold, store);
-  store.setInt(keys::kSuperChest, item->chests);
   store.setString(keys::kSuperChestName, item->chest);
-  OpenBoughtChest(gold ? "chest_8" : "chest_7", "Localization.FreeCapsule");
+  // The first chest is of the item's currency, the others of its own kind.
+  owedChests.Owe(item->chests, gold ? "chest_8" : "chest_7", item->chest);
+  CreateBuyingSuper();
   CloseWindow(superItem);
 }
 
@@ -212,7 +213,8 @@ void GamesManager::OpenSuperInfo() {
 void GamesManager::CloseSuperInfo() { Show(superInfo, false); }
 
 void GamesManager::CloseSuperItem() {
-  services().store->setInt(keys::kSuperChest, 0);
+  // An offer on show owes nothing until it is bought, so closing it leaves
+  // the chests of earlier purchases owed.
   CloseWindow(superItem);
 }
 

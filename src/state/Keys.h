@@ -152,6 +152,7 @@ inline constexpr std::string_view kFirstInMenu = "FirstInMenu";  // int
 // --- Specials and super items.
 inline constexpr std::string_view kSuperChest = "SuperChest";              // int
 inline constexpr std::string_view kSuperChestName = "SuperChestName";      // string
+inline constexpr std::string_view kSuperChestOwed = "SuperChestOwed";      // string: kinds of the chests still owed, in order, joined by ","
 inline constexpr std::string_view kSpecial = "Special";                    // int
 inline constexpr std::string_view kSuperChestWeekly = "SuperChestWeekly";  // string
 inline constexpr std::string_view kSuperOI = "SuperOI";                    // int

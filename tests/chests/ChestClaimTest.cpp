@@ -291,12 +291,13 @@ TEST(ChestClaim, GoldChestsTakeThePriceOfTheGoldVariant) {
 }
 
 TEST(ChestClose, ASecondSuperChestOpensNextTheLastLetsTheProducersCheckTheirCards) {
-  GameHarness game;
+  GameHarness game{GameHarness::Options{.start = false}};
+  game.store().setInt(keys::kSuperChest, 2);  // two bought chests still owed
+  game.store().setString(keys::kSuperChestName, "chest_7");
+  game.start();
   game.frames(1);
   GamesManager& m = game.manager();
-  game.store().setInt(keys::kSuperChest, 2);
-  game.store().setString(keys::kSuperChestName, "chest_7");
-  Holding(game, "chest_8", 0, 5, 1);
+  ASSERT_EQ(m.lootBoxParts.chest->picture(), "chest_7");
   ClaimFreeAndOpen(game);
   ObjectBehaviour& first = *m.allObjects.front();
   game.store().setString(keys::isAuto(first.producerName()), "yes");

@@ -195,13 +195,16 @@ TEST_F(SuperItem, BuyingPaysItsPriceAndGivesItsChestsAndWhatItLists) {
   EXPECT_FALSE(open("SuperItem"));
 }
 
-TEST_F(SuperItem, ClosingClearsTheChestsStillToOpen) {
+TEST_F(SuperItem, ClosingOwesNothingAndKeepsTheChestsOfEarlierPurchases) {
   store().setInt(keys::kLevelPlayer, 10);
+  store().setInt(keys::kSuperChest, 2);  // bought before, not claimed yet
+  store().setString(keys::kSuperChestName, "chest_7");
   load();
   offer();
-  store().setInt(keys::kSuperChest, 2);
+  ASSERT_TRUE(open("SuperItem"));
   manager().CloseSuperItem();
-  EXPECT_EQ(store().getInt(keys::kSuperChest), 0);
+  EXPECT_EQ(store().getInt(keys::kSuperChest), 2);
+  EXPECT_EQ(store().getString(keys::kSuperChestOwed), "chest_7,chest_7");
   EXPECT_FALSE(open("SuperItem"));
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "content/ContentError.h"
@@ -13,18 +14,92 @@ namespace tt::content {
 
 using nlohmann::json;
 
+namespace {
+
+// Where the parser is in the document, one frame per open object or list, so
+// that a fault the parser itself finds (a number no type can hold) is named
+// like the readers' faults: the entry of a list by its name, and the field
+// by its keys from there.
+struct OpenValue {
+  bool list = false;
+  std::string key;   // an object's current key
+  std::size_t at = 0;  // a list's elements begun so far
+  std::string name;  // an object's own name, once read
+};
+
+// The name a list entry goes by in the readers' messages: its "name", "kind"
+// or "view" text, or its "biome" or "level" number ("biome 3").
+std::optional<std::string> EntryName(const std::string& key, const json& value) {
+  if ((key == "name" || key == "kind" || key == "view") && value.is_string()) return value.get<std::string>();
+  if ((key == "biome" || key == "level") && value.is_number_integer()) return key + " " + value.dump();
+  return std::nullopt;
+}
+
+// The entry and field of the value being read: the outermost list entry
+// that is an object, and the keys from there down (list positions left out,
+// as the readers name a list of numbers by its field).
+std::pair<std::string, std::string> Where(const std::vector<OpenValue>& open) {
+  std::size_t from = 0;
+  std::string entry;
+  for (std::size_t i = 0; i + 1 < open.size(); ++i) {
+    if (!open[i].list || open[i + 1].list) continue;
+    from = i + 1;
+    const std::string list = i > 0 ? open[i - 1].key + " " : std::string();
+    entry = !open[from].name.empty() ? open[from].name : list + "entry " + std::to_string(open[i].at);
+    break;
+  }
+  std::string field;
+  for (std::size_t i = from; i < open.size(); ++i) {
+    if (open[i].list) continue;
+    if (!field.empty()) field += ".";
+    field += open[i].key;
+  }
+  return {entry, field};
+}
+
+// The number text of the parser's overflow message ("… parsing '1e400'").
+std::string OverflowingText(std::string_view message) {
+  const std::size_t first = message.find('\'');
+  const std::size_t last = message.rfind('\'');
+  if (first == std::string_view::npos || last <= first) return std::string(message);
+  return std::string(message.substr(first + 1, last - first - 1));
+}
+
+}  // namespace
+
 json ParseContentJson(std::string_view text, const std::string& file) {
   std::vector<std::set<std::string>> keysOfOpenObjects;
+  std::vector<OpenValue> open;
   std::optional<std::string> repeated;
+  const auto begin = [&open](bool list) {
+    if (!open.empty() && open.back().list) ++open.back().at;
+    open.push_back({.list = list});
+  };
   const json::parser_callback_t watchKeys = [&](int, json::parse_event_t event, json& parsed) {
     switch (event) {
-      case json::parse_event_t::object_start: keysOfOpenObjects.emplace_back(); break;
-      case json::parse_event_t::object_end: keysOfOpenObjects.pop_back(); break;
+      case json::parse_event_t::object_start:
+        keysOfOpenObjects.emplace_back();
+        begin(false);
+        break;
+      case json::parse_event_t::object_end:
+        keysOfOpenObjects.pop_back();
+        open.pop_back();
+        break;
+      case json::parse_event_t::array_start: begin(true); break;
+      case json::parse_event_t::array_end: open.pop_back(); break;
       case json::parse_event_t::key:
         if (!keysOfOpenObjects.back().insert(parsed.get<std::string>()).second && !repeated)
           repeated = parsed.get<std::string>();
+        open.back().key = parsed.get<std::string>();
         break;
-      default: break;
+      case json::parse_event_t::value:
+        if (open.empty()) break;
+        if (open.back().list) {
+          ++open.back().at;
+        } else if (open.back().name.empty()) {
+          if (auto name = EntryName(open.back().key, parsed)) open.back().name = std::move(*name);
+        }
+        break;
     }
     return true;
   };
@@ -33,6 +108,10 @@ json ParseContentJson(std::string_view text, const std::string& file) {
     document = json::parse(text.begin(), text.end(), watchKeys);
   } catch (const json::parse_error& error) {
     throw ContentError(file, "", "", std::string("not valid JSON: ") + error.what());
+  } catch (const json::out_of_range& error) {
+    // A number beyond what a double holds (1e400): no field could take it.
+    const auto [entry, field] = Where(open);
+    throw ContentError(file, entry, field, "out of range: " + OverflowingText(error.what()));
   }
   if (repeated) throw ContentError(file, "", "", "key " + Quoted(*repeated) + " given twice in one object");
   return document;
@@ -101,6 +180,10 @@ float JsonEntry::PositiveSeconds(std::string_view field) const {
 
 int JsonEntry::Whole(std::string_view field) const {
   const json& value = Require(field);
+  // A whole number beyond 64 bits reaches here as a real number.
+  if (value.is_number_float() && std::abs(value.get<double>()) > std::numeric_limits<int>::max() &&
+      value.get<double>() == std::trunc(value.get<double>()))
+    Fail(field, "out of range: " + Quoted(value));
   if (!value.is_number_integer()) Fail(field, "not a whole number: " + Quoted(value));
   if (value.is_number_unsigned()) {
     if (value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max()))

@@ -2,6 +2,7 @@
 // period of four hours, showing the saved offers again, and the start-up
 // choice between the two. Buying an offer is the shop's.
 
+#include <cmath>
 #include <string>
 
 #include "cards/CardsOnTable.h"
@@ -9,6 +10,7 @@
 #include "chests/ShopOffers.h"
 #include "lifecycle/GamesManager.h"
 #include "platform/Services.h"
+#include "state/ClockPeriod.h"
 #include "state/Flags.h"
 #include "state/Keys.h"
 #include "state/Store.h"
@@ -49,7 +51,9 @@ void GamesManager::SetUpShopCards() {
   const std::string_view since = store.viewString(keys::offerTime(keys::kCardFree));
   if (!state::isUnsetText(since)) {
     if (const auto seconds = state::secondsSince(since, services().clock->now())) {
-      if (kOfferMinutes * 60 - static_cast<long long>(*seconds) > 0) {
+      // Whole seconds; a start in the future (the clock was set back) keeps
+      // the offers until the clock passes it by the whole period.
+      if (state::PeriodLeft(std::trunc(*seconds), kOfferMinutes * 60.0) > 0) {
         SetUpOldCard();
         return;
       }

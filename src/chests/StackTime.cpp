@@ -7,6 +7,7 @@
 
 #include "platform/Localisation.h"
 #include "platform/Services.h"
+#include "state/ClockPeriod.h"
 #include "state/Flags.h"
 #include "state/Keys.h"
 #include "state/Store.h"
@@ -28,11 +29,7 @@ bool StackTime::IsCommercial() const { return offer_ == keys::kCommercial; }
 
 std::optional<double> StackTime::RemainingSeconds(double periodSeconds, std::string_view start,
                                                   const state::LocalDateTime& now) {
-  const auto elapsed = state::secondsSince(start, now);
-  if (!elapsed) return std::nullopt;
-  // A start after now means the clock was set back: the whole period is
-  // still to run, and no more than it.
-  return periodSeconds - std::max(0.0, *elapsed);
+  return state::PeriodLeft(start, periodSeconds, now);
 }
 
 std::string StackTime::RemainingText(double seconds, std::string_view hourUnit, std::string_view minUnit) {

@@ -7,10 +7,10 @@
 // start). When shown it reads the remaining time from the store; every frame
 // it counts down by the frame time and ends the period when nothing is left.
 //
-// Clocks that lie: a start in the future (the device clock was set back)
-// leaves the whole period to run, never more and never less, so a period
-// cannot end sooner than its length; a start so far back that the period
-// would have passed many times over ends it once, at the next frame.
+// Clocks that lie follow state/ClockPeriod: a start in the future (the
+// device clock was set back) leaves at most the whole period to run and is
+// never moved; a start so far back that the period would have passed many
+// times over ends it once, at the next frame.
 // While the game runs the countdown follows the frame time, not the device
 // clock, so changing the clock mid-game moves nothing.
 //
@@ -91,8 +91,8 @@ class StackTime : public Component {
   bool Recompute();
 
   // --- The rules, apart from any scene.
-  // Seconds left of a period of `periodSeconds` that started at `start`, by
-  // the clock rules above; nullopt when `start` is not a time stamp.
+  // Seconds left (0 … `periodSeconds`) of a period that started at `start`,
+  // by the clock rules above; nullopt when `start` is not a time stamp.
   static std::optional<double> RemainingSeconds(double periodSeconds, std::string_view start,
                                                 const state::LocalDateTime& now);
   // Hours and minutes of `seconds` as shown: "01h 02m", "00m"; the minute

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/Services.h"
+#include "state/ClockPeriod.h"
 #include "state/Flags.h"
 #include "state/Keys.h"
 #include "state/Store.h"
@@ -53,11 +54,13 @@ Calling::Choice Calling::Choose(std::string_view lastCallAds, std::string_view l
   const CallingMode gift = r <= kComradesUpTo ? CallingMode::time_comrades_2 : CallingMode::time_potato;
   if (neverAnswered) return {offer, state::isSet(vibro)};
   const bool vibrate = vibro != state::kNo;
-  // An unreadable time, or one after now (the clock was set back), counts as
-  // long ago: a wrong clock never stretches the time of free gifts.
+  // The gifts' time is a period like the timed offers' (state/ClockPeriod),
+  // but one that gives while it runs: an unreadable time, or one after now
+  // (the clock was set back), counts as long ago, so that a wrong clock
+  // never stretches it.
   if (!secondsSinceLastAds || *secondsSinceLastAds < 0) return {offer, vibrate};
-  const double whole = std::trunc(*secondsSinceLastAds);
-  return {whole < timeAds ? gift : offer, vibrate};
+  const bool giving = state::PeriodLeft(std::trunc(*secondsSinceLastAds), timeAds) > 0;
+  return {giving ? gift : offer, vibrate};
 }
 
 Sequence Calling::Cycle() {

@@ -15,6 +15,7 @@
 #include "production/ObjectBehaviour.h"
 #include "shop/OfferClock.h"
 #include "shop/ShopMoney.h"
+#include "state/ClockPeriod.h"
 #include "state/Flags.h"
 #include "state/Keys.h"
 #include "state/Store.h"
@@ -54,25 +55,22 @@ void GamesManager::ShowFreeChest(bool available) {
 void GamesManager::RestoreFreeChestOffer() {
   state::Store& store = *services().store;
   const std::string key = keys::offerTime(keys::kChestFree);
-  const state::LocalDateTime now = services().clock->now();
-  // A start in the future: the clock was set back since the chest was taken.
-  // The period runs again from now, never ending sooner than its length.
-  if (const auto moved = shop::ReanchoredStart(store.viewString(key), now, false, 0))
-    store.setString(key, state::formatTimeStamp(*moved));
   const std::string_view since = store.viewString(key);
   if (state::isUnsetText(since)) {
     ShowFreeChest(true);
     return;
   }
-  const auto seconds = state::secondsSince(since, now);
-  if (!seconds) {
+  // A start in the future (the clock was set back since the chest was
+  // taken) is kept: the period still runs and ends where it always did.
+  const auto left = state::PeriodLeft(since, shop::kFreeChestMinutes * 60.0, services().clock->now());
+  if (!left) {
     // A start that cannot be read: the chest is offered rather than lost,
     // and can be taken.
     store.setString(keys::kChestFree, state::kNo);
     ShowFreeChest(true);
     return;
   }
-  if (*seconds >= shop::kFreeChestMinutes * 60.0) {
+  if (*left <= 0) {
     store.setString(keys::kChestFree, state::kNo);
     ShowFreeChest(true);
     return;

@@ -36,14 +36,12 @@ void GamesManager::RefreshSpecialOffer() {
   state::Store& store = *services().store;
   const std::string key = keys::offerTime(keys::kSpecialFree);
   const state::LocalDateTime now = services().clock->now();
-  // A start in the future: the clock was set back. The special's day (or,
-  // when it has ended, its hidden week) runs again from now.
+  // A start in the future (the clock was set back) stays where it is.
   const bool dayEnded = !state::isSet(store.viewString(keys::kSpecialFree));
-  if (const auto moved = shop::ReanchoredStart(store.viewString(key), now, dayEnded, shop::kSpecialDaySeconds))
-    store.setString(key, state::formatTimeStamp(*moved));
   std::optional<long long> elapsed;
   if (const auto seconds = state::secondsSince(store.viewString(key), now)) elapsed = static_cast<long long>(*seconds);
-  switch (shop::PhaseOfSpecial(elapsed)) {
+  const shop::SpecialPhase phase = shop::PhaseOfSpecial(elapsed, dayEnded);
+  switch (phase) {
     case shop::SpecialPhase::New: NewSpecial(); break;
     case shop::SpecialPhase::OnSale:
       OldSpecial();
@@ -59,7 +57,7 @@ void GamesManager::RefreshSpecialOffer() {
       }
       break;
   }
-  Show(shopParts.special_parent, shop::PhaseOfSpecial(elapsed) != shop::SpecialPhase::Hidden);
+  Show(shopParts.special_parent, phase != shop::SpecialPhase::Hidden);
 }
 
 void GamesManager::RestoreSpecialOffer() { RefreshSpecialOffer(); }

@@ -1,20 +1,16 @@
 #include "shop/OfferClock.h"
 
+#include "state/ClockPeriod.h"
+
 namespace tt::shop {
 
-SpecialPhase PhaseOfSpecial(std::optional<long long> elapsed) {
+SpecialPhase PhaseOfSpecial(std::optional<long long> elapsed, bool dayEnded) {
   if (!elapsed) return SpecialPhase::New;
-  if (*elapsed <= kSpecialDaySeconds) return SpecialPhase::OnSale;
-  if (*elapsed < kSpecialWeekSeconds) return SpecialPhase::Hidden;
-  return SpecialPhase::New;
-}
-
-std::optional<state::LocalDateTime> ReanchoredStart(std::string_view start, const state::LocalDateTime& now,
-                                                    bool periodEnded, long long periodSeconds) {
-  const auto elapsed = state::secondsSince(start, now);
-  if (!elapsed || *elapsed >= 0) return std::nullopt;
-  const std::int64_t back = periodEnded ? (periodSeconds + 1) * 1000 : 0;
-  return state::fromCivilMilliseconds(state::toCivilMilliseconds(now) - back);
+  if (state::PeriodLeft(static_cast<double>(*elapsed), kSpecialWeekSeconds) <= 0) return SpecialPhase::New;
+  // Behind the start nothing says how much of the day is left: it runs on
+  // unless its countdown already saw it end.
+  if (*elapsed < 0) return dayEnded ? SpecialPhase::Hidden : SpecialPhase::OnSale;
+  return *elapsed <= kSpecialDaySeconds ? SpecialPhase::OnSale : SpecialPhase::Hidden;
 }
 
 }  // namespace tt::shop

@@ -1,17 +1,10 @@
 #pragma once
-// The rules the shop's timed offers keep against a device clock that can be
-// set back or forward, apart from any scene.
-//
-// Set back: a period whose start lies in the future has not been seen to end.
-// Its start is moved to now, so it runs out no sooner than its whole length
-// from now, and stays that way across restarts.
-// Set forward: a period that would have passed many times over has passed
-// once; nothing is paid for the periods in between.
+// The weekly special's phases and the shop's timed periods, kept against a
+// device clock that can be set back or forward by the rule of
+// state/ClockPeriod: a start is never moved, a clock behind it leaves the
+// period running, a clock far ahead ends it once.
 
 #include <optional>
-#include <string_view>
-
-#include "state/TimeStamp.h"
 
 namespace tt::shop {
 
@@ -26,15 +19,9 @@ inline constexpr int kFreeChestMinutes = 240;
 enum class SpecialPhase { New, OnSale, Hidden };
 
 // What the special's refresh does with whole seconds `elapsed` since its
-// start; nullopt (no start, or one that cannot be read) draws a new one.
-// A start in the future is moved first (ReanchoredStart).
-SpecialPhase PhaseOfSpecial(std::optional<long long> elapsed);
-
-// The start to store instead when `start` lies after `now`, or nullopt when
-// it is sound. A period already seen to end (`periodEnded`) is placed its
-// length and one second back, so what follows its end (the special's hidden
-// week) still runs its whole length from now.
-std::optional<state::LocalDateTime> ReanchoredStart(std::string_view start, const state::LocalDateTime& now,
-                                                    bool periodEnded, long long periodSeconds);
+// start (negative: the clock reads earlier than it); nullopt (no start, or
+// one that cannot be read) draws a new one. `dayEnded`: its countdown has
+// seen the day end, which a clock behind the start cannot undo.
+SpecialPhase PhaseOfSpecial(std::optional<long long> elapsed, bool dayEnded);
 
 }  // namespace tt::shop

@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(StackTime, CountdownRemaining,
                          ::testing::Values(RemainingCase{"JustStarted", 0, 14400},
                                            RemainingCase{"AnHourIn", 3600, 10800},
                                            RemainingCase{"Over", 14400, 0},
-                                           RemainingCase{"OverManyTimes", 14400.0 * 500, 14400 - 14400.0 * 500},
+                                           RemainingCase{"OverManyTimes", 14400.0 * 500, 0},
                                            RemainingCase{"StartInTheFuture", -86400, 14400}),
                          [](const auto& info) { return std::string(info.param.name); });
 

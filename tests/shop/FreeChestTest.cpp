@@ -1,6 +1,6 @@
 // The free chest: taken once every four hours, shown by its countdown, and
-// never available sooner when the clock is set back or paid twice when it is
-// set forward.
+// never available again for a clock set back or paid twice when it is set
+// forward.
 
 #include "chests/StackTime.h"
 #include "missions/MissionTable.h"
@@ -87,20 +87,29 @@ TEST_F(FreeChest, ARestartKeepsTheCountdownAndAfterFourHoursOffersItAgain) {
 }
 
 // The clock set back after the chest was taken: the start lies in the
-// future. The period runs again from now, so it ends no sooner than four
-// hours of real time after the restart, and not a day and four hours later.
-TEST_F(FreeChest, AClockSetBackNeverMakesItAvailableSooner) {
+// future and stays there. The countdown shows no more than the period, and
+// the chest is offered when the clock passes the start by four hours, not
+// four hours after the clock was seen behind it.
+TEST_F(FreeChest, AClockSetBackKeepsTheStartAndThePeriodEndsWhereItDid) {
   load();
   take();
+  const std::string start = store().getString(kStart);
   game.restartAfter(-24 * 3600.0);
   game.frames(2);
   EXPECT_TRUE(taken());
-  EXPECT_NEAR(*state::secondsSince(store().getString(kStart), game.services().clock.now()), 0, 1);
+  EXPECT_EQ(store().getString(kStart), start);
   EXPECT_EQ(game.text("Chest_free"), "03h 59m");
-  game.restartAfter(4 * 3600 - 10);
+  game.restartAfter(4 * 3600.0);  // four hours on, still a day behind the start
   game.frames(2);
   EXPECT_TRUE(taken());
-  game.restartAfter(20);
+  game.restartAfter(20 * 3600.0 + 60);  // the clock right again, a minute after the take
+  game.frames(2);
+  EXPECT_TRUE(taken());
+  EXPECT_EQ(store().getString(kStart), start);
+  game.restartAfter(4 * 3600.0 - 120);
+  game.frames(2);
+  EXPECT_TRUE(taken());
+  game.restartAfter(120);
   game.frames(2);
   EXPECT_TRUE(available());
 }

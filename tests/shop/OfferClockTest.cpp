@@ -1,9 +1,8 @@
-// The timed offers against clocks that lie, apart from any scene.
+// The weekly special's phases against clocks that lie, apart from any scene.
 
 #include <gtest/gtest.h>
 
 #include "shop/OfferClock.h"
-#include "state/TimeStamp.h"
 
 namespace tt::shop {
 namespace {
@@ -11,31 +10,19 @@ namespace {
 TEST(SpecialPhase, ADayOnSaleTheRestOfTheWeekHiddenThenANewDraw) {
   struct Case {
     std::optional<long long> elapsed;
+    bool dayEnded;
     SpecialPhase phase;
   };
-  for (const Case& c : {Case{std::nullopt, SpecialPhase::New}, Case{0, SpecialPhase::OnSale},
-                        Case{86400, SpecialPhase::OnSale}, Case{86401, SpecialPhase::Hidden},
-                        Case{604799, SpecialPhase::Hidden}, Case{604800, SpecialPhase::New},
-                        Case{604800LL * 100, SpecialPhase::New}}) {
-    SCOPED_TRACE(c.elapsed ? *c.elapsed : -1);
-    EXPECT_EQ(PhaseOfSpecial(c.elapsed), c.phase);
+  for (const Case& c : {Case{std::nullopt, false, SpecialPhase::New}, Case{0, false, SpecialPhase::OnSale},
+                        Case{86400, false, SpecialPhase::OnSale}, Case{86400, true, SpecialPhase::OnSale},
+                        Case{86401, false, SpecialPhase::Hidden}, Case{604799, true, SpecialPhase::Hidden},
+                        Case{604800, true, SpecialPhase::New}, Case{604800LL * 100, false, SpecialPhase::New},
+                        // The clock behind the start: the day runs on, or stays over once seen to end.
+                        Case{-86400, false, SpecialPhase::OnSale}, Case{-1, true, SpecialPhase::Hidden},
+                        Case{-604800LL * 52 * 8000, true, SpecialPhase::Hidden}}) {
+    SCOPED_TRACE(::testing::Message() << (c.elapsed ? *c.elapsed : -1) << (c.dayEnded ? " ended" : ""));
+    EXPECT_EQ(PhaseOfSpecial(c.elapsed, c.dayEnded), c.phase);
   }
-}
-
-TEST(ReanchoredStart, OnlyAStartInTheFutureMovesAndAnEndedPeriodGoesBackItsLength) {
-  const state::LocalDateTime now{2024, 3, 10, 12, 0, 0, 0};
-  const std::string past = state::formatTimeStamp({2024, 3, 10, 11, 0, 0, 0});
-  const std::string future = state::formatTimeStamp({2024, 3, 11, 9, 0, 0, 0});
-  EXPECT_FALSE(ReanchoredStart(past, now, false, 100));
-  EXPECT_FALSE(ReanchoredStart(state::formatTimeStamp(now), now, false, 100));
-  EXPECT_FALSE(ReanchoredStart("", now, false, 100));
-  EXPECT_FALSE(ReanchoredStart("13/45/2024 1:00:00 PM", now, false, 100));
-  EXPECT_EQ(ReanchoredStart(future, now, false, 86400), now);
-  const auto ended = ReanchoredStart(future, now, true, 86400);
-  ASSERT_TRUE(ended);
-  // One day and one second back: the hidden week runs its whole length from now.
-  EXPECT_EQ(*state::secondsSince(state::formatTimeStamp(*ended), now), 86401);
-  EXPECT_EQ(PhaseOfSpecial(86401), SpecialPhase::Hidden);
 }
 
 }  // namespace

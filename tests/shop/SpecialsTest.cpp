@@ -54,8 +54,9 @@ TEST_F(Special, OnSaleForADayHiddenUntilTheWeekEndsThenDrawnAnew) {
   EXPECT_EQ(store().getString(keys::kSpecialFree), "yes");
 }
 
-TEST_F(Special, AClockSetBackInTheHiddenWeekDoesNotShowItSooner) {
+TEST_F(Special, AClockSetBackInTheHiddenWeekKeepsItHiddenUntilTheWeekEnds) {
   load();
+  const std::string start = store().getString(keys::offerTime(keys::kSpecialFree));
   later(3 * 86400.0);
   ASSERT_FALSE(onSale());
   // The countdown ended the day; now the clock goes back before the start.
@@ -63,10 +64,27 @@ TEST_F(Special, AClockSetBackInTheHiddenWeekDoesNotShowItSooner) {
   store().setString(keys::kSpecialFree, "no");
   later(-10 * 86400.0);
   EXPECT_FALSE(onSale());
-  later(6 * 86400.0 - 60);
+  EXPECT_EQ(store().getString(keys::offerTime(keys::kSpecialFree)), start);
+  later(10 * 86400.0 + 4 * 86400.0 - 60);  // right again, a minute before the week ends
   EXPECT_FALSE(onSale());
   later(120);
   EXPECT_TRUE(onSale());
+  EXPECT_NE(store().getString(keys::offerTime(keys::kSpecialFree)), start);
+}
+
+// Set back within its day: still on sale, counting down no more than a day,
+// and the day ends where it did.
+TEST_F(Special, AClockSetBackWithinItsDayKeepsTheSameDay) {
+  load();
+  const std::string start = store().getString(keys::offerTime(keys::kSpecialFree));
+  later(-86400.0);
+  EXPECT_TRUE(onSale());
+  EXPECT_EQ(game.text("Special_free"), "23h 59m");
+  later(86400.0 + 86400.0 - 60);
+  EXPECT_TRUE(onSale());
+  later(120);
+  EXPECT_FALSE(onSale());
+  EXPECT_EQ(store().getString(keys::offerTime(keys::kSpecialFree)), start);
 }
 
 TEST_F(Special, AClockSetForwardManyWeeksDrawsOneNewSpecial) {

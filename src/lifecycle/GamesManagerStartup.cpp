@@ -9,6 +9,7 @@
 #include "numbers/PlainNumber.h"
 #include "platform/Scene.h"
 #include "production/ObjectBehaviour.h"
+#include "progression/BiomeGate.h"
 #include "progression/LevelTables.h"
 #include "state/Flags.h"
 #include "state/Keys.h"
@@ -200,10 +201,9 @@ void GamesManager::RestoreProducers() {
     producer->chance = store.getString(keys::chanceText(name), "1%");
     producer->bonus = store.getString(keys::bonusText(name), "x1");
 
-    if (state::isSet(store.viewString(keys::isOpen(name)))) {
-      if (Node* cover = producer->lockedCover()) cover->setActive(false);
-      if (producer->openPart) producer->openPart->setActive(true);
-      producer->node().setActive(true);
+    // A producer a card unlocked in a biome not yet bought waits for it.
+    if (state::isSet(store.viewString(keys::isOpen(name))) && progression::BiomeIsOpen(store, producer->biome())) {
+      progression::ShowOpenProducer(*producer);
       const std::string_view count = store.viewString(keys::allCount(name));
       if (!state::isUnsetText(count) && producer->countObj) {
         producer->countObj->setText(std::string(count));

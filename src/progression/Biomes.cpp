@@ -8,6 +8,7 @@
 #include "platform/Scene.h"
 #include "production/ObjectBehaviour.h"
 #include "progression/BiomeButton.h"
+#include "progression/BiomeGate.h"
 #include "state/Flags.h"
 #include "state/Keys.h"
 
@@ -46,6 +47,7 @@ void GamesManager::BuyNewBiom(Node* cell_potato) {
   store.setString(keys::isOpen(opened.producerName()), state::kYes);
   paidWith.setText(F::FormatMoney("-" + price, paidWith.text()));
   store.setString(keys::isOpenFirst(opened.producerName()), state::kYes);
+  progression::ShowWaitingProducers(allObjects, k, store);
   if (static_cast<std::size_t>(k - 1) < comradesUpdates.size() && comradesUpdates[static_cast<std::size_t>(k - 1)])
     comradesUpdates[static_cast<std::size_t>(k - 1)]->BiomeBought();
 }

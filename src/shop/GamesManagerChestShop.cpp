@@ -13,6 +13,7 @@
 #include "platform/Services.h"
 #include "presentation/PlaySound.h"
 #include "production/ObjectBehaviour.h"
+#include "progression/BiomeGate.h"
 #include "shop/OfferClock.h"
 #include "shop/ShopMoney.h"
 #include "state/ClockPeriod.h"
@@ -200,10 +201,9 @@ void GamesManager::CardBuy(Node* buttonCard, bool gold) {
     if (!producer || producer->producerName() != card) continue;
     store.setString(keys::isOpen(card), state::kYes);
     store.setString(keys::isAuto(card), state::kYes);
-    // The producer opens now, not only at the next start.
-    if (Node* cover = producer->lockedCover()) cover->setActive(false);
-    if (producer->openPart) producer->openPart->setActive(true);
-    producer->node().setActive(true);
+    // The producer opens now, not only at the next start; in a biome not yet
+    // bought it waits for the biome (the card and its level count already).
+    if (progression::BiomeIsOpen(store, producer->biome())) progression::ShowOpenProducer(*producer);
   }
   if (store.getInt(keys::level(card)) == 0) SetUpOnlyCard(card);
   for (ObjectBehaviour* producer : allObjects)

@@ -75,8 +75,11 @@ class ProductionTest : public ::testing::Test {
     return n;
   }
 
-  // Saved state that opens producer `name` with `count` units at the next load.
+  // Saved state that opens producer `name` with `count` units at the next
+  // load, in its biome, which is then bought (an open producer's biome is).
   void openAtLoad(std::string_view name, std::string_view count) {
+    const int biome = (std::stoi(std::string(name.substr(name.find('_') + 1))) - 1) / content::kProducersPerBiome + 1;
+    if (biome >= content::kFirstBoughtBiome) store().setString(state::keys::openBiom(biome), "yes");
     store().setString(state::keys::isOpen(name), "yes");
     store().setString(state::keys::isOpenFirst(name), "yes");
     store().setString(state::keys::allCount(name), count);

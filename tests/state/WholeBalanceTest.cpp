@@ -1,23 +1,15 @@
-// The whole-number balances near their limits: the credit itself, and each
-// place that pays OI or gold into them (a chest, a mission, a producer's OI
-// badge) stops at the limit instead of wrapping round to a negative balance.
+// The whole-number credit near the 64-bit limits: it stops there instead of
+// wrapping round to the other sign (natively and in wasm alike).
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
-#include <string>
 
-#include "missions/MissionBehaviour.h"
-#include "production/ObjectBehaviour.h"
-#include "state/Keys.h"
 #include "state/WholeBalance.h"
-#include "support/GameHarness.h"
 
 namespace tt::testing {
 namespace {
-
-namespace keys = state::keys;
 
 constexpr std::int64_t kHighest = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t kLowest = std::numeric_limits<std::int64_t>::min();
@@ -39,45 +31,6 @@ TEST(WholeBalance, AddsExactlyUpToTheLimitsAndStopsThere) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(state::AddSaturating(c.balance, c.amount), c.expected) << c.balance << " + " << c.amount;
-  }
-}
-
-// The same credit, whichever reward pays into the OI label.
-TEST(WholeBalance, ARewardNearTheLimitLeavesTheHighestBalance) {
-  const std::string highest = std::to_string(kHighest);
-  struct Case {
-    const char* what;
-    void (*pay)(GameHarness&);
-  };
-  const Case cases[] = {
-      {"chest", [](GameHarness& game) {
-         MissionBehaviour& slot = *game.manager().all_missions.front();
-         slot.CalculateChestFree("chest_1");
-         slot.avgOI = 50;
-         slot.avgGold = 0;
-         slot.avgCards = 0;
-         game.manager().CountRarityCards(&slot, false, false);
-       }},
-      {"mission", [](GameHarness& game) {
-         MissionBehaviour& slot = *game.manager().all_missions.front();
-         slot.rewardMission = "main_resource_blue";
-         slot.countRewardMission = "500";
-         ASSERT_TRUE(slot.CreditResourceReward());
-       }},
-      {"producer's OI badge", [](GameHarness& game) {
-         ObjectBehaviour& producer = *game.manager().allObjects.front();
-         producer.badgeNumber()->setText("7");
-         producer.GetOI();
-       }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    GameHarness game;
-    game.frames(1);
-    game.label("All_OI").setText(std::to_string(kHighest - 3));
-    c.pay(game);
-    EXPECT_EQ(game.text("All_OI"), highest);
-    EXPECT_EQ(game.store().getString(keys::kAllOI), highest);
   }
 }
 

@@ -4,16 +4,22 @@
 // middle of the sheet. The baseline is what taking one cost when the sheet was
 // split again for every sub-mission taken: all lines at line feed, every
 // field at ';', then the first line whose key matches.
+//
+// Also ns to price a rising mission far past the sheet's last level, against
+// raising the price one level at a time as it once was.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "content/Content.h"
+#include "content/MissionsConfig.h"
+#include "numbers/ForConvertNumbers.h"
 #include "lifecycle/GameApp.h"
 #include "lifecycle/GamesManager.h"
 #include "missions/MissionBehaviour.h"
@@ -78,16 +84,50 @@ void BM_TakeSubMission_SplittingTheSheet(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(SplitAndFind(sheet, key));
 }
 
+constexpr int kFarLevel = 2000;
+constexpr std::string_view kRisingPrice = "21M";  // 99_7, units of Card_50
+constexpr std::string_view kRisingCounter = "Card_50_allCount";
+
+void BM_PriceFarPastTheSheet(benchmark::State& state) {
+  for (auto _ : state)
+    benchmark::DoNotOptimize(tt::content::PriceAtLevel(kRisingPrice, kFarLevel, kRisingCounter));
+}
+
+void BM_PriceFarPastTheSheet_OneLevelAtATime(benchmark::State& state) {
+  for (auto _ : state) {
+    std::string price(kRisingPrice);
+    for (int beyond = kFarLevel - tt::content::kSheetLastLevel; beyond > 0; --beyond)
+      price = tt::ForConvertNumbers::ConvertNumbersFactor(price, tt::content::kPriceRisePerLevel);
+    benchmark::DoNotOptimize(price);
+  }
+}
+
+// The largest stored level: the price stops at the top of the notation.
+void BM_PriceAtTheLargestLevel(benchmark::State& state) {
+  for (auto _ : state)
+    benchmark::DoNotOptimize(tt::content::PriceAtLevel(kRisingPrice, std::numeric_limits<int>::max(), kRisingCounter));
+}
+
 BENCHMARK(BM_TakeSubMission);
 BENCHMARK(BM_TakeSubMission_SplittingTheSheet);
+BENCHMARK(BM_PriceFarPastTheSheet);
+BENCHMARK(BM_PriceFarPastTheSheet_OneLevelAtATime);
+BENCHMARK(BM_PriceAtTheLargestLevel);
 
 class MissionsReporter : public bench::SummaryReporter {
   void PrintSummary() const override {
     const double* take = nanoseconds("BM_TakeSubMission");
     const double* split = nanoseconds("BM_TakeSubMission_SplittingTheSheet");
-    if (take == nullptr || split == nullptr) return;
-    std::printf("\n%-32s %12s %16s %8s\n", "taking a sub-mission", "ns", "split sheet ns", "ratio");
-    std::printf("%-32s %12.0f %16.0f %7.1fx\n", "level 20, sub-mission 3", *take, *split, *split / *take);
+    if (take != nullptr && split != nullptr) {
+      std::printf("\n%-32s %12s %16s %8s\n", "taking a sub-mission", "ns", "split sheet ns", "ratio");
+      std::printf("%-32s %12.0f %16.0f %7.1fx\n", "level 20, sub-mission 3", *take, *split, *split / *take);
+    }
+    const double* price = nanoseconds("BM_PriceFarPastTheSheet");
+    const double* stepwise = nanoseconds("BM_PriceFarPastTheSheet_OneLevelAtATime");
+    if (price != nullptr && stepwise != nullptr) {
+      std::printf("\n%-32s %12s %16s %8s\n", "a rising price", "ns", "level by level", "ratio");
+      std::printf("%-32s %12.0f %16.0f %7.1fx\n", "21M at level 2000", *price, *stepwise, *stepwise / *price);
+    }
   }
 };
 

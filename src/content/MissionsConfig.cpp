@@ -1,9 +1,11 @@
 #include "content/MissionsConfig.h"
 
 #include <optional>
+#include <string>
 
 #include "content/Content.h"
 #include "numbers/ForConvertNumbers.h"
+#include "numbers/SuffixSplit.h"
 #include "state/IntegerText.h"
 #include "state/Keys.h"
 
@@ -38,9 +40,34 @@ bool PriceRisesPastTheSheet(std::string_view counter) {
 
 std::string PriceAtLevel(std::string_view sheetPrice, int level, std::string_view counter) {
   std::string price(sheetPrice);
-  if (!PriceRisesPastTheSheet(counter)) return price;
-  for (int beyond = level - kSheetLastLevel; beyond > 0; --beyond)
-    price = ForConvertNumbers::ConvertNumbersFactor(price, kPriceRisePerLevel);
+  if (!PriceRisesPastTheSheet(counter) || level <= kSheetLastLevel) return price;
+  // The price is the sheet's doubled once a level, each doubling rounded to
+  // the notation as it was when prices were raised one level at a time. A
+  // doubling that stays within its suffix is exact (the mantissa has at most
+  // three decimals), so a run of them is one product by a power of two; only
+  // the step to the next suffix rounds. That is at most one run and one step
+  // per suffix, whatever the level, and the top of the notation stays put.
+  static_assert(kPriceRisePerLevel == "2", "the runs below double");
+  constexpr float kNextSuffix = 1000.0f;
+  constexpr int kLongestRun = 30;  // 2^30 still multiplies a float exactly
+  price = ForConvertNumbers::ConvertNumbersFactor(price, kPriceRisePerLevel);  // into the notation's own form
+  for (int beyond = level - kSheetLastLevel - 1; beyond > 0;) {
+    float doubled = numbers::SplitSuffixNumber(price).mantissa;
+    int run = 0;
+    while (run < beyond && run < kLongestRun && doubled > 0.0f && doubled * 2.0f < kNextSuffix) {
+      doubled *= 2.0f;
+      ++run;
+    }
+    if (run > 0) {
+      price = ForConvertNumbers::ConvertNumbersFactor(price, std::to_string(1 << run));
+      beyond -= run;
+      continue;
+    }
+    std::string next = ForConvertNumbers::ConvertNumbersFactor(price, kPriceRisePerLevel);
+    if (next == price) break;  // the top of the notation (or zero) doubles to itself
+    price = std::move(next);
+    --beyond;
+  }
   return price;
 }
 

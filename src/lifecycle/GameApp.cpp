@@ -12,6 +12,7 @@
 #include "lifecycle/GamesManager.h"
 #include "lifecycle/NullScene.h"
 #include "lifecycle/SceneRegistry.h"
+#include "lifecycle/StoredValueRepair.h"
 #include "missions/MissionsCommands.h"
 #include "progression/ProgressionCommands.h"
 #include "shop/ShopCommands.h"
@@ -47,6 +48,7 @@ GameApp::GameApp(platform::Services& services, std::string dataDir)
 
 GameApp::GameApp(platform::Services& services, content::Content content)
     : services_(services), content_(std::move(content)), scenes_(std::make_unique<platform::SceneManager>(services)) {
+  RepairStoredValues(services_, content_);
   PrepareLocalisation(services_, content_);
   registerScenes();
 }

@@ -13,6 +13,7 @@ namespace tt::state {
 enum class StoreFault {
   Unreadable,    // damaged, cut, or not a store at all
   NewerVersion,  // written by a newer build: keep it, never save over it
+  ImpossibleValue,  // holds a value the game can never write
 };
 
 // Why a saved-state operation failed, in words fit for a log line.

@@ -17,6 +17,15 @@ std::optional<KeyKind> ReadKeyKind(std::string_view word) {
   return std::nullopt;
 }
 
+std::string_view KeyKindName(KeyKind kind) {
+  switch (kind) {
+    case KeyKind::Int: return "int";
+    case KeyKind::Float: return "float";
+    case KeyKind::String: return "string";
+  }
+  return {};
+}
+
 std::optional<float> ReadFloat(std::string_view word) {
   float value = 0;
   const char* end = word.data() + word.size();

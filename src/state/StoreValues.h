@@ -14,6 +14,7 @@ class Store;
 // The kinds of store values; "int", "float" or "string" in text.
 enum class KeyKind { Int, Float, String };
 std::optional<KeyKind> ReadKeyKind(std::string_view word);
+std::string_view KeyKindName(KeyKind kind);
 
 // A float in decimal or exponent form ("2.5", "1e-3"); nothing for anything
 // else, including infinities and NaN.

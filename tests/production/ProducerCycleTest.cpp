@@ -231,11 +231,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, BonusCycleTest,
 
 TEST_F(ProducerCycleTest, TheBonusChanceAddsTheGlobalChance) {
   autoCard2(1);
-  store().setFloat(state::keys::groupChanse("Cards_1"), -50);
-  store().setInt(state::keys::kCardsChanseAll, 150);  // -50 + 150: every draw of 0 … 100
+  store().setFloat(state::keys::groupChanse("Cards_1"), 1);
+  store().setInt(state::keys::kCardsChanseAll, 150);  // 1 + 150: every draw of 0 … 100
   load();
   for (int i = 0; i < 20; ++i) EXPECT_TRUE(producer(2).BonusChanse());
-  store().setInt(state::keys::kCardsChanseAll, 49);
+  store().setInt(state::keys::kCardsChanseAll, -2);
   for (int i = 0; i < 20; ++i) EXPECT_FALSE(producer(2).BonusChanse());
 }
 

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -50,12 +51,42 @@ TEST(SnapshotImport, AcceptsWhatThisBuildOpensAndRefusesTheRest) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const Status status = checkImportedSnapshot(c.text);
+    const Status status = checkImportedSnapshot(c.text, LocalDateTime{2024, 1, 1, 12, 0, 0});
     EXPECT_EQ(status.ok(), !c.refused.has_value()) << status.error();
     if (c.refused && !status.ok()) {
       EXPECT_EQ(status.fault(), *c.refused);
       EXPECT_FALSE(status.error().empty());
     }
+  }
+}
+
+TEST(SnapshotImport, RefusesAValueTheGameNeverWritesAndNamesItsKey) {
+  const LocalDateTime now{2027, 1, 3, 18, 0, 0};
+  struct Case {
+    const char* key;
+    void (*damage)(StoreContents&);
+  };
+  const Case cases[] = {
+      {"AllGold", [](StoreContents& c) { c.strings["AllGold"] = "-5000"; }},
+      {"AllOI", [](StoreContents& c) { c.strings["AllOI"] = std::string(400, '7'); }},
+      {"LevelPlayer", [](StoreContents& c) { c.ints["LevelPlayer"] = 5'000'000; }},
+      {"Card_2Time", [](StoreContents& c) { c.floats["Card_2Time"] = std::numeric_limits<float>::quiet_NaN(); }},
+      {"CloseTime", [](StoreContents& c) { c.strings["CloseTime"] = "1/1/9999 12:00:00 AM"; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    StoreContents contents;
+    contents.ints[std::string(keys::kSaveVersion)] = currentSaveVersion();
+    contents.strings["AllGold"] = "250";
+    contents.ints["LevelPlayer"] = 12;
+    c.damage(contents);
+    std::optional<ImpossibleValue> impossible;
+    const Status status = checkImportedSnapshot(writeSnapshot(contents, 3), now, &impossible);
+    ASSERT_FALSE(status.ok());
+    EXPECT_EQ(status.fault(), StoreFault::ImpossibleValue);
+    EXPECT_NE(status.error().find(c.key), std::string::npos) << status.error();
+    ASSERT_TRUE(impossible.has_value());
+    EXPECT_EQ(impossible->key, c.key);
   }
 }
 

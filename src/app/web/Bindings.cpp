@@ -98,7 +98,7 @@ void setDevicePreferences(bool reducedMotion, bool showFrameRate) {
   game().setDevicePreferences(reducedMotion, showFrameRate);
 }
 std::string language() { return game().language(); }
-std::string checkImport(std::string snapshot) { return tt::web::WebGame::checkImport(snapshot); }
+std::string checkImport(std::string snapshot) { return game().checkImport(snapshot); }
 
 }  // namespace
 

@@ -267,8 +267,9 @@ std::string WebGame::storeGet(std::string_view kind, std::string_view key) const
   return read ? state::StoreValueText(store_, *read, key) : std::string();
 }
 
-std::string WebGame::checkImport(std::string_view snapshot) {
-  const state::Status status = state::checkImportedSnapshot(snapshot);
+std::string WebGame::checkImport(std::string_view snapshot) const {
+  std::optional<state::ImpossibleValue> impossible;
+  const state::Status status = state::checkImportedSnapshot(snapshot, clock_.now(), &impossible);
   std::string out;
   JsonWriter json(out);
   json.beginObject();
@@ -276,6 +277,7 @@ std::string WebGame::checkImport(std::string_view snapshot) {
   if (!status) {
     json.key("newerVersion").value(status.fault() == state::StoreFault::NewerVersion);
     json.key("error").value(status.error());
+    if (impossible) json.key("impossibleKey").value(impossible->key);
   }
   json.endObject();
   return out;

@@ -80,8 +80,10 @@ class WebGame {
   // The game's current language by name (the page's own windows date in it).
   std::string language() const { return localisation_.language(); }
   // Whether a snapshot brought in from outside may replace the saved game:
-  // {"ok": true} or {"ok": false, "newerVersion": bool, "error": "..."}.
-  static std::string checkImport(std::string_view snapshot);
+  // {"ok": true} or {"ok": false, "newerVersion": bool, "error": "..."}, with
+  // "impossibleKey": the key of a value the game can never write (by the
+  // game's clock), when that is the reason.
+  std::string checkImport(std::string_view snapshot) const;
   bool storeSet(std::string_view kind, std::string_view key, std::string_view value);
 
   // Keeps the loading scene up for `seconds` of frame time: its frames run but

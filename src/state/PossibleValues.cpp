@@ -71,8 +71,9 @@ FloatRepair checkFloat(std::string_view key, float value, const StoreContents& f
   if (key == keys::kMusic || key == keys::kSound) return clampFloat(value, 0.0f, 1.0f, 0.0f);  // 0: never set
   if (endsWith(key, keys::groupChanse(""))) return clampFloat(value, 0.0f, kHighestGroupChance, 0.0f);
   if (endsWith(key, keys::time(""))) {
+    // The game only ever stores the content's cycle here, so that is the
+    // nearest possible value whenever it is known.
     if (value > 0.0f && value <= kLongestCycleSeconds) return std::nullopt;
-    if (value > kLongestCycleSeconds) return kLongestCycleSeconds;
     const auto first = firstValues.floats.find(key);
     return first != firstValues.floats.end() ? first->second : kLongestCycleSeconds;
   }

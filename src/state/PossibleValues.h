@@ -40,9 +40,11 @@ std::optional<ImpossibleValue> findImpossibleValue(const StoreContents& entries,
 
 // Puts every impossible value back to its nearest possible one and returns
 // what it changed. A time stamp that does not read as one is left as it is:
-// the game already treats it as no time at all. Where a value has no nearest one (not a number, not a
-// date), `firstValues` may give the value a new game starts from; otherwise
-// the key gets the value it reads as when never written.
+// the game already treats it as no time at all. Where a value has no nearest
+// one (not a number), and for a producer's cycle, which the game only ever
+// copies from the content, `firstValues` may give the value a new game starts
+// from; otherwise the key gets the value it reads as when never written, or
+// the nearest bound of its range.
 std::vector<ImpossibleValue> repairImpossibleValues(Store& store, const LocalDateTime& now,
                                                     const StoreContents& firstValues = {});
 

@@ -67,6 +67,18 @@ function withInt(text, key, value) {
   return `${body}end ${Number(end[1]) + 1} ${crc32(body)}\n`;
 }
 
+/** The snapshot with `key` holding `value` (its line replaced, or one more line), sealed again. */
+function withEntry(text, kind, key, value) {
+  const lines = text.split('\n');
+  const end = /^end (\d+) [0-9a-f]{8}$/.exec(lines.at(-2));
+  const entries = lines.slice(2, -2);
+  const at = entries.findIndex((line) => line.startsWith(`${kind}\t${key}\t`));
+  if (at >= 0) entries[at] = `${kind}\t${key}\t${value}`;
+  else entries.unshift(`${kind}\t${key}\t${value}`);
+  const body = [lines[0], lines[1], ...entries].join('\n') + '\n';
+  return `${body}end ${Number(end[1]) + (at >= 0 ? 0 : 1)} ${crc32(body)}\n`;
+}
+
 test('a tab killed right after an autosave comes back to what that autosave saw', async () => {
   const { context, log } = await phoneContext(browser);
   const page = await context.newPage();
@@ -160,6 +172,32 @@ test('a game the page saved before saves carried a version opens and plays on', 
   assert.ok(amount(await label(page, 'All_comrades')) >= amount(comrades));
   assert.equal(await page.evaluate(() => window.__tuber.storeGet('int', 'SaveVersion')), '1');
   assert.equal(entry(newest(await slotsOf(page)), 'i', 'SaveVersion'), '1', 'the version is in the snapshot');
+  assert.deepEqual(log.errors, []);
+  await context.close();
+});
+
+test('a saved game holding values the game never writes opens with each repaired, logged and saved so', async () => {
+  const { context, log } = await phoneContext(browser);
+  let damaged = withEntry(FIXTURE, 's', 'AllGold', '-5000');
+  damaged = withEntry(damaged, 's', 'AllOI', '9'.repeat(400));
+  damaged = withEntry(damaged, 'i', 'LevelPlayer', '2147483647');
+  damaged = withEntry(damaged, 'f', 'Card_1Time', '1e+38');
+  await seedSlots(context, [damaged, null]);
+  const page = await context.newPage();
+  await page.goto(baseUrl);
+  await waitForGameScene(page);
+  const stored = (kind, key) => page.evaluate(([k, n]) => window.__tuber.storeGet(k, n), [kind, key]);
+  assert.equal(await stored('string', 'AllGold'), '0');
+  assert.equal(await stored('string', 'AllOI'), '9223372036854775807');
+  assert.equal(await stored('int', 'LevelPlayer'), '2457');
+  assert.equal(await stored('float', 'Card_1Time'), '1');
+  assert.equal(await label(page, 'All_gold'), '0');
+  for (const key of ['AllGold', 'AllOI', 'LevelPlayer', 'Card_1Time'])
+    assert.ok(log.warnings.some((w) => w.includes(`"${key}"`) && w.includes('repaired')), `the repair of ${key} is logged`);
+  await page.evaluate(() => window.__tuber.save());
+  const saved = newest(await slotsOf(page));
+  assert.equal(entry(saved, 's', 'AllGold'), '0');
+  assert.equal(entry(saved, 'i', 'LevelPlayer'), '2457');
   assert.deepEqual(log.errors, []);
   await context.close();
 });

@@ -153,6 +153,58 @@ test('damaged, foreign and newer codes are refused with a message and change not
   await context.close();
 });
 
+/** The snapshot with `key` holding `value` (a line replaced, or added before the end), its checksum made good again: a code that checks out. */
+function withValue(snapshot, kind, key, value) {
+  const line = new RegExp(`\\n${kind}\\t${key}\\t[^\\n]*\\n`);
+  const had = line.test(snapshot);
+  const without = snapshot.replace(line, '\n');
+  const endAt = without.lastIndexOf('end ');
+  const count = Number(/^end (\d+) /.exec(without.slice(endAt))[1]) + (had ? 0 : 1);
+  const body = `${without.slice(0, endAt)}${kind}\t${key}\t${value}\n`;
+  return `${body}end ${count} ${(crc32(Buffer.from(body, 'utf8')) >>> 0).toString(16).padStart(8, '0')}\n`;
+}
+
+test('a code holding a value the game never writes is refused with its key named and changes nothing', async () => {
+  const { context, log } = await phoneContext(browser);
+  const page = await openGame(context);
+  await seedAndReload(page, [['string', 'AllGold', '777'], ['int', 'LevelPlayer', '3']]);
+  const win = await openTransfer(page);
+  const snapshot = await page.evaluate(() => localStorage.getItem('tuber.snapshot.a') || localStorage.getItem('tuber.snapshot.b'));
+  const cases = [
+    ['s', 'AllGold', '-5000'],
+    ['s', 'AllGold', 'NaN'],
+    ['s', 'AllOI', '9'.repeat(400)],
+    ['i', 'LevelPlayer', '5000000'],
+    ['f', 'Card_1Time', '1e38'],
+    ['s', 'CloseTime', '1/1/9999 12:00:00 AM'],
+  ];
+  await page.evaluate(() => {
+    window.__sameDocument = true;
+  });
+  const status = win.locator('[data-name="SaveTransferStatus"]');
+  for (const [kind, key, value] of cases) {
+    await status.evaluate((el) => {
+      el.textContent = '';
+      delete el.dataset.problem;
+    });
+    await win.locator('[data-name="SaveTransferPaste"]').fill(codeOf(withValue(snapshot, kind, key, value)));
+    await win.locator('[data-name="SaveTransferImport"]').tap();
+    await win.locator('[data-name="SaveTransferStatus"][data-problem="value"]').waitFor({ timeout: 10_000 })
+      .catch(() => assert.fail(`${key} = ${value}: refused for its value`));
+    assert.equal(await status.innerText(), `This saved game holds an impossible value for “${key}”. Nothing was changed.`);
+  }
+  assert.equal(await page.evaluate(() => window.__sameDocument), true, 'the page did not restart');
+  assert.equal(await page.evaluate((key) => localStorage.getItem(key), BEFORE_IMPORT_KEY), null);
+  assert.equal(await gold(page), '777');
+  assert.equal(await page.evaluate(() => window.__tuber.storeGet('int', 'LevelPlayer')), '3');
+  // The same snapshot with its own values goes in.
+  await win.locator('[data-name="SaveTransferPaste"]').fill(codeOf(withValue(snapshot, 's', 'AllGold', '5000')));
+  await importAndRestart(page, () => win.locator('[data-name="SaveTransferImport"]').tap());
+  assert.equal(await gold(page), '5000');
+  assert.deepEqual(log.errors, []);
+  await context.close();
+});
+
 test('a refused code says so in Russian on a Russian device', async () => {
   const { context, log } = await phoneContext(browser, { locale: 'ru-RU' });
   const page = await openGame(context);
@@ -163,6 +215,13 @@ test('a refused code says so in Russian on a Russian device', async () => {
   await win
     .locator('[data-name="SaveTransferStatus"][data-problem="damaged"]')
     .filter({ hasText: 'Этот код повреждён' })
+    .waitFor();
+  const snapshot = await page.evaluate(() => localStorage.getItem('tuber.snapshot.a') || localStorage.getItem('tuber.snapshot.b'));
+  await win.locator('[data-name="SaveTransferPaste"]').fill(codeOf(withValue(snapshot, 's', 'AllGold', '-5000')));
+  await win.locator('[data-name="SaveTransferImport"]').tap();
+  await win
+    .locator('[data-name="SaveTransferStatus"][data-problem="value"]')
+    .filter({ hasText: 'В этой сохранённой игре недопустимое значение у «AllGold»' })
     .waitFor();
   assert.deepEqual(log.errors, []);
   await context.close();

@@ -156,6 +156,8 @@ export interface ImportCheck {
   /** Refused because a newer build wrote it. */
   newerVersion?: boolean;
   error?: string;
+  /** Refused because this key holds a value the game never writes. */
+  impossibleKey?: string;
 }
 
 /** Local civil date-time as the game reads it. */

@@ -20,7 +20,7 @@ export interface SavedGameAccess {
 // A saved game is tens of kilobytes; anything this large is not one.
 const MAX_FILE_BYTES = 4 * 1024 * 1024;
 
-type Problem = CodeProblem | 'unreadable' | 'storage' | 'file';
+type Problem = CodeProblem | 'unreadable' | 'value' | 'storage' | 'file';
 
 const PROBLEM_KEYS: Record<Problem, string> = {
   empty: 'transfer_error_empty',
@@ -29,6 +29,7 @@ const PROBLEM_KEYS: Record<Problem, string> = {
   damaged: 'transfer_error_damaged',
   insecure: 'transfer_error_insecure',
   unreadable: 'transfer_error_unreadable',
+  value: 'transfer_error_value',
   storage: 'transfer_error_storage',
   file: 'transfer_error_file',
 };
@@ -180,16 +181,18 @@ export class TransferWindow {
     const check = this.game.checkImport(snapshot);
     if (!check.ok) {
       if (check.error) console.warn(`Saved game refused: ${check.error}`);
+      if (check.impossibleKey) return this.say('value', undefined, check.impossibleKey);
       return this.say(check.newerVersion ? 'newer' : 'unreadable');
     }
     this.say(null, 'transfer_loading');
     if (!this.game.replaceSavedGame(snapshot)) this.say('storage');
   }
 
-  private say(problem: Problem | null, key?: string): void {
+  /** `storedKey` names the saved key a refused value sits under, where the words have a place for it. */
+  private say(problem: Problem | null, key?: string, storedKey = ''): void {
     if (!this.status) return;
     const words = problem ? PROBLEM_KEYS[problem] : (key ?? '');
-    this.status.textContent = this.texts.localise(`Localization.${words}`);
+    this.status.textContent = this.texts.localise(`Localization.${words}`).replace('{key}', storedKey);
     this.status.classList.toggle('save-transfer-error', problem !== null);
     if (problem) this.status.dataset.problem = problem;
     else delete this.status.dataset.problem;

@@ -112,15 +112,16 @@ TextRepair checkQuantity(std::string_view key, std::string_view text, const Stor
   return first != firstValues.strings.end() ? first->second : std::string();
 }
 
-// An unreadable stamp has no nearest value and the game has its own answer
-// to one (the step that needs it skips or offers anew): it is kept as it is.
+// A stamp the game cannot read, or one years ahead of the clock, is refused
+// in a code; in a save on the device it is left to the game's own answer (an
+// unreadable stamp counts no time; a start ahead of the clock shows at most
+// one period and waits), since moving it would restart a period.
 constexpr std::string_view kKeep = "\x01keep";
 
 TextRepair checkStamp(std::string_view text, const LocalDateTime& now) {
   if (isUnsetText(text)) return std::nullopt;
   const std::optional<LocalDateTime> stamp = parseTimeStamp(text);
-  if (!stamp) return std::string(kKeep);
-  if (elapsedSeconds(*stamp, now) < -kLatestStampAheadSeconds) return formatTimeStamp(now);
+  if (!stamp || elapsedSeconds(*stamp, now) < -kLatestStampAheadSeconds) return std::string(kKeep);
   return std::nullopt;
 }
 

@@ -4,7 +4,8 @@
 // device has each such value put back to the nearest one the game can hold.
 // Keys the table does not name pass as they are; it refuses only values the
 // game can never write (a negative or unreadable currency, a level no play
-// reaches, a float that is not a number, a time stamp years ahead of now).
+// reaches, a float that is not a number, a time stamp years ahead of now,
+// which a code is refused for but a save on the device keeps).
 
 #include <optional>
 #include <string>
@@ -39,8 +40,8 @@ struct ImpossibleValue {
 std::optional<ImpossibleValue> findImpossibleValue(const StoreContents& entries, const LocalDateTime& now);
 
 // Puts every impossible value back to its nearest possible one and returns
-// what it changed. A time stamp that does not read as one is left as it is:
-// the game already treats it as no time at all. Where a value has no nearest
+// what it changed. A time stamp is left as it is, unreadable or far ahead:
+// the game has its own answer to both, and moving one restarts a period. Where a value has no nearest
 // one (not a number), and for a producer's cycle, which the game only ever
 // copies from the content, `firstValues` may give the value a new game starts
 // from; otherwise the key gets the value it reads as when never written, or

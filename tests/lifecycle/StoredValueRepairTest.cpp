@@ -49,8 +49,9 @@ void expectRepaired(const state::Store& store, const platform::HeadlessLog& log)
   EXPECT_EQ(store.getFloat(keys::time("Card_2")), 1.4f) << "Card_2's cycle in the content";
   EXPECT_EQ(store.getFloat(keys::kMusic), 1.0f);
   EXPECT_EQ(store.getString(keys::previosly("Card_2")), "1") << "Card_2's yield in the content";
-  for (const char* key : {"AllGold", "AllOI", "LevelPlayer", "Card_2Time", "Music", "Card_2Previosly", "CloseTime"})
+  for (const char* key : {"AllGold", "AllOI", "LevelPlayer", "Card_2Time", "Music", "Card_2Previosly"})
     EXPECT_EQ(log.countContaining("\"" + std::string(key) + "\""), 1u) << key;
+  EXPECT_EQ(log.countContaining("\"CloseTime\""), 0u) << "a stamp ahead is the clock rule's to answer";
 }
 
 TEST(StoredValueRepair, ASaveWithImpossibleValuesOpensRepairedAndLoggedAndKeepsTheRepair) {
@@ -60,7 +61,6 @@ TEST(StoredValueRepair, ASaveWithImpossibleValuesOpensRepairedAndLoggedAndKeepsT
   EXPECT_EQ(game.text("All_gold"), "0");
   EXPECT_EQ(game.text("All_OI"), kTop64);
   EXPECT_EQ(game.manager().levelPlayer, state::kHighestPlayerLevel);
-  EXPECT_NE(game.store().getString(keys::kCloseTime), "1/1/9999 12:00:00 AM");
 
   game.services().log.clear();
   game.restart();

@@ -63,8 +63,6 @@ TEST(PossibleValues, ImpossibleValuesAreFoundByKeyAndRepairedToTheNearestPossibl
       {{KeyKind::String, "All_potato_1_allCount", "1e308"}, "999.999ZZZZZZZZZZ"},
       {{KeyKind::String, "Card_3Previosly", "5X"}, "5 "},
       {{KeyKind::String, "CurrentComrades", "12k"}, "12 "},
-      {{KeyKind::String, "CloseTime", "1/1/9999 12:00:00 AM"}, "1/3/2027 6:00:00 PM"},
-      {{KeyKind::String, "Chest_free_Time", "12/31/2031 11:00:00 PM"}, "1/3/2027 6:00:00 PM"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry.key + " = " + c.entry.value);
@@ -98,7 +96,7 @@ TEST(PossibleValues, WhatTheGameWritesPassesAsItIs) {
       {KeyKind::String, "Card_1_ForLevelOI", "999.999ZZZZZZZZZZ"},
       {KeyKind::String, "Comrades_Cell_Temp3", "NaN"},  // a plain text, not a quantity
       {KeyKind::String, "CloseTime", "12/17/2024 3:57:00 PM"},
-      {KeyKind::String, "Card_free_Time", "1/4/2027 6:00:00 PM"},  // a clock a day ahead, put right
+      {KeyKind::String, "Card_free_Time", "1/2/2029 6:00:00 PM"},  // a clock a year ahead, put right
       {KeyKind::String, "Start_time_count", "not a stamp"},   // an int under this name; as a string, no rule
       {KeyKind::String, "ShopNameCard1", "Infinity"},
   };
@@ -110,14 +108,22 @@ TEST(PossibleValues, WhatTheGameWritesPassesAsItIs) {
   }
 }
 
-TEST(PossibleValues, AnUnreadableTimeStampIsRefusedButLeftAsItIsInASaveOnTheDevice) {
-  Store store;
-  store.setString("Start_time_4", "tomorrow");
-  const std::optional<ImpossibleValue> found = findImpossibleValue(store.contents(), kNow);
-  ASSERT_TRUE(found.has_value());
-  EXPECT_EQ(found->key, "Start_time_4");
-  EXPECT_TRUE(repairImpossibleValues(store, kNow).empty());
-  EXPECT_EQ(store.getString("Start_time_4"), "tomorrow");
+TEST(PossibleValues, AnUnreadableOrFarAheadTimeStampIsRefusedButLeftAsItIsInASaveOnTheDevice) {
+  const Entry stamps[] = {
+      {KeyKind::String, "Start_time_4", "tomorrow"},
+      {KeyKind::String, "CloseTime", "1/1/9999 12:00:00 AM"},
+      {KeyKind::String, "Chest_free_Time", "3/1/2029 6:00:00 PM"},  // over two years ahead
+      {KeyKind::String, "LastCallAds", "13/1/2027 1:00:00 PM"},
+  };
+  for (const Entry& e : stamps) {
+    SCOPED_TRACE(e.key + " = " + e.value);
+    Store store = storeWith(e);
+    const std::optional<ImpossibleValue> found = findImpossibleValue(store.contents(), kNow);
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(found->key, e.key);
+    EXPECT_TRUE(repairImpossibleValues(store, kNow).empty());
+    EXPECT_EQ(store.getString(e.key), e.value);
+  }
 }
 
 TEST(PossibleValues, AnUnreadableCycleOrYieldGoesBackToItsFirstValueWhenOneIsGiven) {

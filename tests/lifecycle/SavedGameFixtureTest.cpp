@@ -1,6 +1,7 @@
 // The games kept under tests/saves open in this build and play on: counts,
-// potato, comrades and biomes as they were saved, the version recorded at the
-// next save, and the desktop file brought up to date in place.
+// potato, comrades, currencies, levels and biomes as they were saved, the
+// version recorded at the next save, and the desktop file brought up to date
+// in place.
 
 #include <gtest/gtest.h>
 
@@ -39,13 +40,21 @@ state::StoreContents fromSnapshot(const fs::path& file) {
 }
 
 state::StoreContents fromSqlite(const fs::path& file) {
-  // A copy: opening a store may set up its file.
-  const fs::path copy = fs::temp_directory_path() / ("tuber-fixture-" + std::to_string(::getpid()) + ".sqlite");
-  fs::copy_file(file, copy, fs::copy_options::overwrite_existing);
-  state::SqliteBackend backend(copy);
+  // A copy: opening a store may set up its file. Each fixture has its own,
+  // and the journal files of an earlier copy go with it.
+  const fs::path copy = fs::temp_directory_path() /
+                        ("tuber-fixture-" + std::to_string(::getpid()) + "-" + file.stem().string() + ".sqlite");
+  const auto removeCopy = [&] {
+    for (const char* tail : {"", "-wal", "-shm"}) fs::remove(copy.string() + tail);
+  };
+  removeCopy();
+  fs::copy_file(file, copy);
   state::StoreContents entries;
-  if (auto loaded = backend.load(entries); !loaded) throw std::runtime_error(loaded.error());
-  fs::remove(copy);
+  {
+    state::SqliteBackend backend(copy);
+    if (auto loaded = backend.load(entries); !loaded) throw std::runtime_error(loaded.error());
+  }
+  removeCopy();
   return entries;
 }
 
@@ -115,6 +124,57 @@ INSTANTIATE_TEST_SUITE_P(
     SavedGames, SavedGameFixture,
     ::testing::Values(Fixture{"page", &fromSnapshot, "unversioned-e911f5a.snapshot", {2024, 1, 1, 13, 21, 20, 0}},
                       Fixture{"desktop", &fromSqlite, "unversioned-e911f5a.sqlite", {2024, 1, 1, 13, 15, 40, 0}}),
+    [](const ::testing::TestParamInfo<Fixture>& info) { return std::string(info.param.name); });
+
+// Games saved at 9c97b0b, with their version recorded: six ranks passed, OI
+// and gold earned, biome 2 bought; the counts of owed chests had gone below
+// zero there. They open with what they held, none of it taken for a value the
+// game never writes, and play on.
+class SavedGameFixtureV1 : public ::testing::TestWithParam<Fixture> {};
+
+TEST_P(SavedGameFixtureV1, OpensWithItsLevelCurrenciesPotatoAndComradesAndPlaysOn) {
+  const Fixture& f = GetParam();
+  const state::StoreContents saved = f.load(kSaves / f.file);
+  ASSERT_EQ(state::saveVersionOf(saved), 1);
+  auto stored = [&](const std::string& key) { return saved.strings.at(key); };
+
+  GameHarness game({.now = f.now, .saved = saved});
+  game.frames(2);
+  EXPECT_EQ(game.services().log.countContaining("never writes"), 0u) << "nothing in it needed repair";
+  EXPECT_EQ(game.manager().levelPlayer, 6);
+  EXPECT_EQ(game.text("All_OI"), stored(std::string(keys::kAllOI)));
+  EXPECT_EQ(game.text("All_gold"), stored(std::string(keys::kAllGold)));
+  EXPECT_EQ(game.text("All_OI"), "1096");
+  EXPECT_EQ(game.text("All_gold"), "58");
+  for (int biome = 1; biome <= 2; ++biome) {
+    const std::string label = "All_potato_" + std::to_string(biome);
+    EXPECT_EQ(game.text(label), stored(keys::currentPotato(label))) << label;
+  }
+  EXPECT_EQ(game.text("All_comrades"), stored(std::string(keys::kCurrentComrades)));
+  EXPECT_EQ(game.manager().allObjects[0]->countObj->text(), stored(keys::allCount("Card_1")));
+  EXPECT_FALSE(game.node("Buy_biom_2").activeSelf()) << "biome 2 stays bought";
+  EXPECT_EQ(game.node("ComeBack").scale().x, 0) << "a few seconds away offer nothing";
+
+  // Play on: a cycle run by hand delivers potato, and a quit keeps it.
+  const std::string potato = game.text("All_potato_1");
+  ASSERT_TRUE(game.tap("Card_1/Panel"));
+  game.seconds(2);
+  EXPECT_NE(game.text("All_potato_1"), potato);
+  EXPECT_TRUE(ForConvertNumbers::IsMoney(game.text("All_potato_1"), potato)) << game.text("All_potato_1");
+  const std::string potatoLeft = game.text("All_potato_1");
+  game.restart();
+  game.frames(1);
+  EXPECT_EQ(game.store().getInt(keys::kSaveVersion), state::currentSaveVersion());
+  EXPECT_EQ(game.text("All_potato_1"), potatoLeft);
+  EXPECT_EQ(game.text("All_OI"), "1096");
+  EXPECT_EQ(game.store().getInt(keys::kLevelPlayer), 6);
+  EXPECT_EQ(game.store().getString(keys::openBiom(2)), "yes");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SavedGames, SavedGameFixtureV1,
+    ::testing::Values(Fixture{"page", &fromSnapshot, "v1-9c97b0b.snapshot", {2024, 1, 1, 13, 20, 56, 0}},
+                      Fixture{"desktop", &fromSqlite, "v1-9c97b0b.sqlite", {2024, 1, 1, 13, 15, 23, 0}}),
     [](const ::testing::TestParamInfo<Fixture>& info) { return std::string(info.param.name); });
 
 // The desktop file itself: opened by the game's own path, it gains its version

@@ -9,6 +9,7 @@ import { amount, baseUrl, origin, phoneContext, runToGame, startBrowser, waitFor
 
 const SLOTS = ['tuber.snapshot.a', 'tuber.snapshot.b'];
 const FIXTURE = readFileSync(new URL('../../tests/saves/unversioned-e911f5a.snapshot', import.meta.url), 'utf8');
+const FIXTURE_V1 = readFileSync(new URL('../../tests/saves/v1-9c97b0b.snapshot', import.meta.url), 'utf8');
 
 let browser;
 before(async () => {
@@ -198,6 +199,46 @@ test('a saved game holding values the game never writes opens with each repaired
   const saved = newest(await slotsOf(page));
   assert.equal(entry(saved, 's', 'AllGold'), '0');
   assert.equal(entry(saved, 'i', 'LevelPlayer'), '2457');
+  assert.deepEqual(log.errors, []);
+  await context.close();
+});
+
+test('a game the page saved at version 1 opens with its level, currencies, potato and comrades, and plays on', async () => {
+  const { context, log } = await phoneContext(browser);
+  await seedSlots(context, [FIXTURE_V1, null]);
+  const page = await context.newPage();
+  // At that game's close time (1:20:56 PM): no time away to credit.
+  await page.clock.install({ time: new Date(2024, 0, 1, 13, 20, 56) });
+  await page.goto(baseUrl);
+  await runToGame(page);
+  const expected = {
+    All_OI: '1096',
+    All_gold: '58',
+    'Card_1/All_count_object': entry(FIXTURE_V1, 's', 'Card_1_allCount'),
+  };
+  for (const [path, text] of Object.entries(expected)) assert.equal(await label(page, path), text, path);
+  // Its producers run on their own: the first frames add a little to what it held.
+  const held = {
+    All_potato_1: entry(FIXTURE_V1, 's', 'CurrentPotato_All_potato_1'),
+    All_comrades: entry(FIXTURE_V1, 's', 'CurrentComrades'),
+  };
+  for (const [path, text] of Object.entries(held)) {
+    const shown = amount(await label(page, path));
+    assert.ok(shown >= amount(text) && shown <= amount(text) * 1.05, `${path}: ${shown} from ${text}`);
+  }
+  assert.equal(await page.evaluate(() => window.__tuber.storeGet('int', 'LevelPlayer')), '6');
+  assert.equal(await page.locator('[data-name="Buy_biom_2"]').first().isVisible(), false, 'biome 2 stays bought');
+  assert.ok(!log.warnings.some((w) => w.includes('never writes')), 'nothing in it needed repair');
+
+  // Play on: a cycle by hand, then close and reopen.
+  await press(page, '[data-name="Card_1"] [data-name="Panel"]');
+  await page.clock.runFor(1500);
+  const potato = await label(page, 'All_potato_1');
+  await page.reload(); // pagehide: the quit save
+  await runToGame(page);
+  assert.ok(amount(await label(page, 'All_potato_1')) >= amount(potato));
+  assert.equal(await label(page, 'All_OI'), '1096');
+  assert.equal(entry(newest(await slotsOf(page)), 'i', 'SaveVersion'), '1');
   assert.deepEqual(log.errors, []);
   await context.close();
 });

@@ -119,19 +119,22 @@ test('switching the language re-writes every shown text at once, and the choice 
 test('scientific notation changes how numbers read and nothing the game stores', async () => {
   const { context } = await phoneContext(browser);
   const page = await openGame(context);
+  // Suffix numbers: the biome's potato and the comrades (OI and gold are whole numbers).
   await seedAndReload(page, [
-    ['string', 'AllOI', '1.5M'],
-    ['string', 'AllGold', '12K'],
+    ['string', 'CurrentPotato_All_potato_1', '1.5M'],
+    ['string', 'CurrentComrades', '12K'],
   ]);
   await openSettings(page);
   const stored = () =>
-    page.evaluate(() => ['AllOI', 'AllGold'].map((key) => window.__tuber.storeGet('string', key)));
+    page.evaluate(() =>
+      ['CurrentPotato_All_potato_1', 'CurrentComrades'].map((key) => window.__tuber.storeGet('string', key)),
+    );
   const storedBefore = await stored();
-  assert.equal(await textOf(page, '[data-name="All_OI"]'), '1.5M');
+  assert.equal(await textOf(page, '[data-name="All_potato_1"]'), '1.5M');
 
   await tap(page, 'Notation_scientific');
-  await page.waitForFunction(() => document.querySelector('[data-name="All_OI"]')?.textContent === '1.5e6', null, { timeout: 10_000 });
-  assert.equal(await textOf(page, '[data-name="All_gold"]'), '1.2e4');
+  await page.waitForFunction(() => document.querySelector('[data-name="All_potato_1"]')?.textContent === '1.5e6', null, { timeout: 10_000 });
+  assert.equal(await textOf(page, '[data-name="All_comrades"]'), '1.2e4');
   assert.deepEqual(await stored(), storedBefore, 'the store keeps the suffix form');
   // A save writes the game's own texts, not the screen's.
   await page.evaluate(() => window.__tuber.save());
@@ -140,7 +143,7 @@ test('scientific notation changes how numbers read and nothing the game stores',
   assert.equal(await page.evaluate(() => window.__tuber.storeGet('string', 'Notation')), 'scientific');
 
   await tap(page, 'Notation_letters');
-  await page.waitForFunction(() => document.querySelector('[data-name="All_OI"]')?.textContent === '1.5M', null, { timeout: 10_000 });
+  await page.waitForFunction(() => document.querySelector('[data-name="All_potato_1"]')?.textContent === '1.5M', null, { timeout: 10_000 });
   await context.close();
 });
 

@@ -5,6 +5,7 @@ import resourcesJson from '../../data/resources.json';
 import { loadEngine } from './bridge/engine';
 import type { ImportCheck } from './bridge/protocol';
 import { exposeHooks } from './debug';
+import { WindowFocus } from './input/WindowFocus';
 import { WindowNavigation } from './input/WindowNavigation';
 import { Pictures, type ResourceMap } from './render/pictures';
 import { Renderer } from './render/Renderer';
@@ -70,7 +71,7 @@ async function boot(): Promise<void> {
       tap: (id) => bridge.tap(id),
       setSlider: (id, value) => bridge.setSlider(id, value),
     },
-    navigation,
+    [navigation, new WindowFocus(stage)],
   );
   bridge.setLayout((id) => renderer.originOf(id));
   // The page's own windows speak the game's language with its texts.

@@ -3,7 +3,8 @@
 // past its long-press time (a slow thumb, or a busy phone), and a game must not
 // drop it. A drag that became a scroll is cancelled by the browser and presses
 // nothing. Clicks without a pointer before them (keyboard, screen reader) still
-// press; the click that follows a press already made is ignored.
+// press; the click that follows a press already made is ignored. A button
+// that an open window covers presses nothing, by finger or key.
 
 const SLOP_PX = 12;
 const CLICK_AFTER_PRESS_MS = 1000;
@@ -21,6 +22,8 @@ export class ButtonPresses {
   constructor(
     private readonly root: HTMLElement,
     private readonly press: (button: HTMLButtonElement) => void,
+    /** Whether no open window covers the button. */
+    private readonly admits: (button: HTMLButtonElement) => boolean = () => true,
   ) {
     root.addEventListener('pointerdown', (event) => this.onDown(event));
     root.addEventListener('pointerup', (event) => this.onUp(event));
@@ -30,7 +33,7 @@ export class ButtonPresses {
 
   private buttonOf(target: EventTarget | null): HTMLButtonElement | null {
     const button = (target as HTMLElement | null)?.closest?.<HTMLButtonElement>('button[data-id]') ?? null;
-    return button && this.root.contains(button) && !button.disabled ? button : null;
+    return button && this.root.contains(button) && !button.disabled && this.admits(button) ? button : null;
   }
 
   private onDown(event: PointerEvent): void {

@@ -29,7 +29,8 @@ export class WindowNavigation {
     window.addEventListener('popstate', () => this.onPopState());
     window.addEventListener('keydown', (event) => {
       if (event.key !== 'Escape' || event.defaultPrevented) return;
-      if (this.closeTop()) event.preventDefault();
+      // A page window goes first, wherever the focus is: the game window under it is covered.
+      if (closeTopPageWindow() || this.closeTop()) event.preventDefault();
     });
   }
 

@@ -21,6 +21,8 @@ export interface WindowWatcher {
   closed(win: HTMLElement): void;
   /** After each change list, once its windows have been reported. */
   sync(): void;
+  /** Whether a press on the element may reach the game (no open window covers it). */
+  admits?(el: Element): boolean;
 }
 
 interface View {
@@ -116,9 +118,13 @@ export class Renderer {
     private readonly root: HTMLElement,
     private readonly pictures: Pictures,
     private readonly input: InputSink,
-    private readonly windows: WindowWatcher | null = null,
+    private readonly windows: readonly WindowWatcher[] = [],
   ) {
-    new ButtonPresses(root, (button) => this.input.tap(Number(button.dataset.id)));
+    new ButtonPresses(
+      root,
+      (button) => this.input.tap(Number(button.dataset.id)),
+      (button) => this.windows.every((w) => w.admits?.(button) ?? true),
+    );
     root.addEventListener('input', (event) => this.onInput(event));
     // Scrolling moves what the engine may ask about; scroll events do not bubble.
     root.addEventListener('scroll', () => this.layoutChanged(), { capture: true, passive: true });
@@ -130,7 +136,7 @@ export class Renderer {
     this.layoutChanged();
     this.openTab = null;
     delete this.root.dataset.openTab;
-    this.windows?.reset();
+    for (const w of this.windows) w.reset();
     this.sight?.disconnect();
     this.deferred.clear();
     for (const view of this.gliding) view.glide?.animation.cancel();
@@ -161,7 +167,7 @@ export class Renderer {
       this.seenChanged = false;
       if (this.loops.size > 0) this.loops.sync();
     }
-    this.windows?.sync();
+    for (const w of this.windows) w.sync();
     return this.drew;
   }
 
@@ -303,7 +309,7 @@ export class Renderer {
     if (!view.el.parentElement) this.root.append(view.el);
     // A page or window that starts open sends no scale.
     if (!view.closed && isTabPage(view)) this.markOpenTab(view);
-    if (!view.closed && isWindow(view)) this.windows?.opened(view.el);
+    if (!view.closed && isWindow(view)) for (const w of this.windows) w.opened(view.el);
   }
 
   /** A node gained a part that makes it another element: rebuild it, keeping its children. */
@@ -607,8 +613,10 @@ export class Renderer {
     this.seenChanged = true;
     if (!closed && this.deferred.size > 0) this.flushDeferred();
     if (isWindow(view)) {
-      if (closed) this.windows?.closed(view.el);
-      else this.windows?.opened(view.el);
+      for (const w of this.windows) {
+        if (closed) w.closed(view.el);
+        else w.opened(view.el);
+      }
     }
     if (!isTabPage(view)) return;
     if (!closed) this.markOpenTab(view);
@@ -651,9 +659,10 @@ export class Renderer {
       this.views.delete(id);
     }
     this.unwatch(view);
-    if (this.windows) {
-      if (isWindow(view)) this.windows.closed(view.el);
-      for (const inner of view.el.querySelectorAll<HTMLElement>('[data-style~="window-sliding"], [data-style~="window-plain"]')) this.windows.closed(inner);
+    if (this.windows.length > 0) {
+      const gone = Array.from(view.el.querySelectorAll<HTMLElement>('[data-style~="window-sliding"], [data-style~="window-plain"]'));
+      if (isWindow(view)) gone.push(view.el);
+      for (const win of gone) for (const w of this.windows) w.closed(win);
     }
     this.views.delete(id);
     this.seenChanged = true;

@@ -28,6 +28,8 @@ export interface AchievementRecord {
 
 export class Achievements {
   private records: Record<string, AchievementRecord> = {};
+  /** Closes the list while it is shown. */
+  private shut: (() => void) | null = null;
 
   constructor(
     private readonly host: HTMLElement,
@@ -61,7 +63,7 @@ export class Achievements {
       } catch (error) {
         console.warn('Achievements could not be saved:', error);
       }
-    } else if (event.op === 'signOut') this.host.querySelector('.achievements')?.parentElement?.remove();
+    } else if (event.op === 'signOut') this.shut?.();
   }
 
   /** Progress per reported identifier (the tests' view). */
@@ -109,6 +111,10 @@ export class Achievements {
     close.dataset.name = 'AchievementListClose';
     panel.append(heading, list, close);
     const shut = openPageWindow(this.host, panel, close);
-    close.addEventListener('click', shut);
+    this.shut = () => {
+      this.shut = null;
+      shut();
+    };
+    close.addEventListener('click', () => this.shut?.());
   }
 }

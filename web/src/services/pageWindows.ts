@@ -1,6 +1,11 @@
 // The page's own windows (the achievement list, the saved-game window): they
 // speak the game's language with the game's texts, asked of the game when
-// shown, and sit over a dimmed game that takes no taps while they are open.
+// shown, and sit over a dimmed game that takes no input while they are open:
+// everything outside the top one is inert, Tab goes round inside it, and as
+// it closes the focus goes back to what had it before.
+
+import { cycleFocus } from '../input/focusCycle';
+import { InertOutside } from '../input/InertOutside';
 
 export interface GameTexts {
   localise(key: string): string;
@@ -8,42 +13,94 @@ export interface GameTexts {
   language(): string;
 }
 
-/** What closes each open page window, the most recent last. */
-const openCloses: Array<() => void> = [];
+interface PageWindow {
+  backdrop: HTMLElement;
+  close: () => void;
+}
+
+/** Open page windows, the most recent last. */
+const open: PageWindow[] = [];
+const inert = new InertOutside();
+const closedListeners: Array<() => void> = [];
+
+// What tells the player about their saved game is drawn over every window and stays live.
+const OVER_PAGE_WINDOWS = '[role="alert"]';
 
 /** Closes the page window on top; false when none is open. */
 export function closeTopPageWindow(): boolean {
-  const close = openCloses[openCloses.length - 1];
-  if (!close) return false;
-  close();
+  const top = open[open.length - 1];
+  if (!top) return false;
+  top.close();
   return true;
+}
+
+export function pageWindowOpen(): boolean {
+  return open.length > 0;
+}
+
+/** Runs `listener` whenever the last page window has closed. */
+export function onPageWindowsClosed(listener: () => void): void {
+  closedListeners.push(listener);
 }
 
 export function dateLocale(language: string): string {
   return language === 'Russian' ? 'ru-RU' : 'en-GB';
 }
 
+function coverAllButTop(): void {
+  const top = open[open.length - 1];
+  if (!top) {
+    inert.clear();
+    return;
+  }
+  inert.apply(document.body, [top.backdrop, ...document.querySelectorAll(OVER_PAGE_WINDOWS)]);
+}
+
 /**
- * Shows `panel` over the game; returns what closes it. Escape closes it too,
- * before the game's own windows hear the key.
+ * Shows `panel` over the game with the focus on `focus`; returns what closes
+ * it. Escape closes it too, before the game's own windows hear the key.
  */
 export function openPageWindow(host: HTMLElement, panel: HTMLElement, focus: HTMLElement): () => void {
+  const active = document.activeElement;
+  const opener = active instanceof HTMLElement && active !== document.body ? active : null;
   const backdrop = document.createElement('div');
   backdrop.className = 'page-backdrop';
   backdrop.append(panel);
-  const close = () => {
-    backdrop.remove();
-    const at = openCloses.indexOf(close);
-    if (at >= 0) openCloses.splice(at, 1);
+  const entry: PageWindow = {
+    backdrop,
+    close: () => {
+      const at = open.indexOf(entry);
+      if (at < 0) return;
+      const hadFocus = backdrop.contains(document.activeElement);
+      open.splice(at, 1);
+      backdrop.remove();
+      coverAllButTop();
+      if (!hadFocus && document.activeElement && document.activeElement !== document.body) return;
+      if (open.length > 0) {
+        focusFirst(open[open.length - 1].backdrop);
+        return;
+      }
+      if (opener?.isConnected && !opener.closest('[inert]')) opener.focus({ preventScroll: true });
+      if (document.activeElement !== opener) for (const listener of closedListeners) listener();
+    },
   };
-  openCloses.push(close);
+  open.push(entry);
   panel.addEventListener('keydown', (event) => {
-    if (event.key !== 'Escape') return;
-    event.stopPropagation();
-    close();
+    if (event.key === 'Escape') {
+      event.stopPropagation();
+      entry.close();
+    } else if (event.key === 'Tab') {
+      cycleFocus(event, [panel], panel);
+    }
   });
   host.append(backdrop);
+  coverAllButTop();
   // The window opens at its top, whatever has the focus.
   focus.focus({ preventScroll: true });
-  return close;
+  return entry.close;
+}
+
+function focusFirst(backdrop: HTMLElement): void {
+  const target = backdrop.querySelector<HTMLElement>('button, textarea, input, [tabindex]') ?? backdrop;
+  target.focus({ preventScroll: true });
 }

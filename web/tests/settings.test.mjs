@@ -158,9 +158,10 @@ test('the table, its windows and the settings name every shown control, in Engli
   const { context } = await phoneContext(browser);
   const page = await openGame(context);
   await page.locator('[data-name="Cover_Front"]').waitFor({ state: 'hidden', timeout: 15_000 });
-  const problems = async (where, onlyOther) => {
+  // An open window hides the table it covers from a screen reader: it shows its own controls alone.
+  const problems = async (where, onlyOther, least = 10) => {
     const controls = await shownControls(page);
-    assert.ok(controls.length >= 10, `${where} shows its controls (${controls.length})`);
+    assert.ok(controls.length >= least, `${where} shows its controls (${controls.length})`);
     const bad = (c) => c.name === '' || onlyOther.has(c.name) || c.name in english;
     return controls.filter(bad).map((c) => `${where}: ${c.role} "${c.name}" on ${c.scene}`);
   };
@@ -172,7 +173,7 @@ test('the table, its windows and the settings name every shown control, in Engli
         const el = document.querySelector(`[data-name="${name}"]`);
         return el && !el.hasAttribute('data-closed') && el.checkVisibility();
       }, win, { timeout: 10_000 });
-      list.push(...(await problems(`${language} ${win}`, onlyOther)));
+      list.push(...(await problems(`${language} ${win}`, onlyOther, 3)));
       await page.keyboard.press('Escape');
       await page.waitForFunction((name) => document.querySelector(`[data-name="${name}"]`)?.hasAttribute('data-closed'), win, { timeout: 10_000 });
     }

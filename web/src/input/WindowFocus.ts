@@ -8,7 +8,7 @@
 
 import { cycleFocus } from './focusCycle';
 import { InertOutside } from './InertOutside';
-import { onPageWindowsClosed, pageWindowOpen } from '../services/pageWindows';
+import { onPageWindowsClosed, overEveryWindow, pageWindowOpen } from '../services/pageWindows';
 
 const WINDOW = '[data-style~="window-sliding"], [data-style~="window-plain"]';
 const OVER_WINDOWS = '[data-style~="npc-window"], [data-style~="call"]';
@@ -31,7 +31,7 @@ export class WindowFocus {
     document.addEventListener('keydown', (event) => {
       const top = this.shownTop;
       if (event.key !== 'Tab' || !top || pageWindowOpen()) return;
-      cycleFocus(event, [top, ...this.over], top);
+      cycleFocus(event, [top, ...this.over, ...overEveryWindow()], top);
     });
     onPageWindowsClosed(() => {
       if (this.shownTop && focusLost()) this.shownTop.focus({ preventScroll: true });

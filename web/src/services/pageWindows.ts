@@ -47,13 +47,18 @@ export function dateLocale(language: string): string {
   return language === 'Russian' ? 'ru-RU' : 'en-GB';
 }
 
+/** What the page draws over every window, game or page: it stays live and in reach of Tab. */
+export function overEveryWindow(): HTMLElement[] {
+  return Array.from(document.querySelectorAll<HTMLElement>(OVER_PAGE_WINDOWS));
+}
+
 function coverAllButTop(): void {
   const top = open[open.length - 1];
   if (!top) {
     inert.clear();
     return;
   }
-  inert.apply(document.body, [top.backdrop, ...document.querySelectorAll(OVER_PAGE_WINDOWS)]);
+  inert.apply(document.body, [top.backdrop, ...overEveryWindow()]);
 }
 
 /**
@@ -90,7 +95,7 @@ export function openPageWindow(host: HTMLElement, panel: HTMLElement, focus: HTM
       event.stopPropagation();
       entry.close();
     } else if (event.key === 'Tab') {
-      cycleFocus(event, [panel], panel);
+      cycleFocus(event, [panel, ...overEveryWindow()], panel);
     }
   });
   host.append(backdrop);

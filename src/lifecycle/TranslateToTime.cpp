@@ -22,11 +22,12 @@ std::string TranslateToTime(double t, const platform::Localisation& localisation
   const std::string h = part(hours, "Localization.hour");
   const std::string m = part(minutes, "Localization.min");
   const std::string s = part(seconds, "Localization.sec_2");
+  // From the largest unit that is not zero every smaller one is shown, zeros
+  // too: "3h 26s" would read as if the minutes had been lost.
   if (days != 0) return d + h + m + s;
-  std::string text;
-  if (hours != 0) text += h;
-  if (minutes != 0) text += m;
-  return text + s;
+  if (hours != 0) return h + m + s;
+  if (minutes != 0) return m + s;
+  return s;
 }
 
 }  // namespace tt

@@ -43,7 +43,7 @@ TEST(OfflineSummary, EachProducingBiomeShowsWhatItMadeWhileAway) {
   for (const char* idle : {"ComeBack_biome_3", "ComeBack_biome_4", "ComeBack_biome_5", "ComeBack_summary_none"}) {
     EXPECT_FALSE(game.shown(idle)) << idle;
   }
-  EXPECT_EQ(game.text("ComeBack_time"), "2h 0s ");
+  EXPECT_EQ(game.text("ComeBack_time"), "2h 0m 0s ");
 }
 
 TEST(OfflineSummary, NothingRunningBySelfSaysSo) {

@@ -27,14 +27,17 @@ struct TimeTextCase {
 
 class TimeText : public ::testing::TestWithParam<TimeTextCase> {};
 
-TEST_P(TimeText, ShowsTheNonZeroPartsWithTheirUnits) {
+TEST_P(TimeText, ShowsEveryPartFromTheLargestNonZeroOne) {
   Localisation texts(TUBER_SOURCE_DIR "/data/i18n");
   ASSERT_TRUE(texts.readTables());
   EXPECT_EQ(TranslateToTime(GetParam().seconds, texts), GetParam().english);
 }
 
 INSTANTIATE_TEST_SUITE_P(PauseResume, TimeText,
-                         ::testing::Values(TimeTextCase{7200, "2h 0s "},            // no minutes part
+                         ::testing::Values(TimeTextCase{7200, "2h 0m 0s "},         // zero minutes still shown
+                                           TimeTextCase{10826, "3h 0m 26s "},
+                                           TimeTextCase{3600 + 59 * 60 + 59, "1h 59m 59s "},
+                                           TimeTextCase{86400 + 5, "1d 0h 0m 5s "},
                                            TimeTextCase{90061, "1d 1h 1m 1s "},     // all four parts
                                            TimeTextCase{86400, "1d 0h 0m 0s "},     // with days, zeros shown
                                            TimeTextCase{61, "1m 1s "},
@@ -81,7 +84,7 @@ TEST_P(ComeBack, OffersRateTimesSecondsAfterMoreThanAMinute) {
 INSTANTIATE_TEST_SUITE_P(PauseResume, ComeBack,
                          ::testing::Values(AwayCase{30, false, "", ""}, AwayCase{60, false, "", ""},
                                            AwayCase{61, true, "762 ", "1m 1s "},
-                                           AwayCase{7200, true, "90K", "2h 0s "},
+                                           AwayCase{7200, true, "90K", "2h 0m 0s "},
                                            AwayCase{90061, true, "1.126M", "1d 1h 1m 1s "},
                                            // the clock set back: no time away at all
                                            AwayCase{-3600, false, "", ""}, AwayCase{-61, false, "", ""}));

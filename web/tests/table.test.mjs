@@ -330,7 +330,7 @@ for (const way of waysAway) {
     await claim.waitFor({ state: 'visible', timeout: 5_000 });
     const offered = await textAmount(page, '[data-name="ComeBack_money"]');
     assert.ok(offered >= 7_200 && offered <= 7_210, `one comrade a second for two hours: ${offered}`);
-    assert.match(await textOf(page, '[data-name="ComeBack_time"]'), /^2h \d+s$/);
+    assert.match(await textOf(page, '[data-name="ComeBack_time"]'), /^2h 0m \d+s$/);
 
     const comradesBefore = await textAmount(page, COMRADES);
     await claim.tap();

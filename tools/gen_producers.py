@@ -126,6 +126,72 @@ NAMES = [
     ("Galactic Tuber Empire", "Галактическая клубневая империя", "Галактическую клубневую империю"),
 ]
 
+# A name after a count: (English plural, Russian after 2–4, Russian after 5–20).
+# The singular above is the "one" form in both languages; Russian's "other"
+# (fractions, which the game never shows) takes the 2–4 form.
+COUNTED = [
+    ("Seed Potatoes", "Семенные картошки", "Семенных картошек"),
+    ("Sprouts", "Ростка", "Ростков"),
+    ("Garden Beds", "Грядки", "Грядок"),
+    ("Farmers", "Фермера", "Фермеров"),
+    ("Tractors", "Трактора", "Тракторов"),
+    ("Sprinkler Towers", "Поливальные вышки", "Поливальных вышек"),
+    ("Greenhouses", "Теплицы", "Теплиц"),
+    ("Potato Barns", "Картофельных амбара", "Картофельных амбаров"),
+    ("Farm Cooperatives", "Фермерских кооператива", "Фермерских кооперативов"),
+    ("Potato Valleys", "Картофельные долины", "Картофельных долин"),
+    ("Fry Baskets", "Корзинки фри", "Корзинок фри"),
+    ("Peelers", "Овощечистки", "Овощечисток"),
+    ("Slicers", "Картофелерезки", "Картофелерезок"),
+    ("Deep Fryers", "Фритюрницы", "Фритюрниц"),
+    ("Line Cooks", "Повара на раздаче", "Поваров на раздаче"),
+    ("Sauce Stations", "Соусные станции", "Соусных станций"),
+    ("Drive-Through Windows", "Окна выдачи для машин", "Окон выдачи для машин"),
+    ("Fries Trucks", "Фургона картошки фри", "Фургонов картошки фри"),
+    ("Fry Kitchen Chains", "Сети фри-кухонь", "Сетей фри-кухонь"),
+    ("Golden Fries Boulevards", "Бульвара золотой фри", "Бульваров золотой фри"),
+    ("Crisps", "Чипса", "Чипсов"),
+    ("Crinkle Cutters", "Волнистых ножа", "Волнистых ножей"),
+    ("Seasoning Drums", "Барабана приправ", "Барабанов приправ"),
+    ("Conveyor Belts", "Конвейера", "Конвейеров"),
+    ("Packing Robots", "Робота-упаковщика", "Роботов-упаковщиков"),
+    ("Crunch Labs", "Лаборатории хруста", "Лабораторий хруста"),
+    ("Crisps Plants", "Завода чипсов", "Заводов чипсов"),
+    ("Snack Freight Trains", "Снековых товарняка", "Снековых товарняков"),
+    ("Snack Harbours", "Снековых порта", "Снековых портов"),
+    ("Crunchy Corporations", "Хрустящие корпорации", "Хрустящих корпораций"),
+    ("Mash Bowls", "Миски пюре", "Мисок пюре"),
+    ("Mashers", "Толкушки", "Толкушек"),
+    ("Gravy Boats", "Соусника", "Соусников"),
+    ("Bistros", "Бистро", "Бистро"),
+    ("Chef's Tables", "Стола шефа", "Столов шефа"),
+    ("Potato Cafés", "Картофельных кафе", "Картофельных кафе"),
+    ("Restaurant Chains", "Сети ресторанов", "Сетей ресторанов"),
+    ("Culinary Academies", "Кулинарные академии", "Кулинарных академий"),
+    ("Food Festivals", "Фестиваля еды", "Фестивалей еды"),
+    ("Gourmet Capitals", "Столицы гурманов", "Столиц гурманов"),
+    ("Star Spuds", "Звёздные картошки", "Звёздных картошек"),
+    ("Hydroponic Pods", "Гидропонные капсулы", "Гидропонных капсул"),
+    ("Tuber Labs", "Клубневые лаборатории", "Клубневых лабораторий"),
+    ("Orbital Gardens", "Орбитальных огорода", "Орбитальных огородов"),
+    ("Rocket Silos", "Ракетные шахты", "Ракетных шахт"),
+    ("Moon Farms", "Лунные фермы", "Лунных ферм"),
+    ("Mars Colonies", "Марсианские колонии", "Марсианских колоний"),
+    ("Space Elevators", "Космических лифта", "Космических лифтов"),
+    ("Starship Fleets", "Звёздных флота", "Звёздных флотов"),
+    ("Galactic Tuber Empires", "Галактические клубневые империи", "Галактических клубневых империй"),
+]
+assert len(COUNTED) == len(NAMES)
+
+
+def counted_forms(lang, forms):
+    """The "few", "many" and "other" texts of one name in one language."""
+    plural, few, many = forms
+    if lang == "en":
+        return {"few": plural, "many": plural, "other": plural}
+    return {"few": few, "many": many, "other": few}
+
+
 UI_TEXTS = {
     "Localization.buy": ("Buy", "Купить"),
     "Localization.get": ("Get", "Нужно"),
@@ -420,6 +486,9 @@ def outputs():
             table[f"Localization.Card_{n}"] = names[index]
         for n, names in enumerate(NAMES, start=1):
             table[f"Localization.Card_{n}_object"] = names[object_index]
+        for n, forms in enumerate(COUNTED, start=1):
+            for category, text in counted_forms(lang, forms).items():
+                table[f"Localization.Card_{n}_{category}"] = text
         for key, texts in UI_TEXTS.items():
             table[key] = texts[index]
         files[path] = render(table)

@@ -2,6 +2,7 @@
 
 #include "content/ContentError.h"
 #include "content/LoadContent.h"
+#include "platform/Localisation.h"
 
 namespace tt::content {
 namespace {
@@ -29,6 +30,13 @@ void CheckProducerNames(const Content& content, Issues& issues) {
     CheckProducerName(content, producer.LocalisationKey(), producer.title, "title", producer.name, issues);
     CheckProducerName(content, producer.ObjectLocalisationKey(), producer.titleAsObject, "titleAsObject",
                       producer.name, issues);
+    // A locked producer asks for a count of the one below it ("Get 25 Seed Potatoes").
+    for (const auto& [code, table] : content.texts)
+      for (std::string_view form : platform::kCountedForms) {
+        const std::string key = producer.LocalisationKey() + "_" + std::string(form);
+        if (!table.contains(key))
+          issues.push_back({LocalisationFile(code), key, "", "missing (re-run tools/gen_producers.py)"});
+      }
   }
 }
 

@@ -316,17 +316,7 @@ void GamesManager::SetUpClose() {
     }
     const ObjectBehaviour* previous = allObjects[i - 1];
     if (cover) cover->setActive(true);
-    const Localisation* localisation = services().localisation;
-    auto text = [localisation](std::string_view key) {
-      return localisation ? localisation->text(key) : std::string(key);
-    };
-    if (producer->coverUnlockLabel) {
-      producer->coverUnlockLabel->setText(text("Localization.unlock") + " " + producer->localisedName());
-    }
-    if (producer->coverGetLabel && previous) {
-      producer->coverGetLabel->setText(text("Localization.get") + " " + std::to_string(previous->forOpenNext) + " " +
-                                       previous->localisedName());
-    }
+    if (previous) producer->ShowLockedCoverTexts(*previous);
     if (producer->openPart) producer->openPart->setActive(false);
     producer->node().setActive(true);
   }

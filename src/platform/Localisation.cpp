@@ -24,6 +24,17 @@ bool knownLanguage(std::string_view language) {
 }
 }  // namespace
 
+std::string_view PluralCategory(std::string_view language, long long n) {
+  const unsigned long long a = n < 0 ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
+  if (language == "Russian") {
+    const auto tens = a % 100, units = a % 10;
+    if (units == 1 && tens != 11) return "one";
+    if (units >= 2 && units <= 4 && (tens < 12 || tens > 14)) return "few";
+    return "many";
+  }
+  return a == 1 ? "one" : "other";
+}
+
 bool Localisation::readTables() {
   bool ok = true;
   for (const auto& t : kTables) {
@@ -98,6 +109,15 @@ std::string Localisation::text(std::string_view key) const {
   auto [where, first] = reported_.emplace(language_, std::string(key));
   if (first && log_) log_->warning("Localisation: no " + language_ + " text for \"" + std::string(key) + "\"");
   return std::string(key);
+}
+
+std::string Localisation::counted(std::string_view key, long long n) const {
+  const std::string_view category = PluralCategory(language_, n);
+  if (category != "one") {
+    const std::string form = std::string(key) + "_" + std::string(category);
+    if (has(form)) return text(form);
+  }
+  return text(key);
 }
 
 }  // namespace tt::platform

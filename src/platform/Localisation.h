@@ -4,6 +4,10 @@
 // objects from key to text. An unknown key reads as the key itself and is
 // reported to the log once.
 //
+// A name shown after a count ("25 Seed Potatoes", "30 Ростков") has one key
+// per plural category beside its own: "<key>_few", "<key>_many", "<key>_other";
+// the key itself is the "one" form.
+//
 // The game hands it the tables it loaded and checked with the rest of the
 // content (setTable), so the files are read once; readTables is for callers
 // without content (tools, the service's own tests).
@@ -17,6 +21,13 @@
 namespace tt::platform {
 
 class Log;
+
+// The plural category of a whole count: English "one" (1) or "other";
+// Russian "one" (1, 21, 101), "few" (2–4, 22–24) or "many" (0, 5–20, 11–14, 25).
+// A language without a rule here gets English's.
+std::string_view PluralCategory(std::string_view language, long long n);
+// The categories the tables give keys for (the "one" form is the key itself).
+inline constexpr std::string_view kCountedForms[] = {"few", "many", "other"};
 
 class Localisation {
  public:
@@ -47,6 +58,8 @@ class Localisation {
 
   bool has(std::string_view key) const;
   std::string text(std::string_view key) const;
+  // The text of `key` in the form that follows the count n in the current language.
+  std::string counted(std::string_view key, long long n) const;
 
   using Table = std::unordered_map<std::string, std::string>;
   // The key → text table of a language; null when it has none.

@@ -159,6 +159,10 @@ class ObjectBehaviour : public Component {
   Sequence SetOffCellImage();
   void SetUpSound();
   void OpenNextObject(ObjectBehaviour* currentObject);
+  // The locked cover's two texts, from the keys of the current language:
+  // "Unlock <this>" and "Get <n> <below>" with n the count `below` needs.
+  // Made again after a language switch rather than translated from the text.
+  void ShowLockedCoverTexts(const ObjectBehaviour& below);
 
   // --- Names and view parts
   const std::string& producerName() const;

@@ -183,13 +183,7 @@ void ObjectBehaviour::BuyObject() {
       second->node().setActive(true);
       if (Node* cover = second->lockedCover()) cover->setActive(true);
       if (second->openPart != nullptr) second->openPart->setActive(false);
-      const std::string nextName =
-          first->nextObject != nullptr ? first->nextObject->localisedObjectName() : std::string();
-      if (second->coverUnlockLabel != nullptr)
-        second->coverUnlockLabel->setText(localised("Localization.unlock") + " " + nextName);
-      if (second->coverGetLabel != nullptr)
-        second->coverGetLabel->setText(localised("Localization.get") + " " + std::to_string(first->forOpenNext) + " " +
-                                       first->localisedName());
+      second->ShowLockedCoverTexts(*first);
       s.setString(second->keys().isOpenFirst, state::kYes);
       openNPC(5);
     }

@@ -61,11 +61,17 @@ void ObjectBehaviour::OpenNextObject(ObjectBehaviour* currentObject) {
   next->node().setActive(true);
   if (Node* cover = next->lockedCover()) cover->setActive(true);
   if (next->openPart != nullptr) next->openPart->setActive(false);
-  if (next->coverUnlockLabel != nullptr)
-    next->coverUnlockLabel->setText(localised("Localization.unlock") + " " + next->localisedObjectName());
-  if (next->coverGetLabel != nullptr)
-    next->coverGetLabel->setText(localised("Localization.get") + " " + std::to_string(currentObject->forOpenNext) +
-                                 " " + currentObject->localisedName());
+  next->ShowLockedCoverTexts(*currentObject);
+}
+
+void ObjectBehaviour::ShowLockedCoverTexts(const ObjectBehaviour& below) {
+  if (coverUnlockLabel != nullptr) coverUnlockLabel->setText(localised("Localization.unlock") + " " + localisedObjectName());
+  if (coverGetLabel != nullptr) {
+    const Localisation* texts = services().localisation;
+    const std::string key = below.config().LocalisationKey();
+    coverGetLabel->setText(localised("Localization.get") + " " + std::to_string(below.forOpenNext) + " " +
+                           (texts != nullptr ? texts->counted(key, below.forOpenNext) : key));
+  }
 }
 
 }  // namespace tt

@@ -228,8 +228,7 @@ TEST(Startup, ProducersLockedAgainShowTheirCover) {
   EXPECT_TRUE(game.shown("Card_5/Cover"));
   EXPECT_FALSE(game.node("Card_5/Open").activeSelf());
   EXPECT_EQ(game.text("Card_5/Cover_unlock"), "Unlock " + game.app().content().Producer(5).title.en);
-  EXPECT_EQ(game.text("Card_5/Cover_get"),
-            "Get " + std::to_string(needed) + " " + game.app().content().Producer(4).title.en);
+  EXPECT_EQ(game.text("Card_5/Cover_get"), "Get " + std::to_string(needed) + " Farmers");
   // A biome's first producer only gets its cover; it shows once its biome is bought.
   EXPECT_FALSE(game.shown("Card_11"));
   EXPECT_TRUE(game.node("Card_11/Cover").activeSelf());

@@ -133,6 +133,35 @@ TEST_F(LocalisationTest, BrokenTablesAreRefusedWithAReason) {
   EXPECT_EQ(log.countContaining("no/such/folder/en.json: cannot be opened"), 1u);
 }
 
+TEST(PluralCategoryTest, EnglishAndRussianRules) {
+  struct Case {
+    long long n;
+    std::string_view english, russian;
+  };
+  for (const Case& c : {Case{0, "other", "many"}, Case{1, "one", "one"}, Case{2, "other", "few"},
+                        Case{4, "other", "few"}, Case{5, "other", "many"}, Case{11, "other", "many"},
+                        Case{12, "other", "many"}, Case{14, "other", "many"}, Case{21, "other", "one"},
+                        Case{22, "other", "few"}, Case{25, "other", "many"}, Case{30, "other", "many"},
+                        Case{101, "other", "one"}, Case{111, "other", "many"}, Case{112, "other", "many"},
+                        Case{1004, "other", "few"}}) {
+    EXPECT_EQ(platform::PluralCategory("English", c.n), c.english) << c.n;
+    EXPECT_EQ(platform::PluralCategory("Russian", c.n), c.russian) << c.n;
+  }
+}
+
+TEST_F(LocalisationTest, ACountedNameTakesTheFormOfItsCountAndTheKeyItselfForOne) {
+  ASSERT_TRUE(localisation.addTable("English", R"({"Localization.sprout": "Sprout",
+      "Localization.sprout_other": "Sprouts"})"));
+  ASSERT_TRUE(localisation.addTable("Russian", R"({"Localization.sprout": "Росток",
+      "Localization.sprout_few": "Ростка", "Localization.sprout_many": "Ростков"})"));
+  EXPECT_EQ(localisation.counted("Localization.sprout", 1), "Sprout");
+  EXPECT_EQ(localisation.counted("Localization.sprout", 25), "Sprouts");
+  localisation.setLanguage("Russian");
+  EXPECT_EQ(localisation.counted("Localization.sprout", 21), "Росток");
+  EXPECT_EQ(localisation.counted("Localization.sprout", 3), "Ростка");
+  EXPECT_EQ(localisation.counted("Localization.sprout", 30), "Ростков");
+}
+
 TEST(HeadlessAdsTest, TheTestDecidesWhenVideosLoadAndEnd) {
   HeadlessAds ads;
   std::vector<std::string> events;

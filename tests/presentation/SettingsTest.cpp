@@ -182,6 +182,32 @@ TEST(Settings, SwitchingTheLanguageRewritesEveryTextAtOnceAndIsKept) {
   EXPECT_EQ(game.scene().findComponent<MissionBehaviour>()->discribeMission, englishMission);
 }
 
+// "Открыть" is the Russian of both "Open" and "Unlock": the way back to
+// English must not guess which one a locked cover said.
+TEST(Settings, ALockedCoverSurvivesALanguageRoundTrip) {
+  GameHarness game({.start = false});
+  game.store().setString(keys::kFirstGame, "yes");
+  game.store().setString(keys::isOpen("Card_1"), "yes");
+  game.store().setString(keys::isOpen("Card_2"), "yes");
+  game.store().setString(keys::isOpenFirst("Card_3"), "yes");
+  game.start();
+  game.frames(2);
+  ASSERT_TRUE(game.shown("Card_3/Cover"));
+  const std::string needed = std::to_string(game.app().content().Producer(2).forOpenNext);
+  ASSERT_EQ(needed, "30");
+  EXPECT_EQ(game.text("Card_3/Cover_unlock"), "Unlock Garden Bed");
+  EXPECT_EQ(game.text("Card_3/Cover_get"), "Get 30 Sprouts");
+
+  game.manager().OpenSettings();
+  game.seconds(0.4);
+  ASSERT_TRUE(game.tap("Language_russian"));
+  EXPECT_EQ(game.text("Card_3/Cover_unlock"), "Открыть Грядку");
+  EXPECT_EQ(game.text("Card_3/Cover_get"), "Нужно 30 Ростков");
+  ASSERT_TRUE(game.tap("Language_english"));
+  EXPECT_EQ(game.text("Card_3/Cover_unlock"), "Unlock Garden Bed");
+  EXPECT_EQ(game.text("Card_3/Cover_get"), "Get 30 Sprouts");
+}
+
 TEST(Settings, TheNotationIsToldToTheScreenAndChangesNoText) {
   GameHarness game;
   game.frames(2);

@@ -300,7 +300,7 @@ TEST_F(ProducerPurchaseTest, DuringTheIntroductionAPurchaseRevealsTheSecondProdu
   EXPECT_TRUE(second.lockedCover()->activeSelf());
   EXPECT_FALSE(second.openPart->activeSelf());
   EXPECT_EQ(second.coverUnlockLabel->text(), "Unlock Sprout");
-  EXPECT_EQ(second.coverGetLabel->text(), "Get 25 Seed Potato");
+  EXPECT_EQ(second.coverGetLabel->text(), "Get 25 Seed Potatoes");
   EXPECT_EQ(store().getString(isOpenFirst("Card_2")), "yes");
 
   // Once step 5 was shown, a purchase reveals nothing more.
@@ -376,7 +376,7 @@ TEST_F(ProducerPurchaseTest, ReopeningAfterAResetShowsTheLockedCoverOfTheOneAfte
   EXPECT_TRUE(card3.lockedCover()->activeSelf());
   EXPECT_FALSE(card3.openPart->activeSelf());
   EXPECT_EQ(card3.coverUnlockLabel->text(), "Unlock Garden Bed");
-  EXPECT_EQ(card3.coverGetLabel->text(), "Get 30 Sprout");
+  EXPECT_EQ(card3.coverGetLabel->text(), "Get 30 Sprouts");
 }
 
 TEST_F(ProducerPurchaseTest, TheLastProducerOfABiomeOpensNothing) {

@@ -424,7 +424,7 @@ test('a grown table and its windows fit the phone: fingertip buttons, readable t
   await page.locator(`${card(4)} > [data-name="Cover"]`).waitFor({ state: 'visible' });
   // A producer opened once before shows what opens it again.
   assert.equal(await textOf(page, `${card(4)} [data-name="Cover_unlock"]`), 'Unlock Farmer');
-  assert.equal(await textOf(page, `${card(4)} [data-name="Cover_get"]`), 'Get 35 Garden Bed');
+  assert.equal(await textOf(page, `${card(4)} [data-name="Cover_get"]`), 'Get 35 Garden Beds');
   assert.equal(await page.locator(`${card(4)} > [data-name="Open"]`).isVisible(), false);
   // A cycle too short to watch shows the moving marker in place of the fill.
   await page.locator(`${card(1)} [data-name="Auto_marker"]`).waitFor({ state: 'visible' });

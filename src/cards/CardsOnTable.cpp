@@ -67,9 +67,9 @@ void CardsOnTable::ShowParts(bool found, bool notFound, bool locked) {
   if (lockedPart != nullptr) lockedPart->setActive(locked);
 }
 
-void CardsOnTable::FillFound(int copies, int level, std::string_view rankWord) {
+void CardsOnTable::FillFound(int copies, int level, std::string_view levelWord) {
   const int need = NeedAt(level);
-  if (levelLabel != nullptr) levelLabel->setText(std::string(rankWord) + " " + std::to_string(level));
+  if (levelLabel != nullptr) levelLabel->setText(std::string(levelWord) + " " + std::to_string(level));
   if (copiesFill != nullptr) copiesFill->setFill(need > 0 ? static_cast<float>(copies) / static_cast<float>(need) : 1.0f);
   if (copiesLabel != nullptr) copiesLabel->setText(std::to_string(copies) + "/" + std::to_string(need));
   const bool promotable = Promotable(copies, level);

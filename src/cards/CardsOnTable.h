@@ -18,6 +18,11 @@
 
 namespace tt {
 
+namespace cards {
+// The word before a card's level ("Level 2"); "Localization.rank" is the player's.
+inline constexpr const char* kCardLevelKey = "Localization.card_level";
+}  // namespace cards
+
 class CardsOnTable : public Component {
  public:
   // Takes the record's values from the card's content; `config` outlives the scene.
@@ -76,7 +81,7 @@ class CardsOnTable : public Component {
   void ShowParts(bool found, bool notFound, bool locked);
   // The found part for `copies` at `level`: rank text, copies fill and label,
   // promotable marks and the level label's colour.
-  void FillFound(int copies, int level, std::string_view rankWord);
+  void FillFound(int copies, int level, std::string_view levelWord);
 
  private:
   const content::CardConfig& config_;

@@ -105,11 +105,12 @@ void GamesManager::SetUpCardsInCollection() {
     (store.getInt(keys::cardCount(card->cardName())) < 1 ? list_not_open : list_open).push_back(card);
   }
 
-  const std::string rank = services().localisation ? services().localisation->text("Localization.rank") : "Rank";
+  // A card's step is its level; "Rank" is the player's alone.
+  const std::string level = services().localisation ? services().localisation->text(cards::kCardLevelKey) : "Level";
   for (CardsOnTable* card : list_open) {
     MoveInto(*card, *open_cards_on_table);
     card->ShowParts(true, false, false);
-    card->FillFound(store.getInt(keys::cardCount(card->cardName())), store.getInt(keys::level(card->cardName())), rank);
+    card->FillFound(store.getInt(keys::cardCount(card->cardName())), store.getInt(keys::level(card->cardName())), level);
   }
   for (CardsOnTable* card : list_not_open) {
     MoveInto(*card, *not_open_cards_on_table);

@@ -143,7 +143,7 @@ void GamesManager::RevealEntry(chests::RewardEntry& entry) {
     chests::CardInfoPanel& info = v.card_reward_info_card;
     if (info.name) info.name->setText(text(picture + "_name"));
     if (info.level) {
-      info.level->setText(text("Localization.rank") + " " +
+      info.level->setText(text(cards::kCardLevelKey) + " " +
                           std::to_string(services().store->getInt(keys::level(picture))));
     }
     if (info.description) info.description->setText(text(picture + "_whatdo"));

@@ -39,7 +39,7 @@ inline constexpr const char* kCardAndChestTexts[] = {
     "Localization.FreeCapsule", "Localization.atleast", "Localization.oi", "Localization.oiInfo",
     "Localization.crystal", "Localization.crystalInfo", "Localization.money", "Localization.moneyInfo",
     "Localization.power", "Localization.discount", "Localization.speed", "Localization.chance",
-    "Localization.bonus", "Localization.cost", "Localization.until",
+    "Localization.bonus", "Localization.cost", "Localization.until", "Localization.card_level",
 };
 
 // The rate label is read back by dropping the last four characters of the

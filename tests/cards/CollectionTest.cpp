@@ -46,12 +46,23 @@ TEST_F(CardsTest, APromotableCardShowsItsCopiesFullWithBothMarksAndABlueLevel) {
   EXPECT_EQ(game.text("Count_cards"), "1/85");
   EXPECT_EQ(c.copiesLabel->text(), "3/2");
   EXPECT_EQ(c.copiesFill->fill(), 1.0f);
-  EXPECT_EQ(c.levelLabel->text(), "Rank 1");
+  EXPECT_EQ(c.levelLabel->text(), "Level 1");
   EXPECT_TRUE(c.promotableMark_1->activeSelf());
   EXPECT_TRUE(c.promotableMark_2->activeSelf());
   EXPECT_EQ(c.levelLabel->colour(), (Colour{0, 0, 1, 1}));
   EXPECT_TRUE(c.rarityFrame->node().activeSelf());
   EXPECT_EQ(c.rarityFrame->picture(), "Color_EPIC");
+}
+
+// "Rank" is the player's alone: a card's step reads as its level, in both
+// languages, while a locked card still names the rank it waits for.
+TEST_F(CardsTest, AFoundCardShowsItsLevelAndALockedOneTheRankItNeeds) {
+  store().setString(state::keys::kLanguage, "Russian");
+  give("Card_1", 2, 2);
+  load();
+  manager().OpenAllCards();
+  EXPECT_EQ(card(1).levelLabel->text(), "Уровень 2");
+  EXPECT_EQ(card(51).rankLabel->text(), "Ранг 3");
 }
 
 struct ColourCase {

@@ -183,7 +183,7 @@ TEST_F(PromotionTest, ACollectionCardGoesUpALevelAndTheCollectionShowsItInTheDef
   EXPECT_FALSE(game.shown("CardInfoEpic_promote"));
   EXPECT_TRUE(game.shown("Filter_rarity"));
   EXPECT_FALSE(game.shown("Filter_industry"));
-  EXPECT_EQ(card(56).levelLabel->text(), "Rank 2");
+  EXPECT_EQ(card(56).levelLabel->text(), "Level 2");
   const std::vector<int> listed = open();
   EXPECT_TRUE(std::is_sorted(listed.begin(), listed.end()));
 }

@@ -245,7 +245,7 @@ TEST(ChestReveal, AChestWithoutOIAndGoldRevealsOnlyItsCards) {
   EXPECT_FALSE(game.shown("Reward_total_oi"));
   game.seconds(0.3);
   EXPECT_TRUE(game.shown("Reward_info_card"));
-  EXPECT_EQ(game.text("Reward_info_card_level"), "Rank 1");
+  EXPECT_EQ(game.text("Reward_info_card_level"), "Level 1");
   EXPECT_TRUE(game.tap("Reward_tap").ok);
   EXPECT_TRUE(game.shown("Reward_summary"));
   EXPECT_FALSE(game.shown("Reward_close"));

@@ -118,7 +118,7 @@ test('a new game completes its first mission by hand, its reward button shows th
     copies += Number(shown.slice(1));
     assert.ok(copies <= cards, 'no more copies revealed than the chest held');
     assert.notEqual(await textOf(page, '[data-name="Reward_info_card_name"]'), '');
-    assert.equal(await textOf(page, '[data-name="Reward_info_card_level"]'), 'Rank 1');
+    assert.equal(await textOf(page, '[data-name="Reward_info_card_level"]'), 'Level 1');
   }
   assert.ok(revealedCards >= 1);
 

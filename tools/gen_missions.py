@@ -96,10 +96,13 @@ UI_TEXTS = {
     "Localization.FreeCapsule": ("Free Chest", "Бесплатный сундук"),
     "Localization.atleast": ("At least", "Не меньше"),
     "Localization.oi": ("OI", "OI"),
-    "Localization.oiInfo": ("OI promotes your cards.", "OI тратятся на повышение карт."),
-    "Localization.crystal": ("Crystals", "Кристаллы"),
-    "Localization.crystalInfo": ("Crystals buy chests and offers in the shop.",
-                                 "За кристаллы покупают сундуки и предложения в магазине."),
+    # What each currency buys and how it is earned, in one line: the reward
+    # window says it the first time a chest hands one out.
+    "Localization.oiInfo": ("OI promotes your cards and buys card offers; producers find it as they grow, and chests hold it.",
+                            "За OI повышают карты и покупают их в магазине; OI находят растущие производители, есть они и в сундуках."),
+    "Localization.crystal": ("Gold", "Золото"),
+    "Localization.crystalInfo": ("Gold buys chests, OI and comrades in the shop; every chest holds some.",
+                                 "За золото в магазине покупают сундуки, OI и товарищей; оно есть в каждом сундуке."),
     "Localization.money": ("Potato", "Картошка"),
     "Localization.moneyInfo": ("Potato pays for new producers.", "Картошкой платят за новых производителей."),
     "Localization.power": ("Power", "Мощность"),
@@ -109,6 +112,8 @@ UI_TEXTS = {
     "Localization.bonus": ("Bonus", "Бонус"),
     "Localization.cost": ("Cost", "Цена"),
     "Localization.until": ("To the next level", "До следующего уровня"),
+    # A card's step; "Rank" is the player's.
+    "Localization.card_level": ("Level", "Уровень"),
 }
 
 

@@ -14,7 +14,7 @@
 //       │  │                            Special_info (OpenSuperInfoWeekly), InfoBackWeekly
 //       │  └─ Special_0 … Special_6     <cell>_chest, <cell>_count ("x3"), <cell>_buy with <cell>_price
 //       ├─ Shop_thieves                 Thief_1 … Thief_3: <cell>_price, <cell>_buy (ShopBuyThiefs)
-//       ├─ Shop_gold                    how crystals are earned
+//       ├─ Shop_gold                    how gold is earned
 //       └─ Shop_oi                      OI_1 …: <cell>_amount, <cell>_price, <cell>_buy (ShopBuyOI)
 
 #include <vector>

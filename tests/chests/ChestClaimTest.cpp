@@ -339,7 +339,7 @@ TEST(ChestClaim, AResourceRewardIsTheOnlyEntryRevealed) {
   EXPECT_EQ(game.text("Reward_card_amount"), "7");
   EXPECT_TRUE(game.shown("Reward_total_gold"));
   game.seconds(0.3);
-  EXPECT_EQ(game.text("Reward_info_oi_title"), "Crystals");
+  EXPECT_EQ(game.text("Reward_info_oi_title"), "Gold");
   ASSERT_TRUE(game.tap("Reward_tap").ok);
   EXPECT_TRUE(game.shown("Reward_summary"));
   EXPECT_TRUE(game.shown(Entry(0)));

@@ -107,7 +107,7 @@ test('a new game completes its first mission by hand, its reward button shows th
   assert.equal(await amountShown.textContent(), String(oi));
   assert.equal(await textOf(page, '[data-name="Reward_total_oi_value"]'), String(oiBefore + oi));
   await next.tap();
-  await page.locator('[data-name="Reward_info_oi_title"]').filter({ hasText: 'Crystals' }).waitFor();
+  await page.locator('[data-name="Reward_info_oi_title"]').filter({ hasText: 'Gold' }).waitFor();
   assert.equal(await amountShown.textContent(), String(gold));
   let revealedCards = 0;
   for (let copies = 0; copies < cards; revealedCards++) {

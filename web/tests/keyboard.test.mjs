@@ -1,7 +1,7 @@
 // The keyboard with a window open: nothing the window covers takes a key or
 // a click, the focus moves into the window as it opens, Tab goes round inside
 // it, and closing the window gives the focus back to the control that opened
-// it, for windows over windows and for the page's own saved-game window.
+// it, for windows over windows and for the page's own windows over them.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { openGame, openSel, phoneContext, seedAndReload, startBrowser, textOf } from './helpers.mjs';
@@ -166,6 +166,28 @@ test('the saved-game window takes the keyboard as the game windows do', async ()
   await page.locator(win).waitFor({ state: 'detached' });
   assert.equal(await focused(page), 'Button_save_transfer', 'back on the button that opened it');
   await tabAround(page, named('Settings'), 8);
+  assert.deepEqual(log.errors, []);
+  await context.close();
+});
+
+test('the video over the boost window keeps the keys and focus until it closes', async () => {
+  const { context, log, page } = await game();
+  await page.waitForFunction(() => window.__tuber.adsLoaded(), null, { timeout: 10_000 });
+  await keyOpen(page, named('Button_ads'), 'Commercial');
+  await keyPress(page, named('Commercial_watch'));
+  const player = page.locator(named('AdPlayer'));
+  await player.waitFor({ state: 'visible', timeout: 10_000 }); // the window waits 3 s before the video
+  assert.equal(await focusIn(page, named('AdPlayer')), true, 'the player has the focus as it opens');
+  await tabAround(page, named('AdPlayer'), 4);
+  await forceFocus(page, named('Commercial_watch'));
+  assert.equal(await focusIn(page, named('AdPlayer')), true, 'the window under the player refuses the focus');
+
+  // Escape skips the video; the boost window under it stays, with the focus.
+  await page.keyboard.press('Escape');
+  await player.waitFor({ state: 'detached' });
+  await settle(page);
+  assert.equal(await page.locator(openSel('Commercial')).count(), 1, 'the boost window stays open');
+  assert.equal(await focusIn(page, named('Commercial')), true, 'the focus is back in the boost window');
   assert.deepEqual(log.errors, []);
   await context.close();
 });

@@ -9,6 +9,7 @@
 // `ads=fail` or localStorage['tuber.adsFail'] = '1'.
 
 import type { AdEvent } from '../bridge/protocol';
+import { showPageWindow } from './pageWindows';
 
 export type AdEventName = 'loaded' | 'failedToLoad' | 'opening' | 'started' | 'rewarded' | 'closed' | 'leftApplication';
 
@@ -63,6 +64,8 @@ export class StandInAds implements AdsProvider {
   private loaded = false;
   private loading = false;
   private overlay: HTMLElement | null = null;
+  /** Takes the shown player away. */
+  private hide: () => void = () => {};
   private timers: number[] = [];
 
   constructor(
@@ -116,7 +119,9 @@ export class StandInAds implements AdsProvider {
     close.setAttribute('aria-label', this.texts('Localization.ad_close'));
     screen.append(title, countdown);
     overlay.append(screen, close);
-    this.host.append(overlay);
+    overlay.setAttribute('aria-modal', 'true');
+    // It covers the game and the window that offered it: keys and focus stay in it.
+    this.hide = showPageWindow(this.host, overlay, close, () => this.finish());
     this.overlay = overlay;
 
     let remaining = VIDEO_SECONDS;
@@ -143,7 +148,7 @@ export class StandInAds implements AdsProvider {
     if (!this.overlay) return;
     for (const t of this.timers) clearTimeout(t);
     this.timers = [];
-    this.overlay.remove();
+    this.hide();
     this.overlay = null;
     this.emit('closed', {});
   }

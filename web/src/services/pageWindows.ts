@@ -1,4 +1,5 @@
-// The page's own windows (the achievement list, the saved-game window): they
+// The page's own windows (the achievement list, the saved-game window, the
+// stand-in video player): they
 // speak the game's language with the game's texts, asked of the game when
 // shown, and sit over a dimmed game that takes no input while they are open:
 // everything outside the top one is inert, Tab goes round inside it, and as
@@ -66,43 +67,51 @@ function coverAllButTop(): void {
  * it. Escape closes it too, before the game's own windows hear the key.
  */
 export function openPageWindow(host: HTMLElement, panel: HTMLElement, focus: HTMLElement): () => void {
-  const active = document.activeElement;
-  const opener = active instanceof HTMLElement && active !== document.body ? active : null;
   const backdrop = document.createElement('div');
   backdrop.className = 'page-backdrop';
   backdrop.append(panel);
-  const entry: PageWindow = {
-    backdrop,
-    close: () => {
-      const at = open.indexOf(entry);
-      if (at < 0) return;
-      const hadFocus = backdrop.contains(document.activeElement);
-      open.splice(at, 1);
-      backdrop.remove();
-      coverAllButTop();
-      if (!hadFocus && document.activeElement && document.activeElement !== document.body) return;
-      if (open.length > 0) {
-        focusFirst(open[open.length - 1].backdrop);
-        return;
-      }
-      if (opener?.isConnected && !opener.closest('[inert]')) opener.focus({ preventScroll: true });
-      if (document.activeElement !== opener) for (const listener of closedListeners) listener();
-    },
+  const close: () => void = showPageWindow(host, backdrop, focus, () => close());
+  return close;
+}
+
+/**
+ * Puts `el` in `host` as the page window on top, covering everything else,
+ * with the focus on `focus`; returns what takes it away again. Escape runs
+ * `dismiss`, as the window's own close would.
+ */
+export function showPageWindow(host: HTMLElement, el: HTMLElement, focus: HTMLElement, dismiss: () => void): () => void {
+  const active = document.activeElement;
+  const opener = active instanceof HTMLElement && active !== document.body ? active : null;
+  const entry: PageWindow = { backdrop: el, close: dismiss };
+  const remove = () => {
+    const at = open.indexOf(entry);
+    if (at < 0) return;
+    const hadFocus = el.contains(document.activeElement);
+    open.splice(at, 1);
+    el.remove();
+    coverAllButTop();
+    if (!hadFocus && document.activeElement && document.activeElement !== document.body) return;
+    if (open.length > 0) {
+      focusFirst(open[open.length - 1].backdrop);
+      return;
+    }
+    if (opener?.isConnected && !opener.closest('[inert]')) opener.focus({ preventScroll: true });
+    if (document.activeElement !== opener) for (const listener of closedListeners) listener();
   };
   open.push(entry);
-  panel.addEventListener('keydown', (event) => {
+  el.addEventListener('keydown', (event) => {
     if (event.key === 'Escape') {
       event.stopPropagation();
-      entry.close();
+      dismiss();
     } else if (event.key === 'Tab') {
-      cycleFocus(event, [panel, ...overEveryWindow()], panel);
+      cycleFocus(event, [el, ...overEveryWindow()], el);
     }
   });
-  host.append(backdrop);
+  host.append(el);
   coverAllButTop();
   // The window opens at its top, whatever has the focus.
   focus.focus({ preventScroll: true });
-  return entry.close;
+  return remove;
 }
 
 function focusFirst(backdrop: HTMLElement): void {

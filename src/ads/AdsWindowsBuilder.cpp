@@ -53,7 +53,7 @@ void BuildCommercialWindow(Scene& scene, Node& windows, GamesManager& manager) {
   CommercialView& v = manager.commercialParts;
   v.window = &window;
   v.sound = &window.addAudio();
-  v.sound->setClip("music");
+  v.sound->setClip("boost");
   MakeTranslated(scene, *panel, "Commercial_title", "title", "Localization.boost_title");
   MakeTranslated(scene, *panel, "Commercial_text", "ad-text", "Localization.boost_text");
   Image& bar = MakePicture(scene, *panel, "Commercial_bar", "boost-bar", "Bar_back");

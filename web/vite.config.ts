@@ -1,10 +1,11 @@
 import { defineConfig } from 'vite';
 import { iconsPlugin } from './scripts/lib/icons.mjs';
+import { soundsPlugin } from './scripts/lib/sounds.mjs';
 
 // Relative asset URLs so the build works from any folder of any static server.
 export default defineConfig({
   base: './',
-  plugins: [iconsPlugin()],
+  plugins: [iconsPlugin(), soundsPlugin()],
   build: {
     outDir: 'dist',
     emptyOutDir: true,

@@ -3,6 +3,7 @@
 
 import type { TuberModule } from './bridge/engine';
 import type { Achievements } from './services/achievements';
+import type { Audio } from './services/audio';
 import type { Reminders } from './services/notifications';
 import type { Session, SessionState } from './session';
 
@@ -23,6 +24,7 @@ export interface TuberHooks {
   requestAd(op: 'load' | 'show'): boolean;
   adsLoaded(): boolean;
   clockNow(): string;
+  sound: ReturnType<Audio['debug']>;
   bridge: TuberModule;
 }
 
@@ -35,9 +37,9 @@ declare global {
 export function exposeHooks(
   session: Session,
   bridge: TuberModule,
-  services: { achievements: Achievements; reminders: Reminders },
+  services: { achievements: Achievements; reminders: Reminders; audio: Audio },
 ): void {
-  const { achievements, reminders } = services;
+  const { achievements, reminders, audio } = services;
   window.__tuber = {
     state: session.state,
     storeGet: (kind, key) => bridge.storeGet(kind, key),
@@ -52,6 +54,7 @@ export function exposeHooks(
     requestAd: (op) => bridge.requestAd(op),
     adsLoaded: () => bridge.adsLoaded(),
     clockNow: () => bridge.clockNow(),
+    sound: audio.debug(),
     bridge,
   };
 }

@@ -1,7 +1,7 @@
 // Starts the game: loads the wasm, picks the saved game, builds the services
 // and hands everything to a Session.
 
-import resourcesJson from '../../data/resources.json';
+import { pictures } from '../../data/resources.json';
 import { loadEngine } from './bridge/engine';
 import type { ImportCheck } from './bridge/protocol';
 import { exposeHooks } from './debug';
@@ -11,7 +11,7 @@ import { Pictures, type ResourceMap } from './render/pictures';
 import { Renderer } from './render/Renderer';
 import { Achievements } from './services/achievements';
 import { createAds } from './services/ads';
-import { Audio, type SoundRecipe } from './services/audio';
+import { Audio } from './services/audio';
 import { systemLanguage } from './services/language';
 import { InstallOffer } from './services/install';
 import { followDevicePreferences } from './services/motion';
@@ -35,7 +35,8 @@ import './styles/notices.css';
 import './styles/settings.css';
 import './styles/effects.css';
 
-const resources = resourcesJson as unknown as ResourceMap & { sounds: Record<string, SoundRecipe> };
+// Only the pictures: the sounds come with the sound engine, after the start.
+const resources = { pictures } as unknown as ResourceMap;
 
 function showFailure(stage: HTMLElement, error: unknown): void {
   console.error('Tuber Tycoon could not start:', error);
@@ -82,8 +83,10 @@ async function boot(): Promise<void> {
   const reminders = new Reminders(overlays, texts);
   const install = new InstallOffer(overlays, texts, pageStorage());
   whenGameSceneShown(() => install.gameStarted());
+  const audio = new Audio();
+  whenGameSceneShown(() => audio.gameShown());
   const services = {
-    audio: new Audio(resources.sounds ?? {}),
+    audio,
     ads: createAds(overlays, (name, args) => bridge.adEvent(name, JSON.stringify(args)), texts),
     reminders,
     achievements,

@@ -5,3 +5,9 @@ declare module 'virtual:tuber-icons' {
   const icons: Record<string, string>;
   export default icons;
 }
+
+/** The sounds of data/resources.json (scripts/lib/sounds.mjs); only the sound engine imports them. */
+declare module 'virtual:tuber-sounds' {
+  const sounds: Record<string, import('./services/sound/recipes').SoundResource>;
+  export default sounds;
+}

@@ -3,7 +3,9 @@
 // game's every tab and window are opened and their buttons pressed, and after
 // each frame the scene tree is walked for the picture of every image and the
 // clip of every sound source, together with the sounds actually played. A
-// name the file lacks fails with the path of the node that asked for it.
+// name the file lacks fails with the path of the node that asked for it. A
+// song (the music) is played only looping: as a one-shot it would play a
+// whole piece over the music.
 
 #include <fstream>
 #include <map>
@@ -28,6 +30,7 @@ namespace keys = state::keys;
 struct Resources {
   std::set<std::string, std::less<>> pictures;
   std::set<std::string, std::less<>> sounds;
+  std::set<std::string, std::less<>> songs;
 };
 
 const Resources& Shipped() {
@@ -36,7 +39,10 @@ const Resources& Shipped() {
     const nlohmann::json document = nlohmann::json::parse(file);
     Resources r;
     for (const auto& [name, picture] : document.at("pictures").items()) r.pictures.insert(name);
-    for (const auto& [name, sound] : document.at("sounds").items()) r.sounds.insert(name);
+    for (const auto& [name, sound] : document.at("sounds").items()) {
+      r.sounds.insert(name);
+      if (sound.contains("zzfxSong")) r.songs.insert(name);
+    }
     return r;
   }();
   return resources;
@@ -56,7 +62,9 @@ class AskedNames {
     walk(game.scene().root());
     for (const platform::SoundRequest& sound : game.services().audio.played()) {
       const Node* source = game.scene().node(sound.source);
-      sounds_.try_emplace(sound.clip, source != nullptr ? PathOf(*source) + " (played)" : "(a played sound)");
+      const std::string path = source != nullptr ? PathOf(*source) : "(a played sound)";
+      sounds_.try_emplace(sound.clip, path + " (played)");
+      if (!sound.loop) oneShots_.try_emplace(sound.clip, path);
     }
     game.services().audio.clear();
   }
@@ -68,6 +76,8 @@ class AskedNames {
       if (!resources.pictures.contains(name)) out.push_back(path + " asks for picture \"" + name + "\"");
     for (const auto& [name, path] : sounds_)
       if (!resources.sounds.contains(name)) out.push_back(path + " asks for sound \"" + name + "\"");
+    for (const auto& [name, path] : oneShots_)
+      if (resources.songs.contains(name)) out.push_back(path + " plays the song \"" + name + "\" once");
     return out;
   }
 
@@ -88,6 +98,7 @@ class AskedNames {
 
   std::map<std::string, std::string, std::less<>> pictures_;
   std::map<std::string, std::string, std::less<>> sounds_;
+  std::map<std::string, std::string, std::less<>> oneShots_;
 };
 
 // Frames one at a time, so a picture set for a moment is seen too.
@@ -135,6 +146,15 @@ void Tour(GameHarness& game, AskedNames& names) {
     manager.CloseAllTabs();
     Run(game, names, 30);
   }
+  // The video button takes taps once a video is loaded; it opens the boost window with its sound.
+  game.services().ads.completeLoad();
+  Run(game, names, 40);
+  if (Node* video = game.scene().find("Button_ads")) {
+    EXPECT_TRUE(game.scene().tap(*video));
+    Run(game, names, 10);
+    manager.CloseAllTabs();
+    Run(game, names, 10);
+  }
   Node& windows = game.node("Windows");
   for (const auto& window : windows.children()) {
     manager.OpenWindow(window.get());
@@ -167,7 +187,7 @@ void SeedGrownGame(GameHarness& game) {
 }
 
 void ExpectAllKnown(const AskedNames& names) {
-  for (const std::string& line : names.missing(Shipped())) ADD_FAILURE() << line << ", which data/resources.json lacks";
+  for (const std::string& line : names.missing(Shipped())) ADD_FAILURE() << line << " (data/resources.json)";
 }
 
 TEST(SceneResources, ANewGameAsksOnlyForShippedPicturesAndSounds) {

@@ -10,6 +10,8 @@ import type { SoundEngine } from './sound/engine';
 
 type EngineModule = typeof import('./sound/engine');
 
+const EARLY_KEPT = 4;
+
 export class Audio {
   private engine: SoundEngine | null = null;
   private loading: Promise<void> | null = null;
@@ -45,7 +47,10 @@ export class Audio {
       if (loop) loop.volume = event.volume;
     } else if (event.loop) this.loops.set(source, { ...event });
     if (this.engine) this.send(this.engine, event);
-    else if (this.loading && !event.loop && event.op !== 'stop' && event.op !== 'volume') this.early.push(event);
+    else if (this.loading && !event.loop && event.op !== 'stop' && event.op !== 'volume') {
+      // A slow load must not end in a burst: only the last few wait.
+      if (this.early.push(event) > EARLY_KEPT) this.early.shift();
+    }
   }
 
   suspend(): void {

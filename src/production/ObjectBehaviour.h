@@ -80,6 +80,7 @@ class ObjectBehaviour : public Component {
   Node* tempNumberMesh = nullptr;            // the pop-up or icon spawned last
   AudioSource* audio = nullptr;
   std::string click = "click";
+  std::string buy = "buy";  // a purchase rings up apart from a harvest tap
   ObjectBehaviour* prevObject = nullptr;
 
   // View parts the producer writes that carry no field of their own.
@@ -158,6 +159,7 @@ class ObjectBehaviour : public Component {
   void SetUpColor(Label& label, std::string_view all, std::string_view cell);
   Sequence SetOffCellImage();
   void SetUpSound();
+  void SetUpSound(std::string_view clip);
   void OpenNextObject(ObjectBehaviour* currentObject);
   // The locked cover's two texts, from the keys of the current language:
   // "Unlock <this>" and "Get <n> <below>" with n the count `below` needs.

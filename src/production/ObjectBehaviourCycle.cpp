@@ -196,9 +196,11 @@ void ObjectBehaviour::GetByHand() {
   }
 }
 
-void ObjectBehaviour::SetUpSound() {
+void ObjectBehaviour::SetUpSound() { SetUpSound(click); }
+
+void ObjectBehaviour::SetUpSound(std::string_view clip) {
   if (audio == nullptr) return;
-  audio->playOneShot(click, store().getFloat(state::keys::kSound));
+  audio->playOneShot(clip, store().getFloat(state::keys::kSound));
 }
 
 void ObjectBehaviour::IsCard() {

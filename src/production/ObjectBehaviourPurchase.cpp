@@ -146,7 +146,7 @@ const production::UnitPrices& ObjectBehaviour::effectivePrices() {
 }
 
 void ObjectBehaviour::BuyObject() {
-  SetUpSound();
+  SetUpSound(buy);
   state::Store& s = store();
   const production::UnitPrices prices = effectivePrices();
   ShowPrices(prices);

@@ -1,12 +1,14 @@
 // The settings window: reminders and vibration options, music and sound
 // volumes, the sign-in buttons.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <set>
 
 #include "missions/MissionBehaviour.h"
+#include "production/ObjectBehaviour.h"
 #include "state/Keys.h"
 #include "support/GameHarness.h"
 
@@ -36,6 +38,27 @@ TEST(Settings, AFreshInstallHasFullVolumesAndEverythingOn) {
   EXPECT_FALSE(game.node("Button_achievements").activeSelf());
   ASSERT_FALSE(game.services().audio.played().empty());
   EXPECT_EQ(game.services().audio.played().front().clip, "music");
+}
+
+// A harvest tap clicks and a purchase rings up: two sounds, both at the
+// stored sound volume.
+TEST(Settings, AHarvestTapAndAPurchaseSoundApartAtTheSoundVolume) {
+  GameHarness::Options options;
+  options.start = false;
+  GameHarness game(options);
+  game.store().setString(keys::kCurrentComrades, "900K");
+  game.store().setString(keys::currentPotato("All_potato_1"), "900K");
+  game.start();
+  game.frames(1);
+  ASSERT_TRUE(game.scene().setSlider(game.node("Sound_slider"), 0.5f));
+  ObjectBehaviour& first = *game.manager().allObjects.front();
+  game.services().audio.clear();
+  ASSERT_TRUE(game.scene().tap(*first.panel()));
+  ASSERT_TRUE(first.isReadyBuy);
+  ASSERT_TRUE(game.scene().tap(*first.button_buy));
+  std::vector<std::pair<std::string, float>> plays;
+  for (const platform::SoundRequest& sound : game.services().audio.played()) plays.emplace_back(sound.clip, sound.volume);
+  EXPECT_THAT(plays, ::testing::ElementsAre(::testing::Pair("click", 0.5f), ::testing::Pair("buy", 0.5f)));
 }
 
 TEST(Settings, ASilencedSliderStoresAlmostNothingAndKeepsItAfterARestart) {

@@ -38,9 +38,6 @@ namespace {
 
 constexpr Colour kBoostText{0, 1, 0, 1};
 
-// Copies the free card grants: 2 at levels 1–9, 4 at 10–19, 6 at 20–29 …
-int FreeCardCopies(int level) { return (10 * (level / 10) + 10) / 5; }
-
 }  // namespace
 
 bool GamesManager::VideoLoaded() const {
@@ -245,7 +242,7 @@ void GamesManager::PayFreeCard() {
   const content::CardConfig* card = chests::DrawOfferCard(
       chests::Eligible(chests::CatalogueOf(*this, content::Rarity::Common), level), *services().random);
   if (!card) return;
-  const int copies = FreeCardCopies(level);
+  const int copies = chests::FreeCardCopies(level);
   store.setInt(keys::cardCount(card->name), store.getInt(keys::cardCount(card->name)) + copies);
   store.setString(keys::isOpen(card->name), state::kYes);
   store.setString(keys::isAuto(card->name), state::kYes);

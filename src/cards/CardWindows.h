@@ -82,6 +82,9 @@ struct CollectionCardWindow {
   Image* whatUpdate = nullptr;
   Image* bust = nullptr;      // the current effect's picture
   Image* nextBust = nullptr;  // the next effect's picture
+  Node* until = nullptr;      // the copies row
+  Node* effect = nullptr;     // the effect row
+  Label* unlock = nullptr;    // a locked card only: the rank that unlocks it
 };
 
 // The promotion's result: the card, its name, what it improves and the

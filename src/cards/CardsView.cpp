@@ -126,6 +126,10 @@ void BuildCollectionCardRows(Scene& scene, Node& panel, const std::string& prefi
   v.bust = &MakePicture(scene, effect, prefix + "_bust", "card-info-bust", "");
   v.bust->node().setSiblingIndex(0);
   v.nextBust = &MakePicture(scene, effect, prefix + "_next_bust", "card-info-bust", "");
+  v.until = panel.find(prefix + "_until");
+  v.effect = &effect;
+  v.unlock = &MakeLabel(scene, panel, prefix + "_unlock", "card-info-unlock", "");
+  v.unlock->node().setActive(false);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "cards/CardsOnTable.h"
+#include "cards/LockedCardInfo.h"
 #include "cards/PromotionRules.h"
 #include "lifecycle/GamesManager.h"
 #include "platform/Services.h"
@@ -83,7 +84,13 @@ void GamesManager::OpenCardInfoFromTable(Node* card) {
   CardsOnTable* record = card ? card->getComponent<CardsOnTable>() : nullptr;
   if (!record) return;
   Node* place = card->parent();
-  if (place == nullptr || (place != open_cards_on_table && place != not_open_cards_on_table)) return;
+  if (place == nullptr) return;
+  if (place != open_cards_on_table && place != not_open_cards_on_table) {
+    // A locked card says what unlocks it.
+    cards::ShowLockedCard(cardInfoView, *record, services().localisation);
+    OpenWindow(cardInfoEpic);
+    return;
+  }
   cardInfo = record;
   UpdatePromoteInfoFromTable(card);
   OpenWindow(cardInfoEpic);
@@ -180,6 +187,7 @@ void GamesManager::FillCollectionCardWindow(cards::CollectionCardWindow& v, Card
   auto text = [texts](const std::string& key) { return texts ? texts->text(key) : key; };
   cards::CardWindowParts& w = v.card;
   w.shown = &record;
+  cards::ShowFoundCardRows(v);
   const std::string& name = record.cardName();
   // The card's own copies table, as its collection view counts them; the OI
   // is the shared table's, which is what the promotion charges.

@@ -179,6 +179,8 @@ void GamesManager::GetRewardGold(Node* mission) {
   MissionBehaviour* slot = SlotOf(mission);
   if (!slot || Flag(lootBox, "isReward")) return;
   const Label* price = lootBoxParts.variants[missions::kGoldChestVariant].price;
+  // A chest shown with its shortfall is never paid into debt.
+  if (state::BalanceOf(all_gold) < state::BalanceOf(price)) return;
   state::AddToBalance(all_gold, -state::BalanceOf(price), keys::kAllGold, *services().store);
   ClaimWindowSteps();
   rewardMission = lootBoxParts.chest ? lootBoxParts.chest->picture() : std::string();
@@ -204,6 +206,14 @@ void GamesManager::OpenLootBox(Node* mission) {
   if (v.subtitle && v.chest && services().localisation) {
     v.subtitle->setText(services().localisation->text("Localization." + v.chest->picture()));
   }
+  if (v.progress) {
+    const Localisation* words = services().localisation;
+    v.progress->setText((words ? words->text("Localization.mission_progress") : std::string()) + ": " +
+                        slot->ProgressText());
+    v.progress->node().setActive(true);
+  }
+  // A preview claims nothing: its close is the way out.
+  if (v.close) v.close->setActive(true);
   OpenWindow(v.window);
   if (PlaySound* sound = v.window->getComponent<PlaySound>()) sound->Go();
 }

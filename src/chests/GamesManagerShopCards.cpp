@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cards/CardsOnTable.h"
+#include "chests/FreeCardOffer.h"
 #include "chests/ChestCatalogue.h"
 #include "chests/ShopOffers.h"
 #include "lifecycle/GamesManager.h"
@@ -74,6 +75,7 @@ void GamesManager::SetUpNewCard() {
   store.setString(keys::kCardFree, state::kYes);
   store.setInt(keys::offerTimer(keys::kCardFree), kOfferMinutes);
   ShowOfferCountdown();
+  chests::ShowFreeCardTerms(shopCards.shop_card_free, store.getInt(keys::kLevelPlayer, 1));
 
   chests::ShopOfferView& free = shopCards.shop_card_free;
   if (free.node) store.setString(keys::isBuy(free.node->name()), "");
@@ -148,6 +150,7 @@ void GamesManager::ShowOffer(chests::ShopOfferView& offer, const content::CardCo
 void GamesManager::SetUpOldCard() {
   state::Store& store = *services().store;
   ShowOfferCountdown();
+  chests::ShowFreeCardTerms(shopCards.shop_card_free, store.getInt(keys::kLevelPlayer, 1));
   chests::ShopOfferView& free = shopCards.shop_card_free;
   if (free.node && state::isSet(store.viewString(keys::isBuy(free.node->name())))) ShowBought(free, true);
 

@@ -58,6 +58,9 @@ void BuildShopCards(Scene& scene, GamesManager& manager) {
     buy->button()->bind(*manager.cam, "GamesManager.CardBuyAd", {buy});
     v.shop_card_free.priceIcon->setPicture("Video");
   }
+  if (Node* free = v.shop_card_free.node)
+    v.shop_card_free.gives =
+        &MakeTranslated(scene, *free, "Shop_card_free_gives", "shop-card-gives", "Localization.free_card_gives");
 }
 
 }  // namespace tt::chests

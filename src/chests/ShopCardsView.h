@@ -11,7 +11,8 @@
 // │  ├─ _progress (fill) with _progress_text ("<copies>/<needed>")
 // │  ├─ _buy                           buy control                      "shop-card-buy"
 // │  └─ _bought                        bought mark                      "shop-card-bought"
-// └─ Shop_card_free                    the free card offer, same parts
+// └─ Shop_card_free                    the free card offer, same parts, and
+//                                      _gives: what the video gives    "shop-card-gives"
 //
 // A saved offer's keys are built from its node name ("ShopNk_Shop_card_2").
 
@@ -35,6 +36,7 @@ struct ShopOfferView {
   Image* product = nullptr;
   Node* buy = nullptr;
   Node* bought = nullptr;
+  Label* gives = nullptr;  // the free offer only: "random common card"
 };
 
 struct ShopCardsView {

@@ -72,4 +72,6 @@ const content::CardConfig* DrawOfferCard(const std::vector<const content::CardCo
   return drawable[static_cast<std::size_t>(random.range(0, static_cast<int>(drawable.size())))];
 }
 
+int FreeCardCopies(int level) { return (10 * (level / 10) + 10) / 5; }
+
 }  // namespace tt::chests

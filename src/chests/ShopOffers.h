@@ -30,6 +30,10 @@ struct OfferTerms {
 // above 100 epic and supreme offers hold nothing).
 OfferTerms TermsOfOffer(OfferKind kind, int level);
 
+// Copies of one random common card the free offer gives for a video: 2 at
+// levels 1–9, 4 at 10–19, 6 at 20–29 …
+int FreeCardCopies(int level);
+
 // A uniform card of `drawable`; nullptr when it is empty.
 const content::CardConfig* DrawOfferCard(const std::vector<const content::CardConfig*>& drawable,
                                          platform::Random& random);

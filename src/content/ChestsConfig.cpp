@@ -67,4 +67,13 @@ int ChestsConfig::CardsAt(const ChestConfig& chest, int level) const {
   return static_cast<int>(std::nearbyint(static_cast<float>(base) * factor));
 }
 
+float ChestsConfig::OIFactorAt(const ChestConfig& chest, int level) const {
+  return chest.number <= 3 ? LevelFactor(factors.startOI_rare, factors.stepRewardOI_rare, level)
+                           : LevelFactor(factors.startOI_epic, factors.stepRewardOI_epic, level);
+}
+
+float ChestsConfig::GoldFactorAt(int level) const {
+  return LevelFactor(factors.startCrystal, factors.stepRewardCrystal, level);
+}
+
 }  // namespace tt::content

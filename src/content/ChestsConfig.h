@@ -59,6 +59,10 @@ struct ChestsConfig {
   const ChestConfig* Find(std::string_view kind) const;
   // The card count of a kind at a player level (base × the kind's card factor, rounded).
   int CardsAt(const ChestConfig& chest, int level) const;
+  // The level factors of a kind's OI (rare for kinds 1 … 3, epic for 4 … 6)
+  // and of every kind's gold.
+  float OIFactorAt(const ChestConfig& chest, int level) const;
+  float GoldFactorAt(int level) const;
 };
 
 }  // namespace tt::content

@@ -5,8 +5,11 @@
 #include <cmath>
 #include <string>
 
+#include "chests/ChestOdds.h"
+#include "chests/ChestOddsText.h"
 #include "content/ChestsConfig.h"
 #include "missions/MissionBehaviour.h"
+#include "platform/Localisation.h"
 #include "platform/Random.h"
 #include "platform/Services.h"
 #include "state/Keys.h"
@@ -26,6 +29,7 @@ constexpr int kLevelChestEntry = 2;
 constexpr int kLevelChestRare = 6;
 constexpr std::string_view kOIIcon = "main_resource_blue";
 constexpr std::string_view kCardsIcon = "Button_cards";
+constexpr std::string_view kGoldIcon = "main_resource_yellow";
 constexpr std::string_view kResourceChest = "chest_1";
 
 enum class Factor { RareOI, EpicOI, RareCards, EpicCards, SupremeCards };
@@ -116,6 +120,8 @@ int MissionBehaviour::CalculateCards(int tempCards, float factor) {
 
 void MissionBehaviour::SetLootBoxPictures(const std::string& chest) {
   const missions::LootBoxView& v = table_.lootBox;
+  // Only a mission's preview shows its progress; it sets it after the contents.
+  Show(v.progress, false);
   const std::string back = BackOf(chest);
   SetPicture(v.chest, chest);
   SetPicture(v.rewardChest, chest);
@@ -145,11 +151,17 @@ bool MissionBehaviour::FillChest(const std::string& nameChest) {
   } else {
     AtLeastSetup(0, 0, 0);
   }
-  CalculateGold(Entry(minGoldFromChest, rule.goldEntry), Entry(maxGoldFromChest, rule.goldEntry),
-                LevelFactor(startCrystal, stepRewardCrystal, level));
+  const float goldFactor = LevelFactor(startCrystal, stepRewardCrystal, level);
+  CalculateGold(Entry(minGoldFromChest, rule.goldEntry), Entry(maxGoldFromChest, rule.goldEntry), goldFactor);
+  ShowOdds(*chest, v.gold, v.odds, Entry(minGoldFromChest, rule.goldEntry), Entry(maxGoldFromChest, rule.goldEntry),
+           goldFactor);
+  SetText(v.oiCaption, Localised("Localization.oi"));
   if (rule.oiEntry >= 0) {
-    SetText(v.oiText, CalculateIO(Entry(minOiFromChest, rule.oiEntry), Entry(maxOiFromChest, rule.oiEntry),
-                                  factor(rule.oi)));
+    const int minOI = Entry(minOiFromChest, rule.oiEntry);
+    const int maxOI = Entry(maxOiFromChest, rule.oiEntry);
+    CalculateIO(minOI, maxOI, factor(rule.oi));
+    // The row lists what can be credited, not the rounded ends of the range.
+    SetText(v.oiText, chests::RangeText(chests::DrawnRange(minOI, maxOI, factor(rule.oi))));
   } else {
     avgOI = 0;
     Show(v.oiRow, false);
@@ -182,6 +194,9 @@ void MissionBehaviour::CalculateChest() {
     Show(v.cardsRow, false);
     SetPicture(v.oiIcon, rewardMission);
     SetText(v.oiText, countRewardMission);
+    SetText(v.oiCaption, Localised(rewardMission == kGoldIcon ? "Localization.crystal" : "Localization.oi"));
+    Show(v.gold.row, false);
+    Show(v.odds.panel, false);
     AtLeastSetup(0, 0, 0);
     return;
   }
@@ -195,13 +210,20 @@ void MissionBehaviour::CalculateLevelChest() {
   SetPicture(v.oiIcon, std::string(kOIIcon));
   SetPicture(v.cardsIcon, std::string(kCardsIcon));
   const int level = StoredLevel();
-  SetText(v.oiText, CalculateIO(Entry(minOiFromChest, kLevelChestEntry), Entry(maxOiFromChest, kLevelChestEntry),
-                                LevelFactor(startOI_rare, stepRewardOI_rare, level)));
+  const int minOI = Entry(minOiFromChest, kLevelChestEntry);
+  const int maxOI = Entry(maxOiFromChest, kLevelChestEntry);
+  const float oiFactor = LevelFactor(startOI_rare, stepRewardOI_rare, level);
+  CalculateIO(minOI, maxOI, oiFactor);
+  SetText(v.oiText, chests::RangeText(chests::DrawnRange(minOI, maxOI, oiFactor)));
+  SetText(v.oiCaption, Localised("Localization.oi"));
   SetText(v.cardsText, std::to_string(CalculateCards(Entry(cardsFromChest, kLevelChestEntry),
                                                      LevelFactor(startCards_rare, stepRewardCards_rare, level))));
   AtLeastSetup(kLevelChestRare, 0, 0);
-  CalculateGold(Entry(minGoldFromChest, kLevelChestEntry), Entry(maxGoldFromChest, kLevelChestEntry),
-                LevelFactor(startCrystal, stepRewardCrystal, level));
+  const float goldFactor = LevelFactor(startCrystal, stepRewardCrystal, level);
+  CalculateGold(Entry(minGoldFromChest, kLevelChestEntry), Entry(maxGoldFromChest, kLevelChestEntry), goldFactor);
+  if (const content::ChestConfig* chest = chests_.Find(kLevelChest))
+    ShowOdds(*chest, v.gold, v.odds, Entry(minGoldFromChest, kLevelChestEntry),
+             Entry(maxGoldFromChest, kLevelChestEntry), goldFactor);
   Show(v.oiRow, true);
   Show(v.cardsRow, true);
 }
@@ -218,9 +240,18 @@ bool MissionBehaviour::FillSuperInfo(const std::string& nameChest, missions::Sup
       rule.cards == Factor::RareCards   ? LevelFactor(startCards_rare, stepRewardCards_rare, level)
       : rule.cards == Factor::EpicCards ? LevelFactor(startCards_epic, stepRewardCards_epic, level)
                                         : LevelFactor(startCards_supreme, stepRewardCards_supreme, level);
-  SetText(view.oiText, rule.oiEntry >= 0 ? CalculateIO(Entry(minOiFromChest, rule.oiEntry),
-                                                       Entry(maxOiFromChest, rule.oiEntry), oiFactor)
-                                         : std::string("0"));
+  if (rule.oiEntry >= 0) {
+    const int minOI = Entry(minOiFromChest, rule.oiEntry);
+    const int maxOI = Entry(maxOiFromChest, rule.oiEntry);
+    CalculateIO(minOI, maxOI, oiFactor);
+    SetText(view.oiText, chests::RangeText(chests::DrawnRange(minOI, maxOI, oiFactor)));
+  } else {
+    SetText(view.oiText, "0");
+  }
+  // A chest without OI says nothing of it rather than "0".
+  Show(view.oiRow, rule.oiEntry >= 0);
+  ShowOdds(*chest, view.gold, view.odds, Entry(minGoldFromChest, rule.goldEntry),
+           Entry(maxGoldFromChest, rule.goldEntry), LevelFactor(startCrystal, stepRewardCrystal, level));
   SetText(view.cardsText, std::to_string(CalculateCards(Entry(cardsFromChest, rule.cardsEntry), cardsFactor)));
   const bool guarantees = guaranteesAtEveryLevel || level >= kGuaranteesFromLevel;
   const int rare = guarantees ? chest->atLeastRare : 0;
@@ -232,6 +263,24 @@ bool MissionBehaviour::FillSuperInfo(const std::string& nameChest, missions::Sup
     AtLeastSetupSuper(rare, epic, supreme);
   }
   return true;
+}
+
+void MissionBehaviour::ShowOdds(const content::ChestConfig& chest, const missions::ContentsRow& gold,
+                                const missions::OddsPanel& odds, int goldMin, int goldMax, float goldFactor) const {
+  const chests::AmountRange goldRange = chests::DrawnRange(goldMin, goldMax, goldFactor);
+  Show(gold.row, goldRange.max > 0);
+  SetText(gold.text, chests::RangeText(goldRange));
+  SetText(gold.caption, Localised("Localization.crystal"));
+  const Localisation* words = services().localisation;
+  if (!words) return;
+  const int level = StoredLevel();
+  const chests::ChestOdds chances = chests::OddsOf(chests_, chest, level, chests::DrawableRarities(cards_, level));
+  const std::array<std::string, 4> lines = chests::RarityLines(chances, *words);
+  for (std::size_t r = 0; r < lines.size(); ++r) {
+    SetText(odds.rows[r], lines[r]);
+    Show(odds.rows[r], !lines[r].empty());
+  }
+  Show(odds.panel, true);
 }
 
 void MissionBehaviour::CalculateSuperInfo(std::string nameChest) { FillSuperInfo(nameChest, table_.superInfo, false); }
@@ -256,6 +305,7 @@ void MissionBehaviour::AtLeastSetup(int card_rare, int card_epic, int card_supre
 
 void MissionBehaviour::AtLeastSetupSuper(int card_rare, int card_epic, int card_supreme) {
   const missions::AtLeastPanel& panel = table_.superInfo.atLeast;
+  SetText(panel.caption, Localised("Localization.atleast"));
   if (StoredLevel() < kGuaranteesFromLevel) {
     if (panel.back) panel.back->setEnabled(false);
     return;
@@ -266,6 +316,7 @@ void MissionBehaviour::AtLeastSetupSuper(int card_rare, int card_epic, int card_
 
 void MissionBehaviour::AtLeastSetupSuperWeekly(int card_rare, int card_epic, int card_supreme) {
   const missions::AtLeastPanel& panel = table_.superInfoWeekly.atLeast;
+  SetText(panel.caption, Localised("Localization.atleast"));
   SetRows(panel, card_rare, card_epic, card_supreme);
   if (panel.back) panel.back->setEnabled(card_rare > 0 || card_epic > 0 || card_supreme > 0);
 }

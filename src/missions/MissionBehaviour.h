@@ -30,6 +30,8 @@
 namespace tt::content {
 struct MissionsConfig;
 struct ChestsConfig;
+struct CardsConfig;
+struct ChestConfig;
 }  // namespace tt::content
 namespace tt::state {
 class Store;
@@ -39,10 +41,12 @@ namespace tt {
 
 class MissionBehaviour : public Component {
  public:
-  // `sheet`, `chests` and the table's parts outlive the scene. The chest
-  // tables and level factors start from `chests`.
+  // `sheet`, `chests`, `cards` and the table's parts outlive the scene. The
+  // chest tables and level factors start from `chests`; `cards` tells the
+  // odds which rarities a level can draw.
   MissionBehaviour(const content::MissionsConfig& sheet, const content::ChestsConfig& chests,
-                   const missions::MissionTable& table, missions::MissionsHost& host);
+                   const content::CardsConfig& cards, const missions::MissionTable& table,
+                   missions::MissionsHost& host);
   MissionBehaviour(const MissionBehaviour&) = delete;
   MissionBehaviour& operator=(const MissionBehaviour&) = delete;
 
@@ -51,6 +55,7 @@ class MissionBehaviour : public Component {
   Label* process_txt = nullptr;  // "<done>/<price>"
   Image* picture = nullptr;     // the mission's picture
   Label* nameMission = nullptr;  // the short description
+  Label* fullName = nullptr;     // the long description, as the slot's spoken name
   Image* _image = nullptr;      // the slot's own background, taken at creation
   Node* rewardButton = nullptr;  // background picture; its first child the chest picture
 
@@ -146,6 +151,8 @@ class MissionBehaviour : public Component {
   void AtLeastSetup(int card_rare, int card_epic, int card_supreme);
   void AtLeastSetupSuper(int card_rare, int card_epic, int card_supreme);
   void AtLeastSetupSuperWeekly(int card_rare, int card_epic, int card_supreme);
+  // "<done>/<price>", as the slot's progress label shows it.
+  std::string ProgressText() const;
   // The reward button: opens the loot-box window on claim variant `missionNumber`.
   void OpenReward(int missionNumber);
 
@@ -161,12 +168,16 @@ class MissionBehaviour : public Component {
   // that is no chest kind.
   bool FillChest(const std::string& nameChest);
   bool FillSuperInfo(const std::string& nameChest, missions::SuperInfoView& view, bool guaranteesAtEveryLevel);
+  // The gold row and the odds lines of a chest kind at the stored level.
+  void ShowOdds(const content::ChestConfig& chest, const missions::ContentsRow& gold, const missions::OddsPanel& odds,
+                int goldMin, int goldMax, float goldFactor) const;
   int StoredLevel() const;
   std::string Localised(std::string_view key) const;
   state::Store& store() const;
 
   const content::MissionsConfig& sheet_;
   const content::ChestsConfig& chests_;
+  const content::CardsConfig& cards_;
   const missions::MissionTable& table_;
   missions::MissionsHost& host_;
 

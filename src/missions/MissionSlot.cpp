@@ -30,7 +30,8 @@ bool IsFree(std::string_view flag) { return flag != state::kYes && flag != state
 }  // namespace
 
 MissionBehaviour::MissionBehaviour(const content::MissionsConfig& sheet, const content::ChestsConfig& chests,
-                                   const missions::MissionTable& table, missions::MissionsHost& host)
+                                   const content::CardsConfig& cards, const missions::MissionTable& table,
+                                   missions::MissionsHost& host)
     : cardsFromChest(chests.CardsFromChest()),
       minOiFromChest(chests.MinOiFromChest()),
       maxOiFromChest(chests.MaxOiFromChest()),
@@ -50,6 +51,7 @@ MissionBehaviour::MissionBehaviour(const content::MissionsConfig& sheet, const c
       stepRewardCrystal(chests.factors.stepRewardCrystal),
       sheet_(sheet),
       chests_(chests),
+      cards_(cards),
       table_(table),
       host_(host) {}
 
@@ -92,6 +94,7 @@ bool MissionBehaviour::TakeSubMission(int n) {
   store().setString(keys::submission(n), state::kYes);
   if (process) process->setFill(0);
   if (nameMission) nameMission->setText(shortDiscribeMission);
+  if (fullName) fullName->setText(discribeMission);
   if (picture) picture->setPicture(nameImageMission);
   StopCoroutine(refresh_);
   shownValid_ = false;
@@ -162,6 +165,15 @@ bool MissionBehaviour::RefreshStep() {
   if (_image) _image->setEnabled(false);
   ShowMissionParts(false);
   return true;
+}
+
+std::string MissionBehaviour::ProgressText() const {
+  const state::Store& s = store();
+  std::string_view baseline = s.viewString(startKey_);
+  std::string_view counter = s.viewString(saveNameMission);
+  if (baseline.empty()) baseline = counter.empty() ? std::string_view("0") : counter;
+  if (counter.empty()) counter = "0";
+  return ForConvertNumbers::FormatMoney("-" + std::string(baseline), std::string(counter)) + "/" + priceMission;
 }
 
 bool MissionBehaviour::Complete() const { return rewardButton != nullptr && rewardButton->activeSelf(); }

@@ -42,6 +42,22 @@ struct AtLeastPanel {
   Label* supreme = nullptr;
 };
 
+// The odds of a chest: a caption and one line per rarity (common, rare,
+// epic, supreme), each hidden when the chest cannot give that rarity.
+struct OddsPanel {
+  Node* panel = nullptr;
+  Label* caption = nullptr;
+  std::array<Label*, 4> rows{};
+};
+
+// One row of a chest's contents: an icon, the amount and a word for it.
+struct ContentsRow {
+  Node* row = nullptr;
+  Image* icon = nullptr;
+  Label* text = nullptr;
+  Label* caption = nullptr;
+};
+
 // One claim variant: the variant itself, its highlight, its claim control and
 // (variant 4 only) the gold price label.
 struct ClaimVariant {
@@ -64,6 +80,13 @@ struct LootBoxView {
   Node* cardsRow = nullptr;
   Image* cardsIcon = nullptr;
   Label* cardsText = nullptr;
+  Label* oiCaption = nullptr;
+  ContentsRow gold;
+  OddsPanel odds;
+  // A mission's preview: how far the mission has come ("<done>/<price>").
+  Label* progress = nullptr;
+  // A chest that cannot be paid: what is missing, under its price.
+  Label* shortfall = nullptr;
   AtLeastPanel atLeast;
   Node* variantGroup = nullptr;  // holds the five variants
   std::array<ClaimVariant, kClaimVariants> variants;
@@ -77,6 +100,9 @@ struct LootBoxView {
 struct SuperInfoView {
   Label* oiText = nullptr;
   Label* cardsText = nullptr;
+  Node* oiRow = nullptr;
+  ContentsRow gold;
+  OddsPanel odds;
   AtLeastPanel atLeast;
 };
 

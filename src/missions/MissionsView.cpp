@@ -35,6 +35,30 @@ AtLeastPanel BuildAtLeast(Scene& scene, Node& parent, const std::string& prefix)
   return panel;
 }
 
+OddsPanel BuildOdds(Scene& scene, Node& parent, const std::string& prefix) {
+  OddsPanel odds;
+  odds.panel = &Make(scene, parent, prefix + "_odds", "odds-panel");
+  odds.caption = &MakeTranslated(scene, *odds.panel, prefix + "_odds_caption", "odds-caption", "Localization.odds_caption");
+  constexpr const char* kRows[] = {"_odds_common", "_odds_rare", "_odds_epic", "_odds_supreme"};
+  for (std::size_t r = 0; r < odds.rows.size(); ++r) {
+    odds.rows[r] = &MakeLabel(scene, *odds.panel, prefix + kRows[r], "odds-row", "");
+    odds.rows[r]->node().setActive(false);
+  }
+  odds.panel->setActive(false);
+  return odds;
+}
+
+// A contents row: icon, amount and the word under the amount.
+ContentsRow BuildRow(Scene& scene, Node& parent, const std::string& name, const std::string& icon,
+                     const std::string& captionKey) {
+  ContentsRow row;
+  row.row = &Make(scene, parent, name, "lootbox-row");
+  row.icon = &MakePicture(scene, *row.row, name + "_icon", "lootbox-row-icon", icon);
+  row.text = &MakeLabel(scene, *row.row, name + "_text", "lootbox-row-text", "0");
+  row.caption = &MakeTranslated(scene, *row.row, name + "_caption", "lootbox-row-caption", captionKey);
+  return row;
+}
+
 }  // namespace
 
 void BuildMissionsPanel(Scene& scene, Node& canvas, GamesManager& manager, const content::Content& content) {
@@ -49,14 +73,20 @@ void BuildMissionsPanel(Scene& scene, Node& canvas, GamesManager& manager, const
     Label& progressText = MakeLabel(scene, progress.node(), "Mission_progress_text", "mission-progress-text", "");
     Node& reward = MakeButton(scene, slot, "Mission_reward", "mission-reward", "chest_1_1");
     MakePicture(scene, reward, "Mission_chest", "mission-chest", "chest_1");
+    // The whole slot answers a tap: the mission's full name, its progress
+    // and what it gives, in the loot-box window. Named by the full name.
+    Node& open = MakeButton(scene, slot, "Mission_open", "mission-open", "");
+    open.button()->bind(*manager.cam, "GamesManager.OpenLootBox", {&slot});
+    Label& fullName = MakeLabel(scene, open, "Mission_open_spoken", "spoken-name", "");
 
     MissionBehaviour& mission =
-        slot.addComponent<MissionBehaviour>(content.missions, content.chests, manager.missionTable, manager);
+        slot.addComponent<MissionBehaviour>(content.missions, content.chests, content.cards, manager.missionTable, manager);
     reward.button()->bind(slot, "MissionBehaviour.OpenReward", {i - 1});
     mission.process = &progress;
     mission.process_txt = &progressText;
     mission.picture = &picture;
     mission.nameMission = &name;
+    mission.fullName = &fullName;
     mission.rewardButton = &reward;
     manager.all_missions.push_back(&mission);
   }
@@ -80,17 +110,23 @@ void BuildLootBoxWindow(Scene& scene, Node& windows, GamesManager& manager) {
   v.chest = &MakePicture(scene, v.chestBack->node(), "LootBox_chest", "lootbox-chest", "chest_1");
   v.title = &MakeLabel(scene, header, "LootBox_title", "title", "");
   v.subtitle = &MakeLabel(scene, header, "LootBox_subtitle", "lootbox-subtitle", "");
+  v.progress = &MakeLabel(scene, header, "LootBox_progress", "lootbox-progress", "");
+  v.progress->node().setActive(false);
 
   Node& contents = Make(scene, panel, "LootBox_contents", "lootbox-contents");
-  auto row = [&](const std::string& name, const std::string& icon, Image*& iconOut, Label*& textOut) {
-    Node& r = Make(scene, contents, name, "lootbox-row");
-    iconOut = &MakePicture(scene, r, name + "_icon", "lootbox-row-icon", icon);
-    textOut = &MakeLabel(scene, r, name + "_text", "lootbox-row-text", "0");
-    return &r;
-  };
-  v.oiRow = row("LootBox_oi", "main_resource_blue", v.oiIcon, v.oiText);
-  v.cardsRow = row("LootBox_cards", "Button_cards", v.cardsIcon, v.cardsText);
+  const ContentsRow oi = BuildRow(scene, contents, "LootBox_oi", "main_resource_blue", "Localization.oi");
+  v.oiRow = oi.row;
+  v.oiIcon = oi.icon;
+  v.oiText = oi.text;
+  v.oiCaption = oi.caption;
+  const ContentsRow cards = BuildRow(scene, contents, "LootBox_cards", "Button_cards", "Localization.cards");
+  v.cardsRow = cards.row;
+  v.cardsIcon = cards.icon;
+  v.cardsText = cards.text;
+  v.gold = BuildRow(scene, contents, "LootBox_gold", "main_resource_yellow", "Localization.crystal");
+  v.gold.row->setActive(false);
 
+  v.odds = BuildOdds(scene, panel, "LootBox");
   v.atLeast = BuildAtLeast(scene, panel, "LootBox");
 
   Node& group = Make(scene, panel, "LootBox_variants", "lootbox-variants");
@@ -111,6 +147,8 @@ void BuildLootBoxWindow(Scene& scene, Node& windows, GamesManager& manager) {
     if (k == kGoldChestVariant) {
       MakePicture(scene, *variant.claim, "LootBox_price_icon", "lootbox-price-icon", "main_resource_yellow");
       variant.price = &MakeLabel(scene, *variant.claim, "LootBox_price", "lootbox-price", "0");
+      v.shortfall = &MakeLabel(scene, *variant.variant, "LootBox_shortfall", "lootbox-shortfall", "");
+      v.shortfall->node().setActive(false);
     }
     variant.variant->setActive(false);
   }
@@ -123,12 +161,13 @@ void BuildLootBoxWindow(Scene& scene, Node& windows, GamesManager& manager) {
 
 void BuildSuperInfoPanel(Scene& scene, Node& panel, SuperInfoView& view) {
   const std::string& prefix = panel.name();
-  Node& oi = Make(scene, panel, prefix + "_oi", "lootbox-row");
-  MakePicture(scene, oi, prefix + "_oi_icon", "lootbox-row-icon", "main_resource_blue");
-  view.oiText = &MakeLabel(scene, oi, prefix + "_oi_text", "lootbox-row-text", "0");
-  Node& cards = Make(scene, panel, prefix + "_cards", "lootbox-row");
-  MakePicture(scene, cards, prefix + "_cards_icon", "lootbox-row-icon", "Button_cards");
-  view.cardsText = &MakeLabel(scene, cards, prefix + "_cards_text", "lootbox-row-text", "0");
+  Node& contents = Make(scene, panel, prefix + "_contents", "lootbox-contents");
+  const ContentsRow oi = BuildRow(scene, contents, prefix + "_oi", "main_resource_blue", "Localization.oi");
+  view.oiRow = oi.row;
+  view.oiText = oi.text;
+  view.cardsText = BuildRow(scene, contents, prefix + "_cards", "Button_cards", "Localization.cards").text;
+  view.gold = BuildRow(scene, contents, prefix + "_gold", "main_resource_yellow", "Localization.crystal");
+  view.odds = BuildOdds(scene, panel, prefix);
   view.atLeast = BuildAtLeast(scene, panel, prefix);
 }
 

@@ -144,12 +144,22 @@ void GamesManager::ShopBuyChest(Node* shopChest) {
   }
   if (v.atLeast.caption) v.atLeast.caption->node().setActive(true);
   Label* price = ChildLabel(shopChest, "_price");
-  const bool affordable = shop::CanPay(all_gold, shop::PriceOf(price));
-  // What cannot be paid is shown without a claim.
-  Show(v.variantGroup, affordable);
+  const std::int64_t cost = shop::PriceOf(price);
+  const bool affordable = shop::CanPay(all_gold, cost);
+  // What cannot be paid still shows its price, with what is missing, on a
+  // claim that takes no taps.
+  Show(v.variantGroup, true);
   const missions::ClaimVariant& gold = v.variants[missions::kGoldChestVariant];
-  Show(gold.variant, affordable);
+  Show(gold.variant, true);
   if (gold.price && price) gold.price->setText(price->text());
+  if (gold.claim && gold.claim->button()) gold.claim->button()->setInteractable(affordable);
+  if (v.shortfall) {
+    v.shortfall->node().setActive(!affordable);
+    const Localisation* words = services().localisation;
+    if (!affordable)
+      v.shortfall->setText((words ? words->text("Localization.chest_shortfall") : std::string()) + " " +
+                           std::to_string(shop::Shortfall(all_gold, cost)));
+  }
   // A chest for sale may be declined, and a preview cannot be claimed: both
   // need the close element.
   Show(v.close, true);

@@ -27,6 +27,12 @@ inline std::int64_t PriceOf(const Label* label) {
 
 inline bool CanPay(const Label* currency, std::int64_t price) { return price >= 0 && Balance(currency) >= price; }
 
+// What the player lacks to pay `price`: 0 when it can be paid or sells nothing.
+inline std::int64_t Shortfall(const Label* currency, std::int64_t price) {
+  const std::int64_t balance = Balance(currency);
+  return price > balance ? price - balance : 0;
+}
+
 // label += amount, held at the 64-bit limits; the total is stored under `key` at once.
 using state::AddToBalance;
 

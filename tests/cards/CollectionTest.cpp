@@ -126,12 +126,24 @@ TEST_F(CardsTest, TheIndustryFilterGroupsByIndustryAndTheRarityFilterRestoresNum
   EXPECT_FALSE(game.shown("Filter_industry"));
 }
 
-TEST_F(CardsTest, OpeningALockedCardDoesNothingAndAnAvailableOneOpensItsWindow) {
+TEST_F(CardsTest, ALockedCardSaysWhatUnlocksItAndAnAvailableOneOpensItsWindow) {
   load();
   manager().OpenAllCards();
   ASSERT_TRUE(tap(card(60).node()));
-  EXPECT_EQ(manager().cardInfo, nullptr);
-  EXPECT_EQ(game.node("CardInfoEpic").scale().x, 0);
+  game.seconds(0.5);
+  EXPECT_EQ(manager().cardInfo, nullptr);  // nothing to promote or read bonuses from
+  EXPECT_EQ(game.node("CardInfoEpic").scale().x, 1);
+  EXPECT_EQ(game.text("CardInfoEpic_title"), game.services().localisation.text("Card_60_name"));
+  EXPECT_TRUE(game.shown("CardInfoEpic_unlock"));
+  EXPECT_EQ(game.text("CardInfoEpic_unlock"), "Unlocks at player Rank " + std::to_string(card(60).fromLevelPlayer));
+  EXPECT_EQ(game.text("CardInfoEpic_level"), "Locked");
+  EXPECT_EQ(game.node("CardInfoEpic_picture").image()->colour(), cards::kNotFoundGrey);
+  for (const char* row : {"CardInfoEpic_until", "CardInfoEpic_effect", "CardInfoEpic_promote"})
+    EXPECT_FALSE(game.shown(row)) << row;
+  manager().CloseCardInfoEpic();
+  game.seconds(1);
+
+  // The same window for a card the rank can draw has its rows back.
   ASSERT_TRUE(tap(card(4).node()));
   EXPECT_EQ(manager().cardInfo, &card(4));
   EXPECT_EQ(game.node("CardInfoEpic").scale().x, 1);
@@ -139,6 +151,10 @@ TEST_F(CardsTest, OpeningALockedCardDoesNothingAndAnAvailableOneOpensItsWindow) 
   EXPECT_EQ(game.text("CardInfoEpic_value"), "x1");
   EXPECT_EQ(game.text("CardInfoEpic_rarity"), "COMMON");
   EXPECT_FALSE(game.shown("CardInfoEpic_promote"));
+  EXPECT_FALSE(game.shown("CardInfoEpic_unlock"));
+  EXPECT_TRUE(game.shown("CardInfoEpic_until"));
+  EXPECT_TRUE(game.shown("CardInfoEpic_effect"));
+  EXPECT_EQ(game.node("CardInfoEpic_picture").image()->colour(), Colour::white());
 }
 
 TEST_F(CardsTest, ClosingAndReopeningFindsEveryCardAgain) {

@@ -106,8 +106,8 @@ TEST(ChestContents, ChestKindsTakeTheirEntriesAndFactors) {
     int oi, gold, cards;
   };
   // Level 1: rare OI 0.5, epic OI 1, rare cards 0.4, epic cards 1, supreme cards 1.6, crystal 1.
-  for (const Case& c : {Case{"chest_1", "50-50", 50, 1, 4}, Case{"chest_3", "150-150", 150, 3, 12},
-                        Case{"chest_4", "400-400", 400, 4, 40}, Case{"chest_6", "600-600", 600, 6, 60},
+  for (const Case& c : {Case{"chest_1", "50", 50, 1, 4}, Case{"chest_3", "150", 150, 3, 12},
+                        Case{"chest_4", "400", 400, 4, 40}, Case{"chest_6", "600", 600, 6, 60},
                         Case{"chest_7", "0", 0, 7, 112}, Case{"chest_8", "0", 0, 8, 112}}) {
     slot.avgOI = -1;
     slot.CalculateChestFree(c.kind);
@@ -150,6 +150,58 @@ TEST(ChestContents, AResourceRewardShowsItsPictureAndAmountWithoutCardsOrGuarant
   EXPECT_FALSE(game.shown("LootBox_atleast"));
   EXPECT_EQ(game.node("LootBox_chest").image()->picture(), "chest_1");
   EXPECT_EQ(slot.avgCards, 33);  // nothing drawn
+}
+
+// Before a claim or a purchase the window lists each rarity's counts with
+// their chances, the gold, and the OI that can actually be credited.
+TEST(ChestContents, TheWindowListsTheOddsAndAmountsInThePlayersLanguage) {
+  GameHarness game;
+  MissionBehaviour& slot = Carrier(game);
+  AtLevel(game, 5);
+  slot.CalculateChestFree("chest_4");
+  EXPECT_TRUE(game.shown("LootBox_odds"));
+  EXPECT_EQ(game.text("LootBox_odds_common"), "Common: ×23-25");
+  EXPECT_EQ(game.text("LootBox_odds_rare"), "Rare: ×16 (100%)");
+  EXPECT_EQ(game.text("LootBox_odds_epic"), "Epic: ×2 (60%), ×1 (40%)");
+  EXPECT_EQ(game.text("LootBox_odds_supreme"), "Supreme: ×1 (2%)");
+  EXPECT_EQ(game.text("LootBox_oi_text"), "156-311");
+  EXPECT_TRUE(game.shown("LootBox_gold"));
+  EXPECT_EQ(game.text("LootBox_gold_text"), "10-19");
+  EXPECT_GE(slot.avgGold, 10);
+  EXPECT_LE(slot.avgGold, 19);
+
+  // Below the split level every card is common: the other rarities go.
+  AtLevel(game, 1);
+  slot.CalculateChestFree("chest_4");
+  EXPECT_EQ(game.text("LootBox_odds_common"), "Common: ×40 (100%)");
+  for (const char* row : {"LootBox_odds_rare", "LootBox_odds_epic", "LootBox_odds_supreme"})
+    EXPECT_FALSE(game.shown(row)) << row;
+
+  ASSERT_TRUE(game.services().localisation.setLanguage("Russian"));
+  AtLevel(game, 3);
+  slot.CalculateLevelChest();
+  EXPECT_EQ(game.text("LootBox_odds_epic"), "Эпические: ×1 (71,4\u00a0%)");
+  EXPECT_EQ(game.text("LootBox_odds_supreme"), "Высшие: ×1 (0,5\u00a0%)");
+  EXPECT_EQ(game.text("LootBox_oi_caption"), "OI");
+
+  // A resource reward is no chest: no odds, no gold row.
+  slot.rewardMission = "main_resource_yellow";
+  slot.countRewardMission = "40";
+  slot.CalculateChest();
+  EXPECT_FALSE(game.shown("LootBox_odds"));
+  EXPECT_FALSE(game.shown("LootBox_gold"));
+}
+
+TEST(ChestContents, TheWeeklyPanelSaysInWordsWhatTheCapsuleHolds) {
+  GameHarness game;
+  AtLevel(game, 5);
+  Carrier(game).CalculateSuperInfoWeekly("chest_7");
+  EXPECT_FALSE(game.shown("InfoBackWeekly_oi"));
+  EXPECT_EQ(game.text("InfoBackWeekly_cards_text"), "13");
+  EXPECT_EQ(game.text("InfoBackWeekly_atleast_caption"), "At least");
+  EXPECT_EQ(game.text("InfoBackWeekly_odds_epic"), "Epic: ×13 (100%)");
+  EXPECT_FALSE(game.shown("InfoBackWeekly_odds_common"));
+  EXPECT_EQ(game.text("InfoBackWeekly_gold_text"), "20-40");
 }
 
 TEST(ChestContents, SuperItemPanelsShowGuaranteesByTheirOwnRules) {

@@ -72,6 +72,36 @@ TEST(MissionSlots, LevelOneGivesEachSlotOneSubMissionAndTheClaimingSlotThenHides
   EXPECT_TRUE(game.shown("Mission_3"));
 }
 
+// A tap on a mission answers: its full name, its progress and the chest it
+// gives, with the odds, and nothing to claim.
+TEST(MissionSlots, ATapOnAMissionShowsItsFullNameProgressAndChestWithoutAClaim) {
+  GameHarness game;
+  game.store().setString(kCard1, "0");
+  game.seconds(0.2);
+  game.store().setString(kCard1, "40");
+  game.seconds(0.2);
+  EXPECT_EQ(game.text("Mission_2/Mission_open_spoken"), Slot(game, 1).discribeMission);
+  ASSERT_TRUE(game.tap("Mission_2/Mission_open"));
+  game.seconds(0.5);
+  EXPECT_EQ(game.node("LootBox").scale().x, 1);
+  EXPECT_EQ(game.text("LootBox_title"), Slot(game, 1).discribeMission);
+  EXPECT_NE(Slot(game, 1).discribeMission, Slot(game, 1).shortDiscribeMission);
+  EXPECT_EQ(game.text("LootBox_progress"), "Progress: " + Progress(game, 1));
+  EXPECT_EQ(Progress(game, 1).substr(0, 2), "40");
+  EXPECT_EQ(game.text("LootBox_subtitle"), "Wooden Chest");
+  EXPECT_TRUE(game.shown("LootBox_odds"));
+  EXPECT_FALSE(game.shown("LootBox_variants"));
+  ASSERT_TRUE(game.shown("LootBox_close"));
+  ASSERT_TRUE(game.tap("LootBox_close"));
+  game.seconds(1);
+  EXPECT_NE(game.node("LootBox").scale().x, 1);
+  EXPECT_EQ(game.store().getString(keys::submission(2)), "yes");  // nothing claimed
+
+  // The next chest in the same window is no mission's: no progress line.
+  game.manager().ShopGetFreeChest();
+  EXPECT_FALSE(game.shown("LootBox_progress"));
+}
+
 TEST(MissionSlots, TheFirstRefreshSetsTheBaselineAndTheNextShowsNoProgress) {
   GameHarness game({.start = false});
   game.store().setString(kCard1, "40");

@@ -3,6 +3,7 @@
 // section jumps from the counters.
 
 #include "chests/ShopCardsView.h"
+#include "missions/MissionBehaviour.h"
 #include "missions/MissionTable.h"
 #include "production/ObjectBehaviour.h"
 #include "shop/ShopFixture.h"
@@ -79,27 +80,42 @@ TEST_F(ShopTest, AThiefPaysItsHoursOfTheComradeRate) {
   EXPECT_EQ(gold(), "0");
 }
 
-TEST_F(ShopTest, AGoldChestShortOfGoldShowsItsContentsWithoutAClaim) {
+TEST_F(ShopTest, AGoldChestShortOfGoldShowsItsPriceAndTheShortfallAndCannotBeClaimed) {
   load();
   manager().OpenShop();
   game.seconds(0.5);
   const auto& offer = manager().content->shop.goldChests[1];
   const missions::LootBoxView& box = manager().lootBoxParts;
-  wallet(0, offer.price - 1);
+  const missions::ClaimVariant& claim = box.variants[missions::kGoldChestVariant];
+  wallet(0, offer.price - 35);
   ASSERT_TRUE(game.tap(offer.view + "_buy"));
   EXPECT_TRUE(open("LootBox"));
   EXPECT_EQ(box.chest->picture(), offer.chest);
-  EXPECT_FALSE(box.variantGroup->activeSelf());
+  EXPECT_TRUE(box.variantGroup->activeSelf());
+  EXPECT_TRUE(game.shown("LootBox_claim_4"));
+  EXPECT_EQ(claim.price->text(), std::to_string(offer.price));
+  EXPECT_FALSE(claim.claim->button()->interactable());
+  EXPECT_TRUE(game.shown("LootBox_shortfall"));
+  EXPECT_EQ(game.text("LootBox_shortfall"), "Not enough gold, short by 35");
   EXPECT_TRUE(box.close->activeSelf());
+  // Even a claim that reaches the command pays nothing and gives nothing.
+  manager().GetRewardGold(&manager().all_missions.front()->node());
+  EXPECT_EQ(gold(), std::to_string(offer.price - 35));
+  EXPECT_FALSE(open("Reward_window"));
   manager().CloseLootBox();
   game.seconds(1.5);
 
   wallet(0, offer.price);
   ASSERT_TRUE(game.tap(offer.view + "_buy"));
   EXPECT_TRUE(box.variantGroup->activeSelf());
-  EXPECT_TRUE(box.variants[missions::kGoldChestVariant].variant->activeSelf());
-  EXPECT_EQ(box.variants[missions::kGoldChestVariant].price->text(), std::to_string(offer.price));
+  EXPECT_TRUE(claim.variant->activeSelf());
+  EXPECT_TRUE(claim.claim->button()->interactable());
+  EXPECT_FALSE(game.shown("LootBox_shortfall"));
+  EXPECT_EQ(claim.price->text(), std::to_string(offer.price));
   EXPECT_EQ(gold(), std::to_string(offer.price));  // paid at the claim
+  ASSERT_TRUE(game.tap("LootBox_claim_4"));
+  // The price went; the chest's own gold came in.
+  EXPECT_EQ(gold(), std::to_string(manager().all_missions.front()->avgGold));
 }
 
 class CardOffer : public ShopTest {
@@ -113,6 +129,23 @@ class CardOffer : public ShopTest {
     o.price->setText(std::to_string(price));
   }
 };
+
+TEST_F(CardOffer, TheFreeOfferShowsWhatItsVideoGivesAtTheLevel) {
+  load();
+  manager().OpenShop();
+  game.seconds(0.5);
+  EXPECT_EQ(game.text("Shop_card_free_count"), "x2");
+  EXPECT_EQ(game.node("Shop_card_free_picture").image()->picture(), "Button_cards");
+  EXPECT_TRUE(game.shown("Shop_card_free_gives"));
+  EXPECT_EQ(game.text("Shop_card_free_gives"), "Random common card");
+  EXPECT_FALSE(game.shown("Shop_card_free_progress"));
+  game.store().setInt(keys::kLevelPlayer, 10);
+  manager().CloseShop();
+  game.seconds(1);
+  manager().OpenShop();
+  game.seconds(0.5);
+  EXPECT_EQ(game.text("Shop_card_free_count"), "x4");
+}
 
 TEST_F(CardOffer, ExactlyThePriceBuysItOneShortScrollsToOI) {
   load();

@@ -31,7 +31,8 @@ void ShowLockedCard(CollectionCardWindow& v, const CardsOnTable& card, const pla
     v.rarity->setText(card.isEpic ? "EPIC" : card.isRare ? "RARE" : card.isSupreme ? "SUPREME" : "COMMON");
     v.rarity->setColour(card.RarityColour());
   }
-  if (w.level) w.level->setText(text("Localization.card_locked"));
+  // No level yet: the unlock line says where the card stands.
+  if (w.level) Shown(&w.level->node(), false);
   if (w.title) w.title->setText(text(name + "_name"));
   if (w.whatDo) w.whatDo->setText(text(name + "_whatdo"));
   Shown(v.until, false);
@@ -45,6 +46,7 @@ void ShowLockedCard(CollectionCardWindow& v, const CardsOnTable& card, const pla
 }
 
 void ShowFoundCardRows(CollectionCardWindow& v) {
+  if (v.card.level) Shown(&v.card.level->node(), true);
   Shown(v.until, true);
   Shown(v.effect, true);
   if (v.unlock) v.unlock->node().setActive(false);

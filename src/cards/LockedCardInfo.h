@@ -14,7 +14,7 @@ namespace tt::cards {
 
 void ShowLockedCard(CollectionCardWindow& window, const CardsOnTable& card, const platform::Localisation* words);
 
-// Puts back the rows a locked card's window hid (the copies and the effect)
+// Puts back what a locked card's window hid (the level, the copies and the effect)
 // and hides the unlock line; the usual fill then sets them.
 void ShowFoundCardRows(CollectionCardWindow& window);
 

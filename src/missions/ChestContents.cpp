@@ -234,6 +234,7 @@ bool MissionBehaviour::FillSuperInfo(const std::string& nameChest, missions::Sup
   if (chest == nullptr || chest->number < 1 || chest->number > content::kChestKindCount) return false;
   const Rule& rule = kRules[chest->number - 1];
   const int level = StoredLevel();
+  SetText(view.title, Localised("Localization." + nameChest));
   const float oiFactor = rule.oi == Factor::EpicOI ? LevelFactor(startOI_epic, stepRewardOI_epic, level)
                                                    : LevelFactor(startOI_rare, stepRewardOI_rare, level);
   const float cardsFactor =

@@ -98,6 +98,7 @@ struct LootBoxView {
 
 // A super-item information panel: the OI and cards texts and a guarantees panel.
 struct SuperInfoView {
+  Label* title = nullptr;  // the chest's name
   Label* oiText = nullptr;
   Label* cardsText = nullptr;
   Node* oiRow = nullptr;

@@ -161,6 +161,7 @@ void BuildLootBoxWindow(Scene& scene, Node& windows, GamesManager& manager) {
 
 void BuildSuperInfoPanel(Scene& scene, Node& panel, SuperInfoView& view) {
   const std::string& prefix = panel.name();
+  view.title = &MakeLabel(scene, panel, prefix + "_title", "super-info-title", "");
   Node& contents = Make(scene, panel, prefix + "_contents", "lootbox-contents");
   const ContentsRow oi = BuildRow(scene, contents, prefix + "_oi", "main_resource_blue", "Localization.oi");
   view.oiRow = oi.row;

@@ -101,7 +101,8 @@ void BuildSpecials(Scene& scene, Node& list, GamesManager& manager) {
     cell.buy = &buy;
     v.special_child.push_back(cell);
   }
-  Node& weekly = Make(scene, section, "InfoBackWeekly", "super-info");
+  // It opens under the list's fold; the page brings it into view.
+  Node& weekly = Make(scene, section, "InfoBackWeekly", "super-info reveal-when-shown");
   missions::BuildSuperInfoPanel(scene, weekly, manager.superInfoWeeklyParts);
   CloseButtonOf(scene, weekly, manager, "InfoBackWeekly_close", "GamesManager.CloseSuperInfoWeekly");
 }

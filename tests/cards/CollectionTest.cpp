@@ -136,9 +136,8 @@ TEST_F(CardsTest, ALockedCardSaysWhatUnlocksItAndAnAvailableOneOpensItsWindow) {
   EXPECT_EQ(game.text("CardInfoEpic_title"), game.services().localisation.text("Card_60_name"));
   EXPECT_TRUE(game.shown("CardInfoEpic_unlock"));
   EXPECT_EQ(game.text("CardInfoEpic_unlock"), "Unlocks at player Rank " + std::to_string(card(60).fromLevelPlayer));
-  EXPECT_EQ(game.text("CardInfoEpic_level"), "Locked");
   EXPECT_EQ(game.node("CardInfoEpic_picture").image()->colour(), cards::kNotFoundGrey);
-  for (const char* row : {"CardInfoEpic_until", "CardInfoEpic_effect", "CardInfoEpic_promote"})
+  for (const char* row : {"CardInfoEpic_level", "CardInfoEpic_until", "CardInfoEpic_effect", "CardInfoEpic_promote"})
     EXPECT_FALSE(game.shown(row)) << row;
   manager().CloseCardInfoEpic();
   game.seconds(1);
@@ -154,6 +153,7 @@ TEST_F(CardsTest, ALockedCardSaysWhatUnlocksItAndAnAvailableOneOpensItsWindow) {
   EXPECT_FALSE(game.shown("CardInfoEpic_unlock"));
   EXPECT_TRUE(game.shown("CardInfoEpic_until"));
   EXPECT_TRUE(game.shown("CardInfoEpic_effect"));
+  EXPECT_TRUE(game.shown("CardInfoEpic_level"));
   EXPECT_EQ(game.node("CardInfoEpic_picture").image()->colour(), Colour::white());
 }
 

@@ -196,6 +196,7 @@ TEST(ChestContents, TheWeeklyPanelSaysInWordsWhatTheCapsuleHolds) {
   GameHarness game;
   AtLevel(game, 5);
   Carrier(game).CalculateSuperInfoWeekly("chest_7");
+  EXPECT_EQ(game.text("InfoBackWeekly_title"), "Epic Capsule");
   EXPECT_FALSE(game.shown("InfoBackWeekly_oi"));
   EXPECT_EQ(game.text("InfoBackWeekly_cards_text"), "13");
   EXPECT_EQ(game.text("InfoBackWeekly_atleast_caption"), "At least");

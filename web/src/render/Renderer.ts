@@ -425,6 +425,10 @@ export class Renderer {
     if (p.active !== undefined && el.hidden === p.active) {
       el.hidden = !p.active;
       this.seenChanged = true;
+      // A panel that opens inside a scrolled list is brought into view once
+      // the frame's writes are done.
+      if (p.active && hasStyle(view, 'reveal-when-shown'))
+        requestAnimationFrame(() => el.scrollIntoView({ block: 'nearest' }));
     }
     if (p.text !== undefined && p.text !== view.text) {
       view.text = p.text;

@@ -84,6 +84,28 @@ test('the collection lists found and available cards under both filters and scro
   await context.close();
 });
 
+test('a locked card, tapped with a finger, opens a window saying which rank unlocks it, on a small phone', async () => {
+  const { context, log, page } = await game(FOUND, { width: 320, height: 568 });
+  await fingerTap(page, '[data-name="Button_all_cards"]');
+  await page.waitForSelector(openSel('AllCards'), { state: 'attached' });
+  await page.waitForTimeout(400);
+  const locked = page.locator('[data-name="Collection_Card_52"]');
+  await locked.scrollIntoViewIfNeeded();
+  await fingerTap(page, '[data-name="Collection_Card_52"]');
+  await page.waitForSelector(openSel('CardInfoEpic'), { state: 'attached' });
+  await page.waitForTimeout(400);
+  assert.equal(await textOf(page, '[data-name="CardInfoEpic_unlock"]'), 'Unlocks at player Rank 5');
+  assert.notEqual(await textOf(page, '[data-name="CardInfoEpic_title"]'), '');
+  for (const row of ['CardInfoEpic_until', 'CardInfoEpic_effect', 'CardInfoEpic_promote', 'CardInfoEpic_level'])
+    assert.equal(await page.locator(`[data-name="${row}"]`).isVisible(), false, `${row} is hidden`);
+  const r = await page.locator('[data-name="CardInfoEpic_unlock"]').boundingBox();
+  assert.ok(r.y >= 0 && r.y + r.height <= 568 && r.x >= 0 && r.x + r.width <= 320, 'the unlock line is on the screen');
+  await fingerTap(page, '[data-name="CardInfoEpic_close"]');
+  await page.waitForSelector('[data-name="CardInfoEpic"][data-closed]', { state: 'attached' });
+  assert.deepEqual(log.errors, []);
+  await context.close();
+});
+
 test('a producer whose card is not found opens its card window, which fits a small phone', async () => {
   const { context, log, page } = await game([s('LearnEnd', 'yes')], { width: 320, height: 568 });
   await fingerTap(page, '[data-name="Card_1"] [data-name="Card_not_found"]');

@@ -1,10 +1,11 @@
 // The missions panel on a phone: a new game's three missions, the first one
 // completed by producing by hand, its reward button, the loot-box window
 // that button opens with the chest's contents, and the claim: OI, gold and
-// cards credited once, and the reward window revealing each of them.
+// cards credited once, and the reward window revealing each of them; a tap on
+// a mission opens its window with its full name, progress and chest odds.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { amount, openGame, phoneContext, seedAndReload, startBrowser, textOf } from './helpers.mjs';
+import { amount, fingerTap, openGame, phoneContext, seedAndReload, startBrowser, textOf } from './helpers.mjs';
 
 let browser;
 before(async () => {
@@ -154,6 +155,30 @@ test('a reload keeps the missions in progress on their slots with the same progr
   await page.reload();
   await waitForText(page, progressOf(1), new RegExp(`^${shown.replace('/', '\\/')}$`));
   assert.equal(await textOf(page, `${slot(1)} [data-name="Mission_name"]`), name);
+  assert.deepEqual(log.errors, []);
+  await context.close();
+});
+
+test('a finger on a mission opens its window: full name, progress, what the chest holds with its odds, and a close', async () => {
+  const { context, log } = await phoneContext(browser, { viewport: { width: 320, height: 568 } });
+  const page = await openGame(context);
+  await waitForText(page, progressOf(1), /^0\/\S+$/);
+  const open = `${slot(1)} [data-name="Mission_open"]`;
+  const fullName = await page.locator(open).getAttribute('aria-label');
+  assert.ok(fullName && fullName.length > 0, 'the slot is named by its mission');
+  await fingerTap(page, open);
+  await page.locator(`${LOOT_BOX} [data-name="LootBox_odds"]`).waitFor({ state: 'visible' });
+  assert.equal(await textOf(page, '[data-name="LootBox_title"]'), fullName);
+  assert.match(await textOf(page, '[data-name="LootBox_progress"]'), /^Progress: 0\s*\/\S+$/);
+  assert.match(await textOf(page, '[data-name="LootBox_odds_common"]'), /^Common: ×\d+ \(100%\)$/);
+  assert.equal(await page.locator('[data-name="LootBox_odds_rare"]').isVisible(), false, 'every card is common at level one');
+  assert.match(await textOf(page, '[data-name="LootBox_gold_text"]'), /^\d+(-\d+)?$/);
+  assert.equal(await page.locator('[data-name="LootBox_variants"]').isVisible(), false, 'nothing to claim');
+  const close = page.locator('[data-name="LootBox_close"]');
+  const r = await close.boundingBox();
+  assert.ok(r.y >= 0 && r.x + r.width <= 320, 'the close is on the screen');
+  await fingerTap(page, '[data-name="LootBox_close"]');
+  await page.locator(`${LOOT_BOX}[data-closed]`).waitFor({ state: 'attached' });
   assert.deepEqual(log.errors, []);
   await context.close();
 });

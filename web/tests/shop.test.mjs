@@ -1,7 +1,8 @@
 // The shop in the browser at a phone size with touch, on the page's faked
 // clock: the free chest is taken, counts down and comes back four hours
 // later and not before; a card bought with OI opens and runs its producer; a
-// thief pays hours of comrades; the weekly special shows for a day and hides.
+// thief pays hours of comrades; the weekly special shows for a day and hides;
+// a gold chest lists its odds, and short of gold its price and shortfall.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { amount, baseUrl, phoneContext, runToGame, startBrowser } from './helpers.mjs';
@@ -152,6 +153,42 @@ test('the weekly special shows for a day, hides for the week, and a clock set ba
   await reloadAt(page, -2 * 24 * HOUR);
   await tapName(page, 'Button_shop');
   assert.equal(await visible(page, 'Special_parent'), false);
+  assert.deepEqual(log.errors, []);
+  await context.close();
+});
+
+test('a gold chest lists its odds before buying; short of gold it shows its price and the shortfall; the weekly "i" opens in view', async () => {
+  const { context, log } = await phoneContext(browser, { viewport: { width: 320, height: 568 } });
+  const page = await openOnClock(context, [['int', 'LevelPlayer', 5], ['string', 'AllGold', '120']]);
+  await tapName(page, 'Button_shop');
+  const price = Number(await label(page, 'Chest_3_price'));
+  assert.ok(price > 120, 'the golden chest costs more than the player holds');
+  await tapName(page, 'Chest_3_buy');
+  assert.equal(await visible(page, 'LootBox_odds'), true);
+  assert.equal(await label(page, 'LootBox_odds_rare'), 'Rare: ×32 (100%)');
+  assert.equal(await label(page, 'LootBox_odds_epic'), 'Epic: ×6 (33%), ×5 (67%)');
+  assert.equal(await label(page, 'LootBox_odds_supreme'), 'Supreme: ×1 (8%)');
+  assert.match(await label(page, 'LootBox_odds_common'), /^Common: ×\d+-\d+$/);
+  assert.match(await label(page, 'LootBox_gold_text'), /^\d+-\d+$/);
+  const claim = page.locator('[data-name="LootBox_claim_4"]');
+  assert.equal(await claim.isVisible(), true);
+  assert.equal(await claim.isDisabled(), true);
+  assert.equal(await label(page, 'LootBox_price'), String(price));
+  assert.equal(await label(page, 'LootBox_shortfall'), `Not enough gold, short by ${price - 120}`);
+  for (const part of ['LootBox_odds', 'LootBox_claim_4', 'LootBox_shortfall']) {
+    const r = await page.locator(`[data-name="${part}"]`).boundingBox();
+    assert.ok(r.y >= 0 && r.y + r.height <= 568, `${part} is on the screen`);
+  }
+  await tapName(page, 'LootBox_close');
+  await page.clock.runFor(600);
+  assert.equal(await stored(page, 'string', 'AllGold'), '120');
+
+  await tapName(page, 'Special_info');
+  const list = await page.locator('[data-name="Shop_list"]').boundingBox();
+  const panel = await page.locator('[data-name="InfoBackWeekly_title"]').boundingBox();
+  assert.ok(panel.y >= list.y && panel.y + panel.height <= list.y + list.height, 'the first tap shows the panel in view');
+  assert.match(await label(page, 'InfoBackWeekly_title'), /Capsule$/);
+  assert.match(await label(page, 'InfoBackWeekly_cards_caption'), /^Cards$/);
   assert.deepEqual(log.errors, []);
   await context.close();
 });

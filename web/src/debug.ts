@@ -16,6 +16,8 @@ export interface TuberHooks {
   halt(): void;
   pause(): void;
   resume(): void;
+  /** The periodic save, now. */
+  autosave(): void;
   /** Runs one frame of `dt` seconds through bridge, change list and DOM (measurements). */
   step(dt: number): void;
   achievements(): Record<string, number>;
@@ -48,6 +50,7 @@ export function exposeHooks(
     halt: () => session.halt(),
     pause: () => session.pause(),
     resume: () => session.resume(),
+    autosave: () => session.autosaveNow(),
     step: (dt) => session.step(dt),
     achievements: () => achievements.list(),
     pendingReminders: () => reminders.pending,

@@ -18,7 +18,9 @@ import { followDevicePreferences } from './services/motion';
 import { Reminders } from './services/notifications';
 import { WakeLock } from './services/wakelock';
 import { Session } from './session';
+import { OtherTabDialog, type OtherTabCase } from './storage/OtherTabDialog';
 import { SnapshotSlots } from './storage/snapshots';
+import { TabOwnership } from './storage/TabOwnership';
 import { TransferWindow } from './storage/TransferWindow';
 import './styles/base.css';
 import './styles/scenes.css';
@@ -93,8 +95,47 @@ async function boot(): Promise<void> {
     wakeLock: new WakeLock(),
     saveTransfer,
   };
-  const slots = new SnapshotSlots(pageStorage());
+  const slots = new SnapshotSlots(pageStorage(), (text) => {
+    const generation = bridge.snapshotGeneration(text);
+    return generation === '' ? null : BigInt(generation);
+  });
   const session = new Session(engine, renderer, services, slots, overlays);
+  const tabs = new TabOwnership();
+  const otherTab = new OtherTabDialog(overlays, texts);
+  // The tab that has the game saves and lets go; this page then starts
+  // afresh from that save.
+  const playHere = () => {
+    tabs.askToLetGo();
+    tabs.wait(() => location.reload());
+  };
+  let standingBy = false;
+  const standBy = (which: OtherTabCase) => {
+    otherTab.show(which, playHere);
+    if (standingBy || !tabs.locking) return;
+    standingBy = true;
+    // Shown again, or clicked into, when no tab has the game (the one that
+    // had it closed): come in with what it saved. A tab out of sight never
+    // takes the game from one that is only being reloaded.
+    const comeIn = () => {
+      if (document.visibilityState !== 'visible') return;
+      void tabs.claim().then((plays) => plays && location.reload());
+    };
+    document.addEventListener('visibilitychange', comeIn);
+    window.addEventListener('focus', comeIn);
+  };
+  tabs.onAsked(() => {
+    session.letGo();
+    tabs.letGo();
+    standBy('taken-over');
+  });
+  // Another tab saved over this one's game all the same (a browser without
+  // locks): stop here and say so.
+  slots.onOvertaken = () => {
+    session.halt();
+    services.audio.suspend();
+    tabs.letGo();
+    queueMicrotask(() => standBy('taken-over'));
+  };
   saveTransfer.attach({
     currentSnapshot: () => session.currentSnapshot(),
     replaceSavedGame: (snapshot) => session.replaceSavedGame(snapshot),
@@ -103,12 +144,19 @@ async function boot(): Promise<void> {
   });
   exposeHooks(session, bridge, services);
   followDevicePreferences(bridge);
+  const plays = await tabs.claim();
   try {
-    session.start(systemLanguage());
+    if (plays) {
+      session.start(systemLanguage());
+    } else {
+      session.openAside(systemLanguage());
+      standBy('elsewhere');
+    }
   } catch (error) {
     showFailure(stage, error);
     return;
   }
+  if (!plays) return;
   const hold = loadingHoldSeconds();
   if (hold > 0) bridge.holdLoading(hold);
 }

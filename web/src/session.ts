@@ -64,7 +64,7 @@ export class Session {
     // Keep unreadable saves aside before the fresh game's first save reuses
     // their slots; if storage is too full for the copy, no save reuses them.
     if (restore.restoreFailed && !this.slots.quarantine(snapshots)) showSavedGameNotice(this.notices, 'damaged-not-kept');
-    this.slots.restoredFrom(restore.restored);
+    this.slots.restoredFrom(restore.restored, snapshots);
     const screenHeight = document.getElementById('stage')?.clientHeight || window.innerHeight;
     const tree = JSON.parse(this.engine.init(language, screenHeight, localNow())) as InitialTree;
     if (tree.error) throw new Error(tree.error);
@@ -79,10 +79,31 @@ export class Session {
       if (event.persisted && this.state.quit) location.reload();
     });
     // The same whole-state save as a pause, so a killed tab loses at most this long.
-    this.autosave = window.setInterval(() => {
-      if (!this.state.paused && !this.state.quit) this.take(this.engine.lifecycle('autosave', localNow()));
-    }, AUTOSAVE_MS);
+    this.autosave = window.setInterval(() => this.autosaveNow(), AUTOSAVE_MS);
     this.requestFrame();
+  }
+
+  /**
+   * Opens the saved game only to speak its language, while another tab plays
+   * it: nothing is drawn, run or saved here.
+   */
+  openAside(language: string): void {
+    this.slots.freeze();
+    this.engine.module.openStore(this.slots.read(), () => false);
+    const tree = JSON.parse(this.engine.init(language, window.innerHeight, localNow())) as InitialTree;
+    if (tree.error) throw new Error(tree.error);
+  }
+
+  /** The periodic save, while the game plays. */
+  autosaveNow(): void {
+    if (!this.state.paused && !this.state.quit) this.take(this.engine.lifecycle('autosave', localNow()));
+  }
+
+  /** Saves as a closing tab does, then saves nothing more: another tab plays on from that save. */
+  letGo(): void {
+    this.quit();
+    this.slots.freeze();
+    this.services.audio.suspend();
   }
 
   pause(): void {

@@ -99,6 +99,7 @@ void setDevicePreferences(bool reducedMotion, bool showFrameRate) {
 }
 std::string language() { return game().language(); }
 std::string checkImport(std::string snapshot) { return game().checkImport(snapshot); }
+std::string snapshotGeneration(std::string snapshot) { return tt::web::WebGame::snapshotGeneration(snapshot); }
 
 }  // namespace
 
@@ -126,4 +127,5 @@ EMSCRIPTEN_BINDINGS(tuber) {
   emscripten::function("setDevicePreferences", &setDevicePreferences);
   emscripten::function("language", &language);
   emscripten::function("checkImport", &checkImport);
+  emscripten::function("snapshotGeneration", &snapshotGeneration);
 }

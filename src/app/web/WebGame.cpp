@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "app/web/BenchLabels.h"
@@ -11,6 +12,7 @@
 #include "app/web/SceneJson.h"
 #include "content/ContentError.h"
 #include "state/SavedGame.h"
+#include "state/Snapshot.h"
 #include "state/SnapshotImport.h"
 #include "state/StoreValues.h"
 
@@ -265,6 +267,11 @@ std::string WebGame::save() {
 std::string WebGame::storeGet(std::string_view kind, std::string_view key) const {
   const auto read = state::ReadKeyKind(kind);
   return read ? state::StoreValueText(store_, *read, key) : std::string();
+}
+
+std::string WebGame::snapshotGeneration(std::string_view snapshot) {
+  const auto read = state::readSnapshot(snapshot);
+  return read ? std::to_string(read->generation) : std::string();
 }
 
 std::string WebGame::checkImport(std::string_view snapshot) const {

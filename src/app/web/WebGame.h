@@ -84,6 +84,10 @@ class WebGame {
   // "impossibleKey": the key of a value the game can never write (by the
   // game's clock), when that is the reason.
   std::string checkImport(std::string_view snapshot) const;
+  // The generation of a snapshot that reads cleanly, in decimal; "" for any
+  // other text. The page compares it with its own before each save, so that a
+  // tab never saves over a game another tab saved after it.
+  static std::string snapshotGeneration(std::string_view snapshot);
   bool storeSet(std::string_view kind, std::string_view key, std::string_view value);
 
   // Keeps the loading scene up for `seconds` of frame time: its frames run but

@@ -65,6 +65,8 @@ export interface TuberModule {
   language(): string;
   /** Whether a snapshot from outside may replace the saved game; an ImportCheck as JSON. */
   checkImport(snapshot: string): string;
+  /** The generation of a snapshot that reads cleanly, in decimal; "" for any other text. */
+  snapshotGeneration(snapshot: string): string;
 }
 
 export class Engine {

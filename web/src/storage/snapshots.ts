@@ -2,7 +2,8 @@
 // The store (C++) reads both and keeps the newest clean one; each save is one
 // setItem into the other slot, so a write torn by a killed tab never takes
 // the last good snapshot with it. What the game could not read is never
-// written over before a copy of it is kept aside.
+// written over before a copy of it is kept aside. Nor does a tab save over a
+// game that another tab saved after this one last read or wrote the slots.
 
 export const SLOT_KEYS = ['tuber.snapshot.a', 'tuber.snapshot.b'] as const;
 export const QUARANTINE_KEY = 'tuber.snapshot.damaged';
@@ -15,14 +16,36 @@ export interface KeptSnapshot {
   snapshot: string;
 }
 
+/** The generation of a snapshot that reads cleanly; null for any other text. */
+export type GenerationOf = (text: string) => bigint | null;
+
+/**
+ * Whether generation `a` was saved after `b`. The store's counter goes round
+ * after the largest 64-bit number, and the comparison with it.
+ */
+export function isNewerGeneration(a: bigint, b: bigint): boolean {
+  const ahead = BigInt.asUintN(64, a - b);
+  return ahead !== 0n && ahead < 1n << 63n;
+}
+
 export class SnapshotSlots {
   private lastGoodSlot = -1;
+  /** Each slot's text as this page last read or wrote it: what may be saved over. */
+  private seen: string[] = [];
+  /** Generation of the game this page plays (null: a fresh game, never saved). */
+  private ownGeneration: bigint | null = null;
+  private overtaken = false;
+  /** Told once when another tab's newer save is found in the slots. */
+  onOvertaken: () => void = () => {};
   /** Damaged snapshots not yet kept aside: no save may reuse their slots. */
   private unkept: string[] | null = null;
   /** Set when the slots hold a game this build must not save over. */
   private frozen = false;
 
-  constructor(private readonly storage: Storage) {}
+  constructor(
+    private readonly storage: Storage,
+    private readonly generationOf: GenerationOf = () => null,
+  ) {}
 
   /** Both slots' texts ("" when empty or unreadable), in slot order. */
   read(): string[] {
@@ -36,9 +59,16 @@ export class SnapshotSlots {
     });
   }
 
-  /** Tells which slot the store restored from (-1: none). */
-  restoredFrom(slot: number): void {
+  /** Tells which slot the store restored from (-1: none), of the `texts` it was given. */
+  restoredFrom(slot: number, texts: string[]): void {
     this.lastGoodSlot = slot;
+    this.seen = [...texts];
+    this.ownGeneration = slot >= 0 ? this.generationOf(texts[slot]) : null;
+  }
+
+  /** Whether a save from another tab, newer than this page's game, was found in the slots. */
+  get isOvertaken(): boolean {
+    return this.overtaken;
   }
 
   /**
@@ -66,6 +96,15 @@ export class SnapshotSlots {
   save(text: string): boolean {
     if (this.frozen) return false;
     if (this.unkept && !this.keepAside()) return false;
+    if (this.overtakenInStorage()) {
+      // This page's game is older than the saved one: saving it would undo
+      // what was played there. Nothing more is saved from here.
+      this.frozen = true;
+      this.overtaken = true;
+      console.warn('Another tab saved the game after this one: this tab saves nothing more.');
+      this.onOvertaken();
+      return false;
+    }
     const slot = this.lastGoodSlot === 0 ? 1 : 0;
     try {
       this.storage.setItem(SLOT_KEYS[slot], text);
@@ -74,7 +113,24 @@ export class SnapshotSlots {
       return false;
     }
     this.lastGoodSlot = slot;
+    this.seen[slot] = text;
+    this.ownGeneration = this.generationOf(text);
     return true;
+  }
+
+  /**
+   * Whether a slot holds a clean snapshot this page has not seen whose
+   * generation is not older than this page's game: another tab saved it.
+   * Only a slot that changed since this page last looked is read again.
+   */
+  private overtakenInStorage(): boolean {
+    const texts = this.read();
+    return texts.some((text, slot) => {
+      if (text === '' || text === this.seen[slot]) return false;
+      const generation = this.generationOf(text);
+      if (generation === null) return false;
+      return this.ownGeneration === null || !isNewerGeneration(this.ownGeneration, generation);
+    });
   }
 
   /** The text of the snapshot saved last (or restored from), "" when there is none. */

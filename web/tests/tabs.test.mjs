@@ -38,9 +38,17 @@ async function openSeededGame(context) {
   return page;
 }
 
-/** Buys the second unit of the first producer: the progress each test must keep. */
+/**
+ * Buys the second unit of the first producer: the progress each test must
+ * keep. The player plays in the tab in front (one behind gets few frames),
+ * once the game's buy check has run a first time after the start.
+ */
 async function earnUnit(page) {
-  await page.waitForFunction((sel) => document.querySelector(sel)?.closest('button')?.disabled === false, BUY);
+  await page.bringToFront();
+  await page.waitForFunction((sel) => {
+    const started = window.__tuber.state.firstGameFrameMs;
+    return started !== null && performance.now() - started > 1000 && document.querySelector(sel)?.closest('button')?.disabled === false;
+  }, BUY);
   await page.evaluate((sel) => document.querySelector(sel).closest('button').click(), BUY);
   await page.waitForFunction((sel) => document.querySelector(sel)?.textContent.trim() === '2', COUNT);
 }
@@ -89,6 +97,8 @@ async function assertDialog(page, which) {
   assert.equal(seen.button, seen.expected.button);
   assert.ok(seen.focused, 'the focus is on the button');
   assert.ok(seen.stageInert, 'the game behind it takes no input');
+  await page.keyboard.press('Tab');
+  assert.ok(await shown.evaluate((panel) => panel.contains(document.activeElement)), 'Tab stays in the dialog');
   return seen;
 }
 

@@ -3,6 +3,9 @@
 // the game's language, and stays until this tab plays again: everything
 // behind it is inert.
 
+import { cycleFocus } from '../input/focusCycle';
+import { InertOutside } from '../input/InertOutside';
+
 export type OtherTabCase = 'elsewhere' | 'taken-over';
 
 const TITLE_KEYS: Record<OtherTabCase, string> = {
@@ -16,8 +19,7 @@ const TEXT_KEYS: Record<OtherTabCase, string> = {
 
 export class OtherTabDialog {
   private backdrop: HTMLElement | null = null;
-  /** The inert flags this dialog set on the page, to put back when it goes. */
-  private madeInert: HTMLElement[] = [];
+  private readonly inert = new InertOutside();
 
   constructor(
     private readonly host: HTMLElement,
@@ -53,11 +55,14 @@ export class OtherTabDialog {
       playHere();
     });
     panel.append(title, text, status, button);
+    panel.addEventListener('keydown', (event) => cycleFocus(event, [panel], button));
     const backdrop = document.createElement('div');
     backdrop.className = 'page-backdrop other-tab-backdrop';
     backdrop.append(panel);
-    this.inertOutside(backdrop);
     this.host.append(backdrop);
+    // Nothing may change a game this tab does not save: the game on the page
+    // and the page's other windows take no focus, key or tap.
+    this.inert.apply(document.body, [backdrop]);
     this.backdrop = backdrop;
     button.focus({ preventScroll: true });
   }
@@ -65,21 +70,6 @@ export class OtherTabDialog {
   hide(): void {
     this.backdrop?.remove();
     this.backdrop = null;
-    for (const element of this.madeInert) element.inert = false;
-    this.madeInert = [];
-  }
-
-  /**
-   * The game on the page and the page's other windows take no focus, key or
-   * tap while the dialog is up: nothing may change a game this tab does not
-   * save.
-   */
-  private inertOutside(dialog: HTMLElement): void {
-    const outside = [document.getElementById('stage'), ...Array.from(this.host.children)];
-    for (const element of outside) {
-      if (!(element instanceof HTMLElement) || element === dialog || element.inert) continue;
-      element.inert = true;
-      this.madeInert.push(element);
-    }
+    this.inert.clear();
   }
 }

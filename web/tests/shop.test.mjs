@@ -5,7 +5,7 @@
 // a gold chest lists its odds, and short of gold its price and shortfall.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { amount, baseUrl, phoneContext, runToGame, startBrowser } from './helpers.mjs';
+import { amount, baseUrl, fingerTap, phoneContext, runToGame, startBrowser } from './helpers.mjs';
 
 let browser;
 before(async () => {
@@ -183,10 +183,14 @@ test('a gold chest lists its odds before buying; short of gold it shows its pric
   await page.clock.runFor(600);
   assert.equal(await stored(page, 'string', 'AllGold'), '120');
 
-  await tapName(page, 'Special_info');
+  // The player scrolls until the "i" shows at the list's lower edge and taps it once.
+  await page.locator('[data-name="Special_info"]').evaluate((el) => el.scrollIntoView({ block: 'end' }));
+  await page.clock.runFor(100);
+  await fingerTap(page, '[data-name="Special_info"]');
+  await page.clock.runFor(600);
   const list = await page.locator('[data-name="Shop_list"]').boundingBox();
-  const panel = await page.locator('[data-name="InfoBackWeekly_title"]').boundingBox();
-  assert.ok(panel.y >= list.y && panel.y + panel.height <= list.y + list.height, 'the first tap shows the panel in view');
+  const panel = await page.locator('[data-name="InfoBackWeekly"]').boundingBox();
+  assert.ok(panel.y >= list.y - 1 && panel.y + panel.height <= list.y + list.height + 1, 'the first tap shows the whole panel');
   assert.match(await label(page, 'InfoBackWeekly_title'), /Capsule$/);
   assert.match(await label(page, 'InfoBackWeekly_cards_caption'), /^Cards$/);
   assert.deepEqual(log.errors, []);

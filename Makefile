@@ -65,9 +65,12 @@ fuzz-ci: fuzz-build
 	tools/run-fuzzers.sh build/fuzz $(CI_FUZZ_SECONDS)
 
 # The bot plays a new game past level 100 in the player model's sessions and
-# prints the time of every level (not part of `make test`: minutes of wall time).
+# prints the time of every level (not part of `make test`: minutes of wall time),
+# then a newcomer plays the first two levels; fails when either misses a target.
 balance: native
-	build/native/src/app/sim/tuber-sim --balance 101
+	@build/native/src/app/sim/tuber-sim --balance 101; practised=$$?; \
+	build/native/src/app/sim/tuber-sim --balance 3 --newcomer; newcomer=$$?; \
+	exit $$((practised | newcomer))
 
 bench: native
 	@for b in build/native/bench/bench_*; do [ -x "$$b" ] && "$$b"; done

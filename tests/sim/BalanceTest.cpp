@@ -37,6 +37,34 @@ TEST(SimBalance, TheFirstThreeRankUpsComeWithinTheirBounds) {
   EXPECT_NE(out.str().find("reached level 4"), std::string::npos) << out.str();
 }
 
+// The newcomer's run times its first mission, first chest and first rank-up
+// in play, in that order, and a milestone later than its target is missed.
+TEST(SimBalance, TheFirstMissionChestAndRankUpAreTimedAndCheckedAgainstTheirTargets) {
+  SimOptions options;
+  options.fast = true;
+  SimGame game(options);
+  const PlayerModel model = PlayerModel::Newcomer();
+  const BalanceResult result = runBalance(game, 2, model, BalanceTargets::Newcomer());
+  ASSERT_EQ(result.levels.size(), 1u);
+  EXPECT_GT(result.firstMissionActive, 0);
+  EXPECT_GE(result.firstChestActive, result.firstMissionActive);
+  EXPECT_GE(result.levels[0].active, result.firstChestActive);
+
+  for (bool late : {false, true}) {
+    SCOPED_TRACE(late ? "chest target a second early" : "targets at the times reached");
+    BalanceTargets targets = BalanceTargets::Newcomer();
+    targets.firstMissionActive = result.firstMissionActive;
+    targets.firstChestActive = result.firstChestActive - (late ? 1 : 0);
+    targets.firstRankUpActive = result.levels[0].active;
+    std::ostringstream out;
+    EXPECT_EQ(printBalance(out, result, model, targets, 2), !late) << out.str();
+    const std::string missed = "first chest " + formatDuration(result.firstChestActive) + " (<= " +
+                               formatDuration(*targets.firstChestActive) + "): MISSED";
+    EXPECT_EQ(out.str().find(missed) != std::string::npos, late) << out.str();
+    EXPECT_EQ(out.str().find("MISSED") != std::string::npos, late) << out.str();
+  }
+}
+
 std::int64_t tapsOf(const BalanceResult& result, const std::string& command) {
   const auto it = result.taps.find(command);
   return it == result.taps.end() ? 0 : it->second;
@@ -66,7 +94,7 @@ TEST(SimBalance, TheOffersAreTakenAndNoSeedStallsBeforeLevelEight) {
   options.fast = true;
   SimGame game(options);
   PlayerModel model;
-  model.offers = false;
+  model.habits.offers = false;
   const BalanceResult result = runBalance(game, 3, model, targets);
   ASSERT_FALSE(result.stuck);
   EXPECT_GT(tapsOf(result, "MissionBehaviour.OpenReward"), 0);

@@ -5,6 +5,8 @@
 
 #include "app/sim/Bot.h"
 #include "numbers/ForConvertNumbers.h"
+#include "state/Keys.h"
+#include "state/Store.h"
 #include "sim/SimFixture.h"
 
 namespace tt::sim {
@@ -78,6 +80,46 @@ TEST(SimBot, ReadsTheGuidesNotesAndPlaysANewGameThroughTheIntroduction) {
   EXPECT_GT(report.taps["GamesManager.CloseNPC"], 0);
   auto lines = session.lines("key string LearnEnd\nvisible WindowNPC\nshown Button_shop\n");
   EXPECT_EQ(lines, (std::vector<std::string>{"yes", "0", "1"}));
+}
+
+// A newcomer reads the welcome note for 3 s where the practised bot taps it
+// at its next look, taps the producers at most three times a second, and
+// keeps buying one unit at a time: no guide note shows the buying modes yet.
+TEST(SimBot, ANewcomerReadsEachNoteTapsThreeTimesASecondAndBuysOneUnitAPress) {
+  struct Case {
+    const char* name;
+    BotHabits habits;
+    std::int64_t minRead, maxRead;  // frames the welcome note stays up
+    const char* mode;               // the buy-quantity mode after 3 minutes
+  };
+  const Case cases[] = {
+      {"practised", BotHabits{}, 0, 30, "MAX"},
+      {"newcomer", BotHabits::Newcomer(), 3 * 60, 3 * 60 + 20, "x1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SimOptions options;
+    options.fast = true;
+    testing::SimSession session(options);
+    Bot bot(session.game, c.habits);
+    std::int64_t shownAt = -1, goneAt = -1;
+    // The bot's first look at the note may already dismiss it: it counts as
+    // shown from the look after it opened (its flag is set).
+    bot.play(3 * 60 * 60, [&] {
+      const platform::Node* note = session.game.scene()->find("NPC_step_0");
+      if (shownAt < 0 && !session.game.store().getString(state::keys::npc(0)).empty()) shownAt = bot.report().frames;
+      if (shownAt >= 0 && goneAt < 0 && !(note && note->shown())) goneAt = bot.report().frames;
+    });
+    ASSERT_GE(shownAt, 0);
+    ASSERT_GE(goneAt, 0);
+    EXPECT_GE(goneAt - shownAt, c.minRead);
+    EXPECT_LE(goneAt - shownAt, c.maxRead);
+
+    BotReport report = bot.report();
+    EXPECT_GT(report.taps["ObjectBehaviour.BuyObject"], 10);
+    EXPECT_EQ(session.lines("text Speed_text\n"), std::vector<std::string>{c.mode});
+    if (c.habits.harvestTapsPerLook > 0) EXPECT_LE(report.taps["ObjectBehaviour.GetByHand"], 3 * 3 * 60);
+  }
 }
 
 TEST(SimBot, ReportsItsTimeAndTapsOnOneLine) {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <ostream>
+#include <tuple>
 
 #include "app/sim/Bot.h"
 #include "app/sim/SimGame.h"
@@ -52,14 +53,43 @@ std::string formatDuration(double seconds) {
 std::string PlayerModel::describe() const {
   std::string hours;
   for (double h : sessionHours) hours += fmt::format("{}{:02}:{:02}", hours.empty() ? "" : " ", int(h), int(std::fmod(h, 1) * 60));
-  return fmt::format("{} sessions a day of {} of play, starting at {}; away in between (pause, clock, resume)",
-                     sessionHours.size(), formatDuration(sessionSeconds), hours);
+  std::string text;
+  if (firstSessionSeconds > 0) text = fmt::format("a first session of {} of play, then ", formatDuration(firstSessionSeconds));
+  text += fmt::format("{} sessions a day of {} of play, starting at {}; away in between (pause, clock, resume)",
+                      sessionHours.size(), formatDuration(sessionSeconds), hours);
+  const BotHabits practised;
+  if (habits.lookFrames != practised.lookFrames || habits.harvestTapsPerLook != practised.harvestTapsPerLook) {
+    const double looks = kFramesPerSecond / static_cast<double>(habits.lookFrames);
+    text += habits.harvestTapsPerLook > 0
+                ? fmt::format("; taps {:.3g} producer pictures a second", looks * habits.harvestTapsPerLook)
+                : fmt::format("; {:.3g} looks a second", looks);
+  }
+  if (habits.noteReadSeconds > 0) text += fmt::format("; reads each guide note for {}", formatDuration(habits.noteReadSeconds));
+  if (!habits.buyModesFromStart) text += "; buys x1 until the guide shows the buying modes";
+  if (!habits.offers) text += "; no shop, calls or videos";
+  return text;
+}
+
+PlayerModel PlayerModel::Newcomer() {
+  PlayerModel model;
+  model.firstSessionSeconds = 20 * 60;
+  model.habits = BotHabits::Newcomer();
+  return model;
+}
+
+BalanceTargets BalanceTargets::Newcomer() {
+  BalanceTargets targets;
+  targets.firstMissionActive = 2 * 60;
+  targets.firstChestActive = 3 * 60;
+  targets.firstRankUpActive = 15 * 60;
+  targets.levelTotalMin = 0;
+  return targets;
 }
 
 BalanceResult runBalance(SimGame& game, int untilLevel, const PlayerModel& model, const BalanceTargets& targets) {
   const auto wallStart = std::chrono::steady_clock::now();
   BalanceResult result;
-  Bot bot(game, model.offers);
+  Bot bot(game, model.habits);
   double offline = 0;
   auto active = [&] { return static_cast<double>(bot.report().frames) / kFramesPerSecond; };
   auto total = [&] { return active() + offline; };
@@ -109,8 +139,15 @@ BalanceResult runBalance(SimGame& game, int untilLevel, const PlayerModel& model
       w.seenTotal = total();
     }
   };
+  auto firstTime = [&](double& when, const char* command) {
+    if (when >= 0) return;
+    const auto it = bot.report().taps.find(command);
+    if (it != bot.report().taps.end() && it->second > 0) when = active();
+  };
   auto watchLevel = [&] {
     watchSlots();
+    firstTime(result.firstMissionActive, "MissionBehaviour.OpenReward");
+    firstTime(result.firstChestActive, "GamesManager.CloseChestAnimation");
     const int now = store.getInt(state::keys::kLevelPlayer, 1);
     if (now == level) return;
     current.active = active() - current.activeAt;
@@ -123,8 +160,11 @@ BalanceResult runBalance(SimGame& game, int untilLevel, const PlayerModel& model
   };
 
   const std::int64_t sessionFrames = std::llround(model.sessionSeconds * kFramesPerSecond);
+  const std::int64_t firstSessionFrames =
+      model.firstSessionSeconds > 0 ? std::llround(model.firstSessionSeconds * kFramesPerSecond) : sessionFrames;
   for (std::size_t session = 0; level < untilLevel; ++session) {
-    bot.play(sessionFrames, watchLevel);
+    const std::int64_t frames = session == 0 ? firstSessionFrames : sessionFrames;
+    bot.play(frames, watchLevel);
     if (level >= untilLevel) break;
     if (total() - current.totalAt > targets.stuckTotal) {
       result.stuck = true;
@@ -138,7 +178,7 @@ BalanceResult runBalance(SimGame& game, int untilLevel, const PlayerModel& model
     }
     const std::size_t at = session % model.sessionHours.size();
     const double next = at + 1 < model.sessionHours.size() ? model.sessionHours[at + 1] : model.sessionHours[0] + 24;
-    const double away = (next - model.sessionHours[at]) * 3600 - model.sessionSeconds;
+    const double away = (next - model.sessionHours[at]) * 3600 - static_cast<double>(frames) / kFramesPerSecond;
     game.pause();
     game.advanceClock(away);
     offline += away;
@@ -203,11 +243,27 @@ bool printBalance(std::ostream& out, const BalanceResult& result, const PlayerMo
   out << fmt::format("reached level {} after {} of play, {} in all; wall time {:.1f} s\n",
                      result.levels.empty() ? 1 : result.levels.back().level + 1, formatDuration(result.active),
                      formatDuration(result.total), result.wallSeconds);
-  out << fmt::format("targets: first rank-up {} of play (<= {}): {}; every level to {}: {}; levels under {}: {}, over {}: {}\n",
-                     formatDuration(firstRank), formatDuration(targets.firstRankUpActive), firstOk ? "met" : "MISSED",
-                     untilLevel, reached ? "met" : "MISSED", formatDuration(targets.levelTotalMin), tooShort,
+  auto when = [](double seconds) { return seconds < 0 ? std::string("never") : formatDuration(seconds); };
+  out << fmt::format("first mission claimed after {} of play, first chest collected after {}, first rank-up after {}\n",
+                     when(result.firstMissionActive), when(result.firstChestActive),
+                     result.levels.empty() ? std::string("never") : formatDuration(firstRank));
+  bool milestonesOk = true;
+  std::string milestones;
+  for (auto [name, target, seconds] : {std::tuple{"first mission", targets.firstMissionActive, result.firstMissionActive},
+                                       std::tuple{"first chest", targets.firstChestActive, result.firstChestActive}}) {
+    if (!target) continue;
+    const bool ok = seconds >= 0 && seconds <= *target;
+    milestonesOk = milestonesOk && ok;
+    milestones += fmt::format("{} {} (<= {}): {}; ", name, when(seconds), formatDuration(*target), ok ? "met" : "MISSED");
+  }
+  const std::string under =
+      targets.levelTotalMin > 0 ? fmt::format("levels under {}: {}, ", formatDuration(targets.levelTotalMin), tooShort)
+                                : std::string("levels ");
+  out << fmt::format("targets: {}first rank-up {} of play (<= {}): {}; every level to {}: {}; {}over {}: {}\n",
+                     milestones, formatDuration(firstRank), formatDuration(targets.firstRankUpActive),
+                     firstOk ? "met" : "MISSED", untilLevel, reached ? "met" : "MISSED", under,
                      formatDuration(targets.levelTotalMax), tooLong);
-  return firstOk && reached && tooShort == 0 && tooLong == 0;
+  return milestonesOk && firstOk && reached && tooShort == 0 && tooLong == 0;
 }
 
 }  // namespace tt::sim

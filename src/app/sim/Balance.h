@@ -8,8 +8,11 @@
 #include <cstdint>
 #include <iosfwd>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "app/sim/Bot.h"
 
 namespace tt::sim {
 
@@ -17,19 +20,34 @@ class SimGame;
 
 struct PlayerModel {
   double sessionSeconds = 300;  // each session's play
+  // The first session's play when above 0: a new player's first visit may
+  // be longer than the later ones.
+  double firstSessionSeconds = 0;
   // Session starts within a day, in hours from midnight; the game starts at
   // the first. The rest of the day is away.
   std::vector<double> sessionHours = {8, 11, 14, 17, 20, 23};
-  bool offers = true;  // the shop, the calls and the videos
+  BotHabits habits;  // how the bot plays in a session
   std::string describe() const;
+
+  // Someone new to the game: the newcomer's habits (BotHabits::Newcomer) in
+  // a first visit of 20 minutes, then the same sessions as the default.
+  static PlayerModel Newcomer();
 };
 
 struct BalanceTargets {
+  // The first mission claimed and the first chest's rewards collected, in s of
+  // play; not checked when empty.
+  std::optional<double> firstMissionActive, firstChestActive;
   double firstRankUpActive = 15 * 60;    // s of play
   double levelTotalMin = 20 * 60;        // s of the model's time
   double levelTotalMax = 2 * 24 * 3600;  // s of the model's time
   // A level that takes longer than this (model time) is stuck: the run stops.
   double stuckTotal = 6 * 24 * 3600;
+
+  // A newcomer's first mission within 2 minutes of play, the first chest
+  // within 3, the first rank-up within 15. A level may end inside the first
+  // visit, so there is no lower bound on a level's time.
+  static BalanceTargets Newcomer();
 };
 
 struct MissionWait {
@@ -54,6 +72,9 @@ struct BalanceResult {
   int stuckLevel = 0;
   std::vector<std::string> stuckMissions;  // "key counter progress/price"
   double active = 0, total = 0;
+  // s of play when the first mission was claimed and the first chest's
+  // rewards collected; below 0 when they never were.
+  double firstMissionActive = -1, firstChestActive = -1;
   double wallSeconds = 0;
   std::map<std::string, std::int64_t> taps;  // the bot's, by command
 };

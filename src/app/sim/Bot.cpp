@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/sim/BotParts.h"
 #include "app/sim/SimGame.h"
@@ -11,10 +12,17 @@ namespace tt::sim {
 
 namespace {
 
-// How often the bot looks at the game, in frames (half a second).
-constexpr std::int64_t kStepFrames = 30;
 // How often it rescans the table's buttons, in steps (nodes come and go with effects).
 constexpr int kRescanSteps = 20;
+constexpr double kFramesPerSecond = 60;
+// How often it looks into the slower windows: the comrades and the collection.
+constexpr double kComradesEverySeconds = 10;
+constexpr double kCollectionEverySeconds = 120;
+
+// Steps of `lookFrames` in `seconds`, at least one.
+int stepsIn(double seconds, std::int64_t lookFrames) {
+  return std::max(1, static_cast<int>(std::lround(seconds * kFramesPerSecond / static_cast<double>(lookFrames))));
+}
 
 }  // namespace
 
@@ -24,6 +32,9 @@ struct Bot::State {
   bot::TabNodes tabs;
   bot::WindowNodes windows;
   bot::WindowPace pace;
+  bot::GuideReading guide;
+  bot::HarvestTurn harvest;
+  int shopEvery = 0;
   bot::AdNodes ads;
   bot::ShopNodes shop;
   bot::ShopVisit visit;
@@ -33,7 +44,25 @@ struct Bot::State {
   std::int64_t steps = 0;
 };
 
-Bot::Bot(SimGame& game, bool offers) : game_(game), state_(std::make_unique<State>()), offers_(offers) {
+BotHabits BotHabits::Newcomer() {
+  BotHabits habits;
+  habits.offers = false;
+  habits.lookFrames = 20;
+  habits.harvestTapsPerLook = 1;
+  habits.noteReadSeconds = 3;
+  habits.buyModesFromStart = false;
+  return habits;
+}
+
+Bot::Bot(SimGame& game, const BotHabits& habits)
+    : game_(game), state_(std::make_unique<State>()), habits_(habits) {
+  habits_.lookFrames = std::max<std::int64_t>(1, habits_.lookFrames);
+  State& s = *state_;
+  s.pace.comradesEvery = stepsIn(kComradesEverySeconds, habits_.lookFrames);
+  s.pace.collectionEvery = stepsIn(kCollectionEverySeconds, habits_.lookFrames);
+  s.shopEvery = stepsIn(bot::kShopEverySeconds, habits_.lookFrames);
+  s.guide.readFrames = std::llround(habits_.noteReadSeconds * kFramesPerSecond);
+  s.harvest.perLook = std::max(0, habits_.harvestTapsPerLook);
   // A player whose videos always load and who watches them to the end.
   game.services().ads.setAutomatic(true);
   if (!game.services().ads.isLoaded()) game.services().ads.completeLoad();
@@ -41,7 +70,7 @@ Bot::Bot(SimGame& game, bool offers) : game_(game), state_(std::make_unique<Stat
 Bot::~Bot() = default;
 
 std::int64_t Bot::step(std::int64_t framesLeft) {
-  const std::int64_t chunk = std::min(kStepFrames, framesLeft);
+  const std::int64_t chunk = std::min(habits_.lookFrames, framesLeft);
   game_.runFrames(chunk);
   report_.frames += chunk;
 
@@ -61,17 +90,17 @@ std::int64_t Bot::step(std::int64_t framesLeft) {
   }
   ++s.steps;
   // A window on top takes the look; the table waits until it is closed.
-  if (bot::windowStep(*scene, s.windows, s.table, s.pace, s.steps, s.oiShort, report_.taps) ||
-      bot::superItemStep(*scene, s.shop, offers_, report_.taps) ||
-      (offers_ && (bot::adStep(*scene, s.ads, report_.taps) ||
-                   bot::shopStep(*scene, s.shop, s.visit, s.steps, report_.taps)))) {
+  if (bot::windowStep(*scene, s.windows, s.table, s.pace, s.steps, report_.frames, s.guide, s.oiShort, report_.taps) ||
+      bot::superItemStep(*scene, s.shop, habits_.offers, report_.taps) ||
+      (habits_.offers && (bot::adStep(*scene, s.ads, report_.taps) ||
+                          bot::shopStep(*scene, s.shop, s.visit, s.steps, s.shopEvery, report_.taps)))) {
     return chunk;
   }
   if (const int k = bot::nextTab(*scene, s.tabs, s.tab); k != s.tab) {
     bot::selectTab(*scene, s.tabs, k, report_.taps);
     s.tab = k;
   }
-  bot::ruleStep(*scene, s.table, report_.taps);
+  bot::ruleStep(*scene, s.table, s.harvest, habits_.buyModesFromStart || s.guide.buyModesShown, report_.taps);
   bot::buyStep(*scene, s.table, report_.taps);
   return chunk;
 }

@@ -10,6 +10,8 @@
 // With offers: calls, their videos and the boost (BotAds.cpp), the shop and
 // the super item (BotShop.cpp).
 // It only taps buttons that are shown; the game decides what a tap does.
+// Its habits (how often it looks, how it taps, how long it reads) make it a
+// practised player or a newcomer.
 
 #include <cstdint>
 #include <map>
@@ -20,6 +22,25 @@ namespace tt::sim {
 
 class SimGame;
 
+// How the bot plays. The defaults are the practised player of the balance
+// run; `Newcomer()` is someone in their first minutes.
+struct BotHabits {
+  bool offers = true;             // the shop, the calls and the videos
+  std::int64_t lookFrames = 30;   // how often it looks at the game and taps
+  // Producer pictures tapped a look, taking the idle ones in turn; 0: every
+  // idle one at each look.
+  int harvestTapsPerLook = 0;
+  double noteReadSeconds = 0;     // each guide note is read this long before its tap
+  // The buy-quantity selector is turned to MAX from the start, or only once
+  // a guide note has pointed at it (until then every press buys one unit).
+  bool buyModesFromStart = true;
+
+  // Taps a producer picture three times a second, reads each note for 3 s,
+  // buys one unit a press until the guide shows the buying modes, and leaves
+  // the shop and the videos alone.
+  static BotHabits Newcomer();
+};
+
 struct BotReport {
   std::int64_t frames = 0;
   // Taps the game took (shown, interactable buttons), by the command they run.
@@ -28,8 +49,7 @@ struct BotReport {
 
 class Bot {
  public:
-  // Without `offers` the bot leaves the shop, the calls and the videos alone.
-  explicit Bot(SimGame& game, bool offers = true);
+  explicit Bot(SimGame& game, const BotHabits& habits = {});
   Bot(const Bot&) = delete;
   Bot& operator=(const Bot&) = delete;
   ~Bot();
@@ -51,7 +71,7 @@ class Bot {
   struct State;
   SimGame& game_;
   std::unique_ptr<State> state_;
-  bool offers_ = true;
+  BotHabits habits_;
   BotReport report_;
 };
 

@@ -54,8 +54,17 @@ TabNodes findTabNodes(const platform::Scene& scene);
 // The tab to look at next, and the tap that selects it.
 int nextTab(const platform::Scene& scene, const TabNodes& tabs, int current);
 void selectTab(platform::Scene& scene, const TabNodes& tabs, int k, Taps& taps);
-// Runs idle producers, collects OI, buys biomes and the come-back claim.
-void ruleStep(platform::Scene& scene, const TableButtons& buttons, Taps& taps);
+// How the bot runs producers by hand: every idle one at each look
+// (`perLook` 0), or that many a look, the idle ones in turn from the one
+// after the last it tapped.
+struct HarvestTurn {
+  int perLook = 0;
+  platform::NodeId last = 0;
+};
+
+// Runs idle producers, collects OI, buys biomes and the come-back claim, and
+// turns the buy-quantity selector to MAX when `buyModes`.
+void ruleStep(platform::Scene& scene, const TableButtons& buttons, HarvestTurn& harvest, bool buyModes, Taps& taps);
 // Buys like a saving player (see BotTable.cpp).
 void buyStep(platform::Scene& scene, const TableButtons& buttons, Taps& taps);
 
@@ -88,19 +97,31 @@ struct WindowNodes {
 
 WindowNodes findWindowNodes(const platform::Scene& scene);
 
-// How often the bot looks into the slower windows, in steps.
+// How often the bot looks into the slower windows, in steps (the bot sets
+// them from its time between looks).
 struct WindowPace {
-  int comradesEvery = 20;    // 10 s
-  int collectionEvery = 240; // 2 min
+  int comradesEvery = 1;
+  int collectionEvery = 1;
 };
 
-// One look at the windows: a guide's panel is read and dismissed first, then
-// the open window on top is dealt with (one tap), then the indicators that
-// open one. Returns true when it tapped.
+// The guide's note being read: dismissed once it has shown for `readFrames`.
+// `buyModesShown` is set when a note that points at the buy-quantity
+// selector has been read.
+struct GuideReading {
+  std::int64_t readFrames = 0;
+  platform::NodeId panel = 0;
+  std::int64_t seenAt = 0;  // frame
+  bool buyModesShown = false;
+};
+
+// One look at the windows: a guide's panel is read and dismissed first (the
+// look goes to reading it while it is read), then the open window on top is
+// dealt with (one tap), then the indicators that open one. Returns true when
+// it tapped or read. `frame` is the bot's frame count, for the reading time.
 // `oiShort` remembers that a promotion was refused for too little OI (the
 // shop opened), so the card window under it is closed rather than tried again.
 bool windowStep(platform::Scene& scene, const WindowNodes& nodes, const TableButtons& table, const WindowPace& pace,
-                std::int64_t stepNumber, bool& oiShort, Taps& taps);
+                std::int64_t stepNumber, std::int64_t frame, GuideReading& guide, bool& oiShort, Taps& taps);
 
 // ---- calls and videos (BotAds.cpp) ----
 
@@ -131,12 +152,13 @@ struct ShopVisit {
   std::int64_t openedAt = 0;  // the step
 };
 
-inline constexpr int kShopEvery = 240;  // steps: 2 min
+inline constexpr double kShopEverySeconds = 120;
 
 ShopNodes findShopNodes(const platform::Scene& scene);
-// Opens the shop kShopEvery steps after it last did and works through it (see
-// BotShop.cpp); true when it tapped or the shop or its card window is open.
-bool shopStep(platform::Scene& scene, const ShopNodes& nodes, ShopVisit& visit, std::int64_t stepNumber, Taps& taps);
+// Opens the shop `everySteps` steps after it last did and works through it
+// (see BotShop.cpp); true when it tapped or the shop or its card window is open.
+bool shopStep(platform::Scene& scene, const ShopNodes& nodes, ShopVisit& visit, std::int64_t stepNumber,
+              std::int64_t everySteps, Taps& taps);
 // The super item's window, which opens by itself at some levels: bought when
 // `buy` and it can be paid, else closed; true when the window is open.
 bool superItemStep(platform::Scene& scene, const ShopNodes& nodes, bool buy, Taps& taps);

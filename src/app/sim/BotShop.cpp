@@ -97,14 +97,15 @@ bool superItemStep(platform::Scene& scene, const ShopNodes& n, bool buy, Taps& t
   return true;
 }
 
-bool shopStep(platform::Scene& scene, const ShopNodes& n, ShopVisit& visit, std::int64_t stepNumber, Taps& taps) {
+bool shopStep(platform::Scene& scene, const ShopNodes& n, ShopVisit& visit, std::int64_t stepNumber,
+              std::int64_t everySteps, Taps& taps) {
   if (open(scene, n.cardReward)) {
     press(scene, n.cardRewardClose, taps);  // shows a second after the card
     return true;
   }
   if (!open(scene, n.shop)) {
     visit = {.openedAt = visit.openedAt};
-    if (stepNumber - visit.openedAt < kShopEvery || !press(scene, n.open, taps)) return false;
+    if (stepNumber - visit.openedAt < everySteps || !press(scene, n.open, taps)) return false;
     visit.openedAt = stepNumber;
     return true;
   }

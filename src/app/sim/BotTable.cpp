@@ -1,6 +1,7 @@
 // The bot on the producer table: the tabs, the producers run by hand, the
 // OI badges, the biome and come-back buttons, and the purchases.
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,8 @@ namespace tt::sim::bot {
 namespace {
 
 constexpr std::string_view kBuy = "ObjectBehaviour.BuyObject";
+constexpr std::string_view kHarvest = "ObjectBehaviour.GetByHand";
+constexpr std::string_view kSpeed = "GamesManager.SetUpSpeed";
 
 ObjectBehaviour* producerOf(const platform::Scene& scene, const platform::Binding& binding) {
   platform::Node* card = scene.node(binding.target);
@@ -45,8 +48,8 @@ struct Rule {
   bool (*when)(const platform::Scene&, const platform::Binding&);
 };
 constexpr std::array kRules = {
-    Rule{"GamesManager.SetUpSpeed", true, notMax},
-    Rule{"ObjectBehaviour.GetByHand", false, idle},
+    Rule{kSpeed, true, notMax},
+    Rule{kHarvest, false, idle},
     Rule{"ObjectBehaviour.GetOI", false, always},
     Rule{"GamesManager.BuyNewBiom", false, always},
     Rule{"GamesManager.CloseComeBack", false, always},
@@ -118,13 +121,35 @@ void selectTab(platform::Scene& scene, const TabNodes& tabs, int k, Taps& taps) 
   press(scene, tabs.tab[k], taps, "GamesManager.SelectTab");
 }
 
-void ruleStep(platform::Scene& scene, const TableButtons& buttons, Taps& taps) {
+void ruleStep(platform::Scene& scene, const TableButtons& buttons, HarvestTurn& harvest, bool buyModes, Taps& taps) {
+  std::vector<platform::NodeId> idleProducers;  // the pictures that would take a harvest tap, in table order
   for (const Target& target : buttons.rules) {
+    const Rule& rule = kRules[target.rule];
+    if (rule.command == kSpeed && !buyModes) continue;
     platform::Node* node = scene.node(target.button);
     if (!node || !node->shown() || !node->button()) continue;
     const auto& bindings = node->button()->bindings();
-    if (target.binding >= bindings.size() || !kRules[target.rule].when(scene, bindings[target.binding])) continue;
-    press(scene, target.button, taps, kRules[target.rule].command);
+    if (target.binding >= bindings.size() || !rule.when(scene, bindings[target.binding])) continue;
+    if (rule.command == kHarvest && harvest.perLook > 0) {
+      idleProducers.push_back(target.button);
+      continue;
+    }
+    press(scene, target.button, taps, rule.command);
+  }
+  if (idleProducers.empty()) return;
+  // Start after the last one tapped (which is running now, or idle again),
+  // so that every picture gets its turn.
+  std::size_t at = 0;
+  if (harvest.last != 0) {
+    for (const Target& target : buttons.rules) {
+      if (at < idleProducers.size() && target.button == idleProducers[at]) ++at;
+      if (target.button == harvest.last) break;
+    }
+  }
+  const std::size_t n = std::min(idleProducers.size(), static_cast<std::size_t>(harvest.perLook));
+  for (std::size_t i = 0; i < n; ++i) {
+    const platform::NodeId picture = idleProducers[(at + i) % idleProducers.size()];
+    if (press(scene, picture, taps, kHarvest)) harvest.last = picture;
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/sim/BotParts.h"
 #include "platform/Services.h"
+#include "progression/IntroductionView.h"
 #include "state/IntegerText.h"
 #include "state/Keys.h"
 #include "state/Store.h"
@@ -34,6 +35,9 @@ bool press(platform::Scene& scene, platform::NodeId id, Taps& taps, std::string_
 }
 
 namespace {
+
+// The button that turns the buy-quantity mode (x1, 10%, 50%, MAX).
+constexpr std::string_view kBuyModeSelector = "Speed_button";
 
 platform::NodeId find(const platform::Scene& scene, const std::string& name) { return idOf(scene.find(name)); }
 platform::NodeId findIn(const platform::Scene& scene, platform::NodeId parent, const std::string& name) {
@@ -128,6 +132,30 @@ bool comeBackWindow(platform::Scene& scene, const WindowNodes& n, Taps& taps) {
   return true;
 }
 
+// Does the guide's step point at the buy-quantity selector?
+bool pointsAtBuyModes(std::size_t step) {
+  for (std::string_view path : progression::IntroductionStepTargetOf(static_cast<int>(step)).paths) {
+    if (path.substr(0, path.find('/')) == kBuyModeSelector) return true;
+  }
+  return false;
+}
+
+// The guide's note: read for its time from when it first shows, then tapped.
+bool guideStep(platform::Scene& scene, const WindowNodes& n, std::int64_t frame, GuideReading& guide, Taps& taps) {
+  if (!open(scene, n.guide)) return false;
+  for (std::size_t step = 0; step < n.guidePanels.size(); ++step) {
+    const platform::NodeId panel = n.guidePanels[step];
+    if (!shown(scene, panel)) continue;
+    if (panel != guide.panel) guide = {guide.readFrames, panel, frame, guide.buyModesShown};
+    if (frame - guide.seenAt < guide.readFrames) return true;
+    if (!press(scene, panel, taps)) continue;
+    if (pointsAtBuyModes(step)) guide.buyModesShown = true;
+    guide.panel = 0;
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 WindowNodes findWindowNodes(const platform::Scene& scene) {
@@ -188,11 +216,8 @@ WindowNodes findWindowNodes(const platform::Scene& scene) {
 }
 
 bool windowStep(platform::Scene& scene, const WindowNodes& n, const TableButtons& table, const WindowPace& pace,
-                std::int64_t stepNumber, bool& oiShort, Taps& taps) {
-  if (open(scene, n.guide)) {
-    for (platform::NodeId panel : n.guidePanels)
-      if (press(scene, panel, taps)) return true;
-  }
+                std::int64_t stepNumber, std::int64_t frame, GuideReading& guide, bool& oiShort, Taps& taps) {
+  if (guideStep(scene, n, frame, guide, taps)) return true;
   if (chestWindows(scene, n, taps) || cardWindows(scene, n, oiShort, taps) || rankWindow(scene, n, taps) ||
       comradesWindow(scene, n, taps) || comeBackWindow(scene, n, taps)) {
     return true;

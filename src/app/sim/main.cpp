@@ -34,6 +34,11 @@ int main(int argc, char** argv) {
                  "(exit 1 when a target is missed)");
   bool noOffers = false;
   app.add_flag("--no-offers", noOffers, "with --balance: the bot leaves the shop, the calls and the videos alone");
+  bool newcomer = false;
+  app.add_flag("--newcomer", newcomer,
+               "with --balance: the newcomer's model and targets (taps a producer picture three times a second, "
+               "reads each guide note for 3 s, buys x1 until the guide shows the buying modes, no shop or videos; "
+               "first mission, first chest and first rank-up within 2, 3 and 15 minutes of play)");
   CLI11_PARSE(app, argc, argv);
 
   if (!saveFile.empty()) options.saveFile = saveFile;
@@ -43,9 +48,10 @@ int main(int argc, char** argv) {
     try {
       options.fast = true;
       tt::sim::SimGame game(options);
-      tt::sim::PlayerModel model;
-      model.offers = !noOffers;
-      const tt::sim::BalanceTargets targets;
+      tt::sim::PlayerModel model = newcomer ? tt::sim::PlayerModel::Newcomer() : tt::sim::PlayerModel{};
+      if (noOffers) model.habits.offers = false;
+      const tt::sim::BalanceTargets targets =
+          newcomer ? tt::sim::BalanceTargets::Newcomer() : tt::sim::BalanceTargets{};
       const tt::sim::BalanceResult result = tt::sim::runBalance(game, balanceLevel, model, targets);
       return tt::sim::printBalance(std::cout, result, model, targets, balanceLevel) ? 0 : 1;
     } catch (const std::exception& error) {

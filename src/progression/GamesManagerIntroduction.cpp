@@ -28,6 +28,9 @@ constexpr int kAllSlotsAfterStep = 15;
 constexpr int kLeadsOn[] = {0, 1, 2, 6, 13, 15};
 // Dismissing it opens the next step and brings the second slot back.
 constexpr int kMissionsIntroStep = 8;
+// The first mission, in the second slot, and the step that says it is done.
+constexpr int kFirstMissionStep = 9;
+constexpr int kFirstMissionDoneStep = 10;
 // Steps whose situation may have passed by a restart: reopened, they take
 // their own branch once.
 constexpr int kReopenedWithBranch[] = {11, 13, 14, 17, 19, 21};
@@ -191,6 +194,11 @@ void GamesManager::CloseNPC() {
   } else if (shown == kMissionsIntroStep) {
     OpenNPC(shown + 1, 0);
     SetMissionSlotShown(kSlotSecond, true);
+  } else if (shown == kFirstMissionStep && all_missions.size() > kSlotSecond && all_missions[kSlotSecond] &&
+             all_missions[kSlotSecond]->Complete()) {
+    // A mission done while its slot was held back finished quietly: the step
+    // that points at its reward comes now, not later beside another slot.
+    OpenNPC(kFirstMissionDoneStep, 0);
   }
 }
 

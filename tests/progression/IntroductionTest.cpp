@@ -238,6 +238,29 @@ TEST(Introduction, OnlyAShownMissionSlotRaisesTheFinishedMissionStep) {
   EXPECT_TRUE(game.node(panel(10)).activeSelf());
 }
 
+// A first mission done while its slot was held back: dismissing the step
+// that brings the slot back shows the finished-mission step, whose arrow
+// points at that slot's reward, instead of it coming later beside another slot.
+TEST(Introduction, AFirstMissionDoneWhileHeldBackIsPointedAtWhenItsSlotComesBack) {
+  GameHarness game({.introduction = true});
+  game.seconds(1);
+  GamesManager& m = game.manager();
+  MissionBehaviour& first = *m.all_missions[1];
+  game.store().setString(first.saveNameMission, first.priceMission);
+  game.seconds(1);
+  ASSERT_TRUE(first.Complete());
+
+  hideAllPanels(game);
+  m.OpenNPC(9, 0);
+  game.frames(1);
+  EXPECT_EQ(shownSteps(game), std::vector<int>{9});
+  ASSERT_TRUE(game.tap(panel(9)));
+  game.frames(1);
+  EXPECT_EQ(shownSteps(game), std::vector<int>{10});
+  const Node& reward = game.node("Mission_2/Mission_reward");
+  EXPECT_TRUE(reward.shown() && reward.hasSize());
+}
+
 // An arrow swings 25 to the right of where it was placed and back, half a
 // second each way with a half-second rest, from each showing on.
 TEST(Introduction, APointerArrowSwingsFromWhereItWasPlacedWhileItIsShown) {

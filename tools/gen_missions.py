@@ -51,10 +51,18 @@ def offered_missions(level):
     raise ValueError(level)
 
 
+# The guide shows the second slot's mission first, before the other two come
+# back: in level 1 that sub-mission is planned within the first minute, so it
+# is done by the time the guide points at it, within a newcomer's first two
+# minutes. The others keep their place in the level's plan.
+GUIDE_FIRST_SUB = 2
+GUIDE_FIRST_SECONDS = 60.0
+
+
 def level_minutes(level):
     """Planned play time of a level, from the rank-up to its last bar step."""
     if level <= 4:
-        return (13, 14, 30, 17)[level - 1]
+        return (14, 13, 30, 17)[level - 1]
     return 15.0 * 1.03 ** (level - 5) * play_factor(level)
 
 
@@ -649,6 +657,8 @@ def design_level(level, samples, events, bought_at_start):
     steps, offered = bar_steps(level), offered_missions(level)
     period = level_minutes(level) * 60.0 / steps
     done = [j * period for j in range(1, offered + 1)]             # planned claim of mission j
+    if level == 1:
+        done[GUIDE_FIRST_SUB - 1] = GUIDE_FIRST_SECONDS
     taken = [0.0 if j < MISSION_SLOTS else done[j - MISSION_SLOTS] for j in range(offered)]
     cards_at = []  # (claim time, cards) of the level's chests
     missions, last_use, claimed = [], {}, set()

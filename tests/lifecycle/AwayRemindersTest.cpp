@@ -62,17 +62,17 @@ std::vector<state::LocalDateTime> firesOf(GameHarness& game, std::string_view ic
   return fires;
 }
 
-// The first mission counts the first biome's potato up to 170K; the first
-// producer in auto mode makes one a second, so it finishes 170 000 s (47.2 h,
-// so 48 whole hours) after leaving.
+// The first mission counts the first biome's potato up to 270K; the first
+// producer in auto mode makes one a second, so it finishes 270 000 s (75 h)
+// after leaving.
 TEST(AwayReminders, MissionOfAnAutoProducerAtTheHourItCompletes) {
   struct Case {
     state::LocalDateTime leave;
     state::LocalDateTime fire;
   };
-  for (const Case& c : {Case{{2024, 3, 10, 12, 0, 0, 0}, {2024, 3, 12, 12, 0, 0, 0}},
-                        // 48 h from 02:00 is 02:00, which waits for 10:00
-                        Case{{2024, 3, 10, 2, 0, 0, 0}, {2024, 3, 12, 10, 0, 0, 0}}}) {
+  for (const Case& c : {Case{{2024, 3, 10, 12, 0, 0, 0}, {2024, 3, 13, 15, 0, 0, 0}},
+                        // 75 h from 02:00 is 05:00, which waits for 10:00
+                        Case{{2024, 3, 10, 2, 0, 0, 0}, {2024, 3, 13, 10, 0, 0, 0}}}) {
     SCOPED_TRACE(c.leave.hour);
     GameHarness game({.now = c.leave, .start = false});
     game.store().setString(keys::isAuto("Card_1"), "yes");

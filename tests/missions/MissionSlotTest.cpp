@@ -114,8 +114,9 @@ TEST(MissionSlots, TheFirstRefreshSetsTheBaselineAndTheNextShowsNoProgress) {
   game.store().setString(kCard1, "50");
   game.seconds(0.1);
   EXPECT_EQ(Progress(game, 1), "10 /" + Slot(game, 1).priceMission);
+  // The fill is a float: within its precision of the ratio.
   EXPECT_NEAR(game.node("Mission_2/Mission_progress").image()->fill(), 10.0 / Amount(Slot(game, 1).priceMission),
-              1e-9);
+              1e-6);
 }
 
 TEST(MissionSlots, ACounterBeyondThePriceCompletesOnTheFirstComputedRefreshWithTheFillAtOne) {

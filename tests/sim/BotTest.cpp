@@ -57,7 +57,7 @@ TEST(SimBot, ClaimsFinishedMissionsAndTapsThroughTheirChests) {
 TEST(SimBot, BuysComradeUpgradesAndPromotesCards) {
   testing::SimSession session;
   (void)session.lines("set string LearnEnd yes\nframes 3\n");
-  BotReport report = runBot(session.game, 12 * 60 * 60);
+  BotReport report = runBot(session.game, 15 * 60 * 60);  // into level 3, where copies add up
   EXPECT_GT(report.taps["ComradesUpdate.LevelUpComrades"], 0);
   EXPECT_EQ(report.taps["GamesManager.CloseComradesUpdate"], report.taps["GamesManager.OpenComradesUpdate"]);
   const std::int64_t promoted = report.taps["GamesManager.PromoteCard"] + report.taps["GamesManager.PromoteEpicCard"];

@@ -242,6 +242,10 @@ void BuildProducerCardParts(Scene& scene, GamesManager& manager) {
     }
     if (Node* promote = producer->promoteButton; promote && promote->button()) {
       promote->button()->bind(*manager.cam, "GamesManager.OpenCardInfo", {&self});
+      // A labelled button with its price, as the card windows' promote buttons.
+      MakeTranslated(scene, *promote, "Promote_caption", "promote-button-caption", "Localization.promote");
+      MakePicture(scene, *promote, "Promote_icon", "promote-button-icon", "main_resource_blue");
+      producer->promoteCost = &MakeLabel(scene, *promote, "Promote_cost", "promote-button-cost", "0");
     }
     Node& slot = MakeButton(scene, *producer->openPart, "Card_not_found", "card-slot", producer->producerName());
     slot.image()->setColour(kNotFoundGrey);

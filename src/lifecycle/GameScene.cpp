@@ -41,7 +41,7 @@ void BuildGameScene(Scene& scene, const content::Content& content) {
   missions::BuildMissionsPanel(scene, canvas, manager, content);
   gamescene::BuildBars(scene, canvas, manager);
   gamescene::BuildWindows(scene, canvas, manager);
-  // Above the windows, so a ringing call shows over an open one.
+  // After the windows; the layout keeps a ringing call beneath an open one.
   comrades::BuildCall(scene, canvas, manager);
   gamescene::BuildTemplates(scene, camera, manager);
   canvas.addComponent<presentation::MotionMark>();

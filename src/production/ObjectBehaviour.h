@@ -118,6 +118,7 @@ class ObjectBehaviour : public Component {
   std::string buy_off = "Buy_off";
   Node* cell_image = nullptr;  // price panel: rows lower units, potato, comrades
   Node* promoteButton = nullptr;
+  Label* promoteCost = nullptr;  // the OI the next promotion costs, on the promote button
   int countCards = 0;
   int forOpenNext = 0;
   ObjectBehaviour* nextObject = nullptr;  // found at creation by the configured name

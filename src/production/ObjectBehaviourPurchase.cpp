@@ -63,6 +63,8 @@ void ObjectBehaviour::CheckMoneyButton() {
       const bool crystalsEnough =
           static_cast<std::size_t>(level) < crystals.size() && oi >= crystals[static_cast<std::size_t>(level)];
       promoteButton->setActive(countCards >= copies[static_cast<std::size_t>(level)] && crystalsEnough);
+      if (promoteCost != nullptr && static_cast<std::size_t>(level) < crystals.size())
+        promoteCost->setText(std::to_string(crystals[static_cast<std::size_t>(level)]));
     } else {
       promoteButton->setActive(false);
     }

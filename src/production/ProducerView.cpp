@@ -88,6 +88,12 @@ ObjectBehaviour& BuildProducerView(Scene& scene, Node& group, const content::Pro
   cycleFill.setFill(0);
   Node& autoMarker = AddImage(scene, open, "Auto_marker", "auto-marker", "Clock_fill", false).node();
 
+  // Before the buy button, so the layout can share the buy row while it shows;
+  // its caption and cost come with the cards (cards/CardsView.cpp).
+  Node& promote = Add(scene, open, "Promote_button", "promote-button", false);
+  promote.addImage().setPicture("Buy_on");
+  promote.addButton();
+
   Node& buy = Add(scene, open, "Buy_button", "buy-button");
   buy.addImage().setPicture("Buy_on");
   buy.addButton().bind(card, "ObjectBehaviour.BuyObject");
@@ -99,9 +105,6 @@ ObjectBehaviour& BuildProducerView(Scene& scene, Node& group, const content::Pro
   AddPriceRow(scene, prices, "Price_comrades", "Comrades");
 
   Node& cardMarker = AddImage(scene, open, "Card_marker", "card-marker", config.name, false).node();
-  Node& promote = Add(scene, open, "Promote_button", "promote-button", false);
-  promote.addImage().setPicture("Button_cards");
-  promote.addButton();
 
   ObjectBehaviour& producer = card.addComponent<ObjectBehaviour>(config, table, host);
   producer.countObj = &count;

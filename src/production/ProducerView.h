@@ -27,6 +27,7 @@
 //    ├─ Timer                   label "0s"                         "timer"
 //    ├─ Cycle_fill              image, fill 0                      "cycle-fill"
 //    ├─ Auto_marker             image (inactive)                   "auto-marker"
+//    ├─ Promote_button          button (inactive), caption and OI cost "promote-button"
 //    ├─ Buy_button              button: BuyObject, image           "buy-button"
 //    │  └─ Buy_label            label                              "buy-label"
 //    ├─ Price_panel             (inactive)                         "price-panel"
@@ -34,8 +35,7 @@
 //    │  ├─ Price_potato         row                                "price-row"
 //    │  └─ Price_comrades       row                                "price-row"
 //    │     (each row: Picture "price-picture", Price "price-label")
-//    ├─ Card_marker             image (inactive)                   "card-marker"
-//    └─ Promote_button          button (inactive)                  "promote-button"
+//    └─ Card_marker             image (inactive)                   "card-marker"
 
 #include "platform/Node.h"
 #include "platform/Scene.h"

@@ -113,8 +113,10 @@ test('a finger lifted without a click still presses; a drag that scrolls presses
 
 test('a window taller than a small phone scrolls with a finger and the wheel', async () => {
   const { context, log, page } = await grownGame({ width: 320, height: 568 });
-  await openWindow(page, 'Button_comrades', 'UpdateComrades');
-  const panel = '[data-name="UpdateComrades_panel"]';
+  // The settings list is longer than a small phone (the comrade upgrades fit it).
+  await openWindow(page, 'Level', 'MainMenu');
+  await openWindow(page, 'Button_settings', 'Settings');
+  const panel = '[data-name="Settings_list"]';
   const sizes = await page.locator(panel).evaluate((el) => ({ scroll: el.scrollHeight, client: el.clientHeight }));
   assert.ok(sizes.scroll > sizes.client + 20, `the window has more than it shows: ${JSON.stringify(sizes)}`);
   const r = await page.locator(panel).evaluate((el) => el.getBoundingClientRect().toJSON());

@@ -214,6 +214,13 @@ for (const size of SIZES) {
       await closeWindows(page);
     }
 
+    // The same amounts in scientific notation ("7.6e5").
+    for (const button of ['Level', 'Button_settings', 'Notation_scientific']) await tap(page, button);
+    await closeWindows(page);
+    await run(page, 1000);
+    assert.match(await page.locator('[data-name="All_comrades"]').textContent(), /^\d(\.\d+)?e\d+$/);
+    faults.push(...(await problems(page)).map((f) => `scientific: ${f}`));
+
     // A call rings: small, clear of the bars and missions, its text whole, and
     // answering it leaves the window that is open where it was.
     for (let t = 0; t < 100 && !(await page.locator('[data-name="Call"].anim-isEnd').count()); t++) await page.clock.runFor(1000);

@@ -102,6 +102,8 @@ UI_TEXTS = {
     "Localization.chest_7": ("Epic Capsule", "Эпическая капсула"),
     "Localization.chest_8": ("Supreme Capsule", "Высшая капсула"),
     "Localization.FreeCapsule": ("Free Chest", "Бесплатный сундук"),
+    # The level chest, named after the rank it closes ({rank}: its number).
+    "Localization.rank_chest": ("Rank {rank} Chest", "Сундук ранга {rank}"),
     "Localization.atleast": ("At least", "Не меньше"),
     "Localization.oi": ("OI", "OI"),
     # What each currency buys and how it is earned, in one line: the reward

@@ -48,6 +48,20 @@ bool CardFound(const state::Store& store, const CardsOnTable& card) {
   return store.getInt(keys::cardCount(card.cardName())) != 0;
 }
 
+std::string Localised(const Localisation* localisation, const std::string& key) {
+  return localisation ? localisation->text(key) : key;
+}
+
+// The level chest is the chest of the rank it closes: "Rank 1 Chest".
+std::string LevelChestTitle(const Localisation* localisation, int level) {
+  std::string title = Localised(localisation, "Localization.rank_chest");
+  constexpr std::string_view kRank = "{rank}";
+  if (const std::size_t at = title.find(kRank); at != std::string::npos) {
+    title.replace(at, kRank.size(), std::to_string(level));
+  }
+  return title;
+}
+
 }  // namespace
 
 void GamesManager::SetUpLevelSteps() {
@@ -176,11 +190,8 @@ void GamesManager::LevelUp() {
   if (v.variantGroup) v.variantGroup->setActive(true);
   if (Node* first = v.variants.front().variant) first->setActive(true);
   const int level = store.getInt(keys::kLevelPlayer, 1);
-  if (v.title) {
-    v.title->setText(services().localisation ? services().localisation->text("Localization.FreeCapsule")
-                                             : std::string("Localization.FreeCapsule"));
-  }
-  if (v.subtitle) v.subtitle->setText(progression::RankText(services().localisation, level));
+  if (v.title) v.title->setText(LevelChestTitle(services().localisation, level));
+  if (v.subtitle) v.subtitle->setText(Localised(services().localisation, "Localization.FreeCapsule"));
   all_missions.front()->CalculateLevelChest();
   OpenWindow(v.window);
   PlayWindowSound(v.window);

@@ -5,6 +5,7 @@
 #include "presentation/AmbientEffects.h"
 #include "presentation/PlaySound.h"
 #include "progression/LevelTables.h"
+#include "progression/RankUpSummary.h"
 
 namespace tt::progression {
 
@@ -96,6 +97,19 @@ void BuildNewRankWindow(Scene& scene, Node& windows, GamesManager& manager) {
     slot.setActive(false);
     manager.cards_new_level.push_back(parts);
   }
+
+  // Said before the claim: the level chest's claim runs the reset.
+  Node& summary = Make(scene, panel, "NewRank_summary", "newrank-summary");
+  const auto column = [&](const std::string& name, std::string_view title, const auto& keys) {
+    Node& list = Make(scene, summary, name, "newrank-summary-column");
+    MakeTranslated(scene, list, name + "_title", "newrank-summary-title", std::string(title));
+    int k = 0;
+    for (std::string_view key : keys) {
+      MakeTranslated(scene, list, name + "_" + std::to_string(k++), "newrank-summary-item", std::string(key));
+    }
+  };
+  column("NewRank_resets", kRankUpStartsOverTitle, kRankUpStartsOver);
+  column("NewRank_keeps", kRankUpStaysTitle, kRankUpStays);
 
   Node& claim = MakeButton(scene, panel, "NewRank_claim", "newrank-claim", "Buy_on");
   Node& claimed = MakePicture(scene, claim, "NewRank_claimed", "newrank-claimed", "Mark_on").node();

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -16,6 +18,7 @@
 #include "numbers/ForConvertNumbers.h"
 #include "production/ObjectBehaviour.h"
 #include "progression/LevelTables.h"
+#include "progression/RankUpSummary.h"
 #include "state/Keys.h"
 #include "support/GameHarness.h"
 
@@ -143,7 +146,9 @@ TEST(Rank, TheClaimOpensTheLevelChestThreeQuartersOfASecondLater) {
   EXPECT_TRUE(game.manager().all_missions.front()->isNewRank);
   EXPECT_TRUE(game.shown("LootBox_claim_0"));
   EXPECT_FALSE(game.shown("LootBox_claim_1"));
-  EXPECT_EQ(game.label("LootBox_title").text(), "Free Chest");
+  // The chest of the rank it closes.
+  EXPECT_EQ(game.label("LootBox_title").text(), "Rank 4 Chest");
+  EXPECT_EQ(game.label("LootBox_subtitle").text(), "Free Chest");
   // The avatar moves to the next band before the level is stored.
   EXPECT_EQ(game.node("Level_avatar_plain").image()->picture(), "Avatar_2");
   EXPECT_EQ(game.store().getInt(keys::kLevelPlayer), 4);
@@ -196,6 +201,8 @@ std::unique_ptr<GameHarness> PlayedGameAt(int level) {
   s.setInt(keys::cardCount("Card_81"), 3);
   s.setInt(keys::level("Card_81"), 1);
   s.setInt(keys::comrades(1), 4);
+  s.setString(keys::comradesCell(1), "5000");
+  s.setString(keys::allCount("All_potato_1"), "12000");
   game.services().gameServices.setSignedIn(true);
   game.start();
   game.frames(1);
@@ -267,6 +274,108 @@ TEST(RankUpReset, PutsTheTableBackAndKeepsCardsCurrenciesAndBoughtBiomes) {
   }
   EXPECT_EQ(s.getString(keys::submission(4)), "");
   EXPECT_EQ(s.getInt(keys::kCurrentTab), 1);
+}
+
+TEST(Rank, TheNewRankWindowSaysWhatStartsOverAndWhatStaysInBothLanguages) {
+  const struct {
+    const char* language;
+    std::vector<std::string> resets, keeps;
+  } cases[] = {
+      {"English",
+       {"Starts over", "Producers", "Potato", "Comrades", "Comrade upgrades"},
+       {"You keep", "Cards and their levels", "OI", "Gold", "Bought biomes"}},
+      {"Russian",
+       {"Начнётся заново", "Производители", "Картошка", "Товарищи", "Улучшения товарищей"},
+       {"Останется", "Карты и их уровни", "OI", "Золото", "Купленные биомы"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    GameHarness game(GameHarness::Options{.start = false});
+    game.store().setInt(keys::kLevelPlayer, 2);
+    game.store().setInt(keys::kCurStep, 6);
+    game.store().setString(keys::kLanguage, c.language);
+    game.start();
+    game.frames(1);
+    ASSERT_TRUE(game.tap("RankUp").ok);
+    game.frames(1);
+    for (const auto& [column, texts] : {std::pair{"NewRank_resets", &c.resets}, std::pair{"NewRank_keeps", &c.keeps}}) {
+      const std::string name = column;
+      EXPECT_EQ(game.text(name + "_title"), texts->front());
+      for (std::size_t k = 1; k < texts->size(); ++k) {
+        EXPECT_TRUE(game.shown(name + "_" + std::to_string(k - 1)));
+        EXPECT_EQ(game.text(name + "_" + std::to_string(k - 1)), (*texts)[k]);
+      }
+    }
+  }
+}
+
+// A saved count: never written reads as none.
+std::string Count(const std::string& stored) { return stored.empty() ? "0" : stored; }
+
+// Reads, for each line of the new-rank window, the part of the game it names.
+using Probe = std::function<std::string(GameHarness&)>;
+std::map<std::string_view, Probe> RankUpProbes() {
+  const auto stored = [](auto key) { return [key](GameHarness& g) { return g.store().getString(key); }; };
+  // OI and gold without what the level chest itself just gave.
+  const auto inHand = [](const char* counter, int MissionBehaviour::*fromChest) {
+    return [counter, fromChest](GameHarness& g) {
+      const MissionBehaviour& carrier = *g.manager().all_missions.front();
+      const int chest = carrier.isNewRank ? 0 : carrier.*fromChest;
+      return std::to_string(std::stoll(g.text(counter)) - chest);
+    };
+  };
+  return {
+      {"Localization.rankup_producers",
+       [](GameHarness& g) {
+         return Count(g.store().getString(keys::allCount("Card_2"))) + "/" + g.store().getString(keys::isOpen("Card_2"));
+       }},
+      {"Localization.rankup_potato",
+       [](GameHarness& g) { return g.text("All_potato_1") + "/" + Count(g.store().getString(keys::allCount("All_potato_1"))); }},
+      {"Localization.rankup_comrades",
+       [](GameHarness& g) { return std::to_string(g.store().getInt(keys::comrades(1))) + "/" + g.text("All_comrades"); }},
+      {"Localization.rankup_upgrades", stored(keys::comradesCell(1))},
+      {"Localization.rankup_cards",
+       [](GameHarness& g) {
+         return std::to_string(g.store().getInt(keys::cardCount("Card_81")) > 0) + "/" +
+                std::to_string(g.store().getInt(keys::level("Card_81")));
+       }},
+      {"Localization.rankup_oi", inHand("All_OI", &MissionBehaviour::avgOI)},
+      {"Localization.rankup_gold", inHand("All_gold", &MissionBehaviour::avgGold)},
+      {"Localization.rankup_biomes", stored(keys::openBiom(2))},
+  };
+}
+
+TEST(RankUpReset, DoesWhatTheNewRankWindowSays) {
+  const auto probes = RankUpProbes();
+  // What each line reads in a new game: where a line starts over.
+  std::map<std::string_view, std::string> start;
+  {
+    GameHarness fresh;
+    for (const auto& [key, read] : probes) start[key] = read(fresh);
+  }
+  auto gameOwner = PlayedGameAt(4);
+  GameHarness& game = *gameOwner;
+  std::map<std::string_view, std::string> before;
+  for (const auto& [key, read] : probes) before[key] = read(game);
+  RankUp(game);
+  ASSERT_EQ(game.store().getInt(keys::kLevelPlayer), 5);
+
+  std::size_t listed = 0;
+  for (std::string_view key : progression::kRankUpStartsOver) {
+    SCOPED_TRACE(key);
+    ASSERT_TRUE(probes.contains(key)) << "no probe for this line";
+    ++listed;
+    EXPECT_NE(before[key], start[key]);
+    EXPECT_EQ(probes.at(key)(game), start[key]);
+  }
+  for (std::string_view key : progression::kRankUpStays) {
+    SCOPED_TRACE(key);
+    ASSERT_TRUE(probes.contains(key)) << "no probe for this line";
+    ++listed;
+    EXPECT_NE(before[key], start[key]);
+    EXPECT_EQ(probes.at(key)(game), before[key]);
+  }
+  EXPECT_EQ(listed, probes.size()) << "a probe for a line the window does not list";
 }
 
 TEST(RankUpReset, TheLevelChestIsClaimedOnce) {

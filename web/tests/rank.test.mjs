@@ -108,8 +108,8 @@ test('missions fill the level bar; the new rank, its previews, the level chest c
   await page.locator(byName('NewRank_claim')).tap();
   await page.locator(byName('LootBox_claim_0')).waitFor({ state: 'visible' });
   assert.equal(await page.locator(open('NewRank')).count(), 0);
-  assert.equal(await textOf(page, byName('LootBox_title')), 'Free Chest');
-  assert.equal(await textOf(page, byName('LootBox_subtitle')), 'Rank 1');
+  assert.equal(await textOf(page, byName('LootBox_title')), 'Rank 1 Chest');
+  assert.equal(await textOf(page, byName('LootBox_subtitle')), 'Free Chest');
   await reload(page);
   assert.deepEqual(await levelState(page), { level: '1', rank: 'Rank 1', storedLevel: '1', steps: '3', rankUp: true });
 
@@ -146,4 +146,47 @@ test('missions fill the level bar; the new rank, its previews, the level chest c
   }
   assert.deepEqual(log.errors, []);
   await context.close();
+});
+
+// Every line of what the rank-up starts over and keeps is shown whole, in
+// both languages, on a large and a small phone, with the claim in reach.
+test('the new-rank window says what starts over and what stays, and all of it fits', async () => {
+  for (const viewport of [{ width: 390, height: 844 }, { width: 320, height: 568 }]) {
+    for (const language of ['English', 'Russian']) {
+      const { context } = await phoneContext(browser, { viewport });
+      const page = await openGame(context);
+      await seedAndReload(page, [i('CurStep', 3), s('Language', language)]);
+      await page.locator(byName('RankUp')).tap();
+      await page.locator(open('NewRank')).waitFor({ state: 'attached' });
+      await page.waitForTimeout(2200); // the previews and the window's own entrance
+      const lines = await page.locator('[data-style~="newrank-summary-title"], [data-style~="newrank-summary-item"]')
+        .evaluateAll((els) =>
+          els.map((el) => {
+            const box = el.getBoundingClientRect();
+            const column = el.parentElement.getBoundingClientRect();
+            return {
+              text: el.textContent.trim(),
+              cut: el.scrollWidth > el.clientWidth + 1 || box.right > column.right + 1 || box.left < column.left - 1,
+              shown: box.width > 0 && box.height > 0,
+            };
+          }),
+        );
+      const where = `${viewport.width}x${viewport.height} ${language}`;
+      assert.equal(lines.length, 10, where);
+      for (const line of lines) {
+        assert.ok(line.text.length > 0 && !line.text.startsWith('Localization.'), `${where}: ${line.text}`);
+        assert.ok(line.shown && !line.cut, `${where}: "${line.text}" shown whole`);
+      }
+      // The list sits below the previews, never over them.
+      const cardsBottom = await page.locator('[data-style~="newrank-card"]').evaluateAll((els) =>
+        Math.max(...els.filter((el) => !el.hidden).map((el) => el.getBoundingClientRect().bottom)),
+      );
+      const summary = await page.locator(byName('NewRank_summary')).boundingBox();
+      assert.ok(summary.y >= cardsBottom - 1, `${where}: the list is clear of the previews`);
+      const claim = await page.locator(byName('NewRank_claim')).boundingBox();
+      assert.ok(claim && claim.y + claim.height <= viewport.height, `${where}: the claim is on the screen`);
+      if (process.env.RANK_SHOTS) await page.screenshot({ path: `${process.env.RANK_SHOTS}/newrank-${viewport.width}-${language}.png` });
+      await context.close();
+    }
+  }
 });

@@ -64,11 +64,7 @@ void GamesManager::ShowAllComradesInTime(int biomComrades) {
 void GamesManager::OpenShopFromComrades() {
   CloseAllTabs();
   OpenWindow(shop);
-  if (shop_list && shop_list->scroll()) {
-    Scroll& list = *shop_list->scroll();
-    list.setAnchoredPosition({list.anchoredPosition().x, 0});
-    list.setAnchoredPosition({list.anchoredPosition().x, list.contentHeight() - 300});
-  }
+  ScrollShop(shop::ShopSection::Comrades, 0, true);
 }
 
 }  // namespace tt

@@ -49,6 +49,7 @@
 #include "progression/NewRankView.h"
 #include "shop/OwedChests.h"
 #include "shop/ShopView.h"
+#include "shop/ShopSections.h"
 
 namespace tt::content {
 struct Content;
@@ -199,10 +200,6 @@ class GamesManager : public Component,
   SuperItemWindow* superItemWindow = nullptr;
   shop::OwedChests owedChests;        // bought chests not claimed yet (bound to the store at creation)
   std::string shop_thiefs;            // the comrades of the last thief purchase
-  // Section jumps of the shop list, measured back from the list's end.
-  static constexpr float kShopOISection = 0;
-  static constexpr float kShopGoldSection = 235;
-  static constexpr float kShopComradesSection = 300;
 
   // --- Cards and collection (the comrades window shows their marks)
   std::vector<Node*> all_marks;
@@ -622,8 +619,8 @@ class GamesManager : public Component,
   void GiveComradesGift();
   void OfferCallVideo(bool oi);
   // The shop (shop/).
-  void ScrollShop(float offsetFromBottom, float seconds, bool fromTop);
-  void OpenShopAt(float offsetFromBottom);
+  void ScrollShop(shop::ShopSection section, float seconds, bool fromTop);
+  void OpenShopAt(shop::ShopSection section);
   // A purchase that cannot be paid: the shop shows the section of the currency.
   void ShowMissingCurrency(bool gold);
   void ShowFreeChest(bool available);

@@ -122,6 +122,11 @@ void Scroll::setContentHeight(float height) {
   changed(kChangeScroll);
 }
 
+void Scroll::reveal(const Node& target, float seconds, bool fromTop) {
+  reveal_ = {target.id(), seconds, fromTop, reveal_.serial + 1};
+  changed(kChangeScroll);
+}
+
 bool Animator::getBool(std::string_view name) const {
   auto it = flags_.find(name);
   return it != flags_.end() && it->second;

@@ -152,9 +152,23 @@ class Scroll : public Part {
   float contentHeight() const { return contentHeight_; }
   void setContentHeight(float height);
 
+  // Brings a node of the scrolled content to the top of the view: from the
+  // top at once when `fromTop`, then over `seconds` (0 jumps). Only a renderer
+  // that lays the content out knows where that node sits, so this names the
+  // node instead of a position; each call is told to it once.
+  struct Reveal {
+    NodeId target = 0;
+    float seconds = 0;
+    bool fromTop = false;
+    std::uint32_t serial = 0;  // counts the calls: the same target twice is two moves
+  };
+  void reveal(const Node& target, float seconds, bool fromTop);
+  const Reveal& revealed() const { return reveal_; }
+
  private:
   Vec2 position_;
   float contentHeight_ = 0;
+  Reveal reveal_;
 };
 
 class Animator : public Part {

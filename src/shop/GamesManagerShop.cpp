@@ -26,18 +26,15 @@ bool IsClosed(const Node* window) { return !window || window->scale().x == 0; }
 
 }  // namespace
 
-void GamesManager::ScrollShop(float offsetFromBottom, float seconds, bool fromTop) {
+// The page lays the list out, so the list is told which section to bring to
+// its top rather than a position: the sections' heights follow the texts and
+// the screen.
+void GamesManager::ScrollShop(shop::ShopSection section, float seconds, bool fromTop) {
   if (!shop_list || !shop_list->scroll()) return;
-  Scroll& list = *shop_list->scroll();
-  const float x = list.anchoredPosition().x;
-  if (fromTop) list.setAnchoredPosition({x, 0});
-  const Vec2 target{x, list.contentHeight() - offsetFromBottom};
-  if (seconds <= 0) {
-    scene().tweens().kill(*shop_list);
-    list.setAnchoredPosition(target);
-  } else {
-    scene().tweens().scroll(list, target, seconds);
-  }
+  Node* target = shop::SectionNode(shopParts, section);
+  if (!target) return;
+  scene().tweens().kill(*shop_list);
+  shop_list->scroll()->reveal(*target, seconds, fromTop);
 }
 
 void GamesManager::OpenShop() {
@@ -52,15 +49,12 @@ void GamesManager::OpenShop() {
     SetUpShopCards();
     OpenWindow(shop);
   }
-  if (shop_list && shop_list->scroll()) {
-    scene().tweens().kill(*shop_list);
-    shop_list->scroll()->setAnchoredPosition({shop_list->scroll()->anchoredPosition().x, 0});
-  }
+  ScrollShop(shop::ShopSection::Top, 0, true);
 }
 
 void GamesManager::CloseShop() { CloseWindow(shop); }
 
-void GamesManager::OpenShopAt(float offsetFromBottom) {
+void GamesManager::OpenShopAt(shop::ShopSection section) {
   float seconds = kGlideSeconds;
   if (IsClosed(shop)) {
     CloseAllTabs();
@@ -70,20 +64,20 @@ void GamesManager::OpenShopAt(float offsetFromBottom) {
     OpenWindow(shop);
     seconds = 0;
   }
-  ScrollShop(offsetFromBottom, seconds, true);
+  ScrollShop(section, seconds, true);
 }
 
-void GamesManager::OpenShopFromTop_Gold() { OpenShopAt(kShopGoldSection); }
-void GamesManager::OpenShopFromTop_Comrades() { OpenShopAt(kShopComradesSection); }
-void GamesManager::OpenShopFromTop_OI() { OpenShopAt(kShopOISection); }
+void GamesManager::OpenShopFromTop_Gold() { OpenShopAt(shop::ShopSection::Gold); }
+void GamesManager::OpenShopFromTop_Comrades() { OpenShopAt(shop::ShopSection::Comrades); }
+void GamesManager::OpenShopFromTop_OI() { OpenShopAt(shop::ShopSection::OI); }
 
 void GamesManager::ShowMissingCurrency(bool gold) {
   // From a window above the shop the shop opens first, at the section.
   if (IsClosed(shop)) {
-    OpenShopAt(gold ? kShopGoldSection : kShopOISection);
+    OpenShopAt(gold ? shop::ShopSection::Gold : shop::ShopSection::OI);
     return;
   }
-  ScrollShop(gold ? kShopGoldSection : kShopOISection, kShortSeconds, false);
+  ScrollShop(gold ? shop::ShopSection::Gold : shop::ShopSection::OI, kShortSeconds, false);
 }
 
 void GamesManager::ShopBuyOI(Node* shopOI) {

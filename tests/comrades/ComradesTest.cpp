@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/SectionNamed.h"
 #include "comrades/ComradesRate.h"
 #include "comrades/ComradesUpdate.h"
 #include "state/Keys.h"
@@ -241,8 +242,7 @@ TEST(Comrades, TheShopOpensAtItsComradeSection) {
   game.frames(1);
   EXPECT_EQ(game.node("UpdateComrades").scale().x, 0);
   EXPECT_EQ(game.node("Shop").scale().x, 1);
-  const Scroll& list = *game.node("Shop_list").scroll();
-  EXPECT_FLOAT_EQ(list.anchoredPosition().y, list.contentHeight() - 300);
+  EXPECT_EQ(SectionNamed(game.node("Shop_list"), game.node("Shop_list").scroll()->revealed().target), "Shop_thieves");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "lifecycle/GamesManager.h"
 #include "state/Keys.h"
 #include "support/GameHarness.h"
+#include "support/SectionNamed.h"
 
 namespace tt::testing {
 
@@ -38,8 +39,9 @@ class ShopTest : public ::testing::Test {
   }
   std::string oi() { return game.text("All_OI"); }
   std::string gold() { return game.text("All_gold"); }
-  float listPosition() { return manager().shop_list->scroll()->anchoredPosition().y; }
-  float listHeight() { return manager().shop_list->scroll()->contentHeight(); }
+  // The section the list was last told to bring to its top, and how.
+  const Scroll::Reveal& reveal() { return manager().shop_list->scroll()->revealed(); }
+  std::string shownSection() { return SectionNamed(*manager().shop_list, reveal().target); }
   bool open(std::string_view window) { return game.node(window).scale().x == 1; }
 };
 

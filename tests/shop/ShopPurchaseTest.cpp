@@ -13,32 +13,39 @@ namespace {
 
 namespace keys = state::keys;
 
+// The page lays the list out, so each "+" names its section: the gold's, the
+// thieves' for comrades and the OI offers' for OI.
 TEST_F(ShopTest, ACounterJumpsToItsSectionWhenClosedAndGlidesThereWhenOpen) {
   struct Case {
     const char* button;
-    float offset;
+    const char* section;
   };
   load();
-  for (const Case& c : {Case{"Gold_counter_shop", GamesManager::kShopGoldSection},
-                        Case{"Comrades_counter_shop", GamesManager::kShopComradesSection},
-                        Case{"OI_counter_shop", GamesManager::kShopOISection}}) {
+  std::uint32_t serial = reveal().serial;
+  for (const Case& c : {Case{"Gold_counter_shop", "Shop_gold"}, Case{"Comrades_counter_shop", "Shop_thieves"},
+                        Case{"OI_counter_shop", "Shop_oi"}}) {
     SCOPED_TRACE(c.button);
     ASSERT_TRUE(game.tap(c.button));
     EXPECT_TRUE(open("Shop"));
-    EXPECT_FLOAT_EQ(listPosition(), listHeight() - c.offset);  // at once
+    EXPECT_EQ(shownSection(), c.section);
+    EXPECT_EQ(reveal().seconds, 0);  // at once
+    EXPECT_TRUE(reveal().fromTop);
+    EXPECT_GT(reveal().serial, serial);
+    serial = reveal().serial;
     game.seconds(0.4);
-    // Open: from the top, over half a second.
+    // Open: from the top, over half a second, told again though the section is the same.
     ASSERT_TRUE(game.tap(c.button));
-    EXPECT_FLOAT_EQ(listPosition(), 0);
-    game.seconds(0.25);
-    EXPECT_GT(listPosition(), 0);
-    EXPECT_LT(listPosition(), listHeight() - c.offset);
-    game.seconds(0.3);
-    EXPECT_FLOAT_EQ(listPosition(), listHeight() - c.offset);
+    EXPECT_EQ(shownSection(), c.section);
+    EXPECT_FLOAT_EQ(reveal().seconds, 0.5f);
+    EXPECT_TRUE(reveal().fromTop);
+    EXPECT_GT(reveal().serial, serial);
+    serial = reveal().serial;
     manager().CloseShop();
     game.seconds(0.5);
     EXPECT_FALSE(open("Shop"));
   }
+  manager().OpenShop();
+  EXPECT_EQ(shownSection(), "Shop_chests");
 }
 
 TEST_F(ShopTest, OIForGoldTakesExactlyThePriceAndOneShortOnlyScrollsToGold) {
@@ -52,7 +59,7 @@ TEST_F(ShopTest, OIForGoldTakesExactlyThePriceAndOneShortOnlyScrollsToGold) {
   EXPECT_EQ(oi(), "7");
   EXPECT_EQ(gold(), std::to_string(price - 1));
   game.seconds(1.1);
-  EXPECT_FLOAT_EQ(listPosition(), listHeight() - GamesManager::kShopGoldSection);
+  EXPECT_EQ(shownSection(), "Shop_gold");
 
   wallet(7, price);
   ASSERT_TRUE(game.tap("OI_1_buy"));
@@ -158,7 +165,7 @@ TEST_F(CardOffer, ExactlyThePriceBuysItOneShortScrollsToOI) {
   EXPECT_EQ(store().getInt(keys::cardCount("Card_3")), 0);
   EXPECT_FALSE(open("CardReward"));
   game.seconds(1.1);
-  EXPECT_FLOAT_EQ(listPosition(), listHeight() - GamesManager::kShopOISection);
+  EXPECT_EQ(shownSection(), "Shop_oi");
 
   wallet(10, 0);
   ASSERT_TRUE(game.tap("Shop_card_0_buy"));
@@ -239,7 +246,7 @@ TEST_F(CardOffer, TheGoldOfferPaysGoldAndScrollsToGold) {
   ASSERT_TRUE(game.tap("Shop_card_4_buy"));
   EXPECT_EQ(oi(), "1000000");
   game.seconds(1.1);
-  EXPECT_FLOAT_EQ(listPosition(), listHeight() - GamesManager::kShopGoldSection);
+  EXPECT_EQ(shownSection(), "Shop_gold");
   wallet(1000000, price);
   ASSERT_TRUE(game.tap("Shop_card_4_buy"));
   EXPECT_EQ(gold(), "0");

@@ -198,7 +198,7 @@ TEST_F(SuperItem, BuyingPaysItsPriceAndGivesItsChestsAndWhatItLists) {
   ASSERT_TRUE(game.tap("SuperItem_buy_2"));
   EXPECT_EQ(oi(), std::to_string(twenty.price - 1));
   EXPECT_TRUE(open("Shop"));  // at the OI section
-  EXPECT_FLOAT_EQ(listPosition(), listHeight() - GamesManager::kShopOISection);
+  EXPECT_EQ(shownSection(), "Shop_oi");
   manager().CloseShop();
   game.seconds(0.5);
 

@@ -133,6 +133,15 @@ void writeProperties(JsonWriter& json, const Node& node, std::uint32_t groups, b
       json.value(scroll->anchoredPosition().y);
       json.endArray();
       json.key("contentHeight").value(scroll->contentHeight());
+      if (const Scroll::Reveal& reveal = scroll->revealed(); reveal.serial != 0) {
+        json.key("reveal");
+        json.beginObject();
+        json.key("target").value(static_cast<std::uint64_t>(reveal.target));
+        json.key("seconds").value(reveal.seconds);
+        json.key("fromTop").value(reveal.fromTop);
+        json.key("serial").value(static_cast<std::uint64_t>(reveal.serial));
+        json.endObject();
+      }
     }
   }
   if (const Animator* animator = node.animator()) {

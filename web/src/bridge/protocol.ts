@@ -30,6 +30,8 @@ export interface NodeProps {
   max?: number;
   scroll?: [number, number];
   contentHeight?: number;
+  /** A child of the scrolled content to bring to the top; `serial` counts the requests. */
+  reveal?: { target: number; seconds: number; fromTop: boolean; serial: number };
   /** A looped animation the page plays by itself; null stops it. */
   loop?: LoopSpec | null;
   /** A one-off motion the page plays by itself; each track replaces what it played. */

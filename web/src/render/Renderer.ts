@@ -56,6 +56,8 @@ interface View {
   interactable: boolean;
   acceptsTaps: boolean;
   enabled: boolean;
+  /** The last scroll-to-section request carried out (Scroll::reveal's serial). */
+  revealSerial: number;
 }
 
 // A fill that rose over the last frame (two game frames at most apart) at the
@@ -95,6 +97,8 @@ export class Renderer {
   private readonly origins = new Map<number, [number, number] | null>();
   private readonly deferred = new Map<View, Waiting>();
   private readonly gliding = new Set<View>();
+  /** Sections to bring to the top of their lists once the frame's changes are in. */
+  private reveals: { view: View; target: number; seconds: number; fromTop: boolean }[] = [];
   private glideWatch = 0;
   private readonly loops = new Loops();
   private readonly motions = new Motions();
@@ -168,7 +172,29 @@ export class Renderer {
       if (this.loops.size > 0) this.loops.sync();
     }
     for (const w of this.windows) w.sync();
+    if (this.reveals.length > 0) this.scrollToRevealed();
     return this.drew;
+  }
+
+  /**
+   * Brings each requested section to the top of its list, once this frame's
+   * changes are in (a window opened by the same frame is laid out by then).
+   * The one layout read happens after every write of the frame.
+   */
+  private scrollToRevealed(): void {
+    const reveals = this.reveals;
+    this.reveals = [];
+    for (const r of reveals) {
+      const list = r.view.el;
+      // The game's own motion setting (reduced on the canvas) jumps instead of gliding.
+      const still = list.closest('.anim-reducedMotion') !== null;
+      const target = this.views.get(r.target)?.el;
+      if (!target || !list.contains(target)) continue;
+      if (r.fromTop) list.scrollTop = 0;
+      const top = target.getBoundingClientRect().top - list.getBoundingClientRect().top + list.scrollTop;
+      list.scrollTo({ top, behavior: r.seconds > 0 && !still ? 'smooth' : 'instant' });
+    }
+    this.layoutChanged();
   }
 
   /** Writes every shown number again in `notation`; the game's texts stay as they are. */
@@ -356,6 +382,7 @@ export class Renderer {
       interactable: true,
       acceptsTaps: true,
       enabled: true,
+      revealSerial: 0,
     };
     if (kind === 'image' || kind === 'button' || record.picture !== undefined) this.pictureLayer(view);
     if (kind === 'label' || record.text !== undefined) this.textLayer(view);
@@ -498,6 +525,10 @@ export class Renderer {
       el.scrollTop = p.scroll[1];
     }
     if (p.contentHeight !== undefined) el.style.setProperty('--content-height', `${p.contentHeight}px`);
+    if (p.reveal !== undefined && p.reveal.serial !== view.revealSerial) {
+      view.revealSerial = p.reveal.serial;
+      this.reveals.push({ view, ...p.reveal });
+    }
     if (p.animator) for (const [flag, on] of Object.entries(p.animator)) el.classList.toggle(`anim-${flag}`, on);
     if (p.loop !== undefined) this.loops.play(el, view.pic, p.loop);
     if (p.motion !== undefined) this.playMotion(view, p.motion, p.motionSince ?? performance.now());

@@ -134,6 +134,7 @@ void BuildWindows(Scene& scene, Node& canvas, GamesManager& manager) {
   shop::BuildSuperItemWindow(scene, windows, manager);
   cards::BuildPromotionWindows(scene, windows, manager);
   shop::BuildCardRewardWindow(scene, windows, manager);
+  shop::BuildCurrencyInfoWindow(scene, windows, manager);
   shop::BuildCounterShopButtons(scene, manager);
 
   // The bottom bar's collection and shop buttons open their windows.

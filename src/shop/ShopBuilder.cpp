@@ -8,6 +8,7 @@
 #include "lifecycle/GamesManager.h"
 #include "lifecycle/SceneBuilding.h"
 #include "missions/MissionsView.h"
+#include "shop/CurrencyInfo.h"
 #include "shop/ShopView.h"
 #include "shop/SuperItemWindow.h"
 #include "state/Keys.h"
@@ -251,16 +252,52 @@ void BuildSuperItemWindow(Scene& scene, Node& windows, GamesManager& manager) {
   CloseButtonOf(scene, infoBack, manager, "InfoBack_close", "GamesManager.CloseSuperInfo");
 }
 
+void BuildCurrencyInfoWindow(Scene& scene, Node& windows, GamesManager& manager) {
+  Node& window = Make(scene, windows, "Currency_info", "window-plain");
+  window.setScale({0, 0, 0});
+  // A tap beside the panel closes it, as its close control does.
+  Node& outside = Make(scene, window, "Currency_info_outside", "window-outside");
+  outside.addButton();
+  Node& panel = Make(scene, window, "Currency_info_panel", "window-panel currency-info-panel");
+  panel.addImage().setPicture("Window");
+  CurrencyInfo::Parts parts;
+  parts.title = &MakeLabel(scene, panel, "Currency_info_title", "title", "");
+  parts.picture = &MakePicture(scene, panel, "Currency_info_picture", "currency-info-picture", "");
+  parts.text = &MakeLabel(scene, panel, "Currency_info_text", "currency-info-text", "");
+  Node& shop = MakeButton(scene, panel, "Currency_info_shop", "currency-info-shop", "Buy_on");
+  parts.shopText = &MakeLabel(scene, shop, "Currency_info_shop_text", "shop-price", "");
+  Node& close = MakeButton(scene, panel, "Currency_info_close", "close-button", "Close");
+  window.addComponent<CurrencyInfo>(parts, [&manager](ShopSection section) {
+    switch (section) {
+      case ShopSection::OI: manager.OpenShopFromTop_OI(); break;
+      case ShopSection::Gold: manager.OpenShopFromTop_Gold(); break;
+      case ShopSection::Comrades: manager.OpenShopFromTop_Comrades(); break;
+      case ShopSection::Top: manager.OpenShop(); break;
+    }
+  });
+  outside.button()->bind(window, "CurrencyInfo.Close");
+  close.button()->bind(window, "CurrencyInfo.Close");
+  shop.button()->bind(window, "CurrencyInfo.OpenShop");
+}
+
 void BuildCounterShopButtons(Scene& scene, GamesManager& manager) {
   struct Entry {
     const char* counter;
+    const char* currency;
     const char* command;
   };
-  for (const Entry& entry : {Entry{"Gold_counter", "GamesManager.OpenShopFromTop_Gold"},
-                             Entry{"Comrades_counter", "GamesManager.OpenShopFromTop_Comrades"},
-                             Entry{"OI_counter", "GamesManager.OpenShopFromTop_OI"}}) {
+  Node* info = scene.find("Currency_info");
+  for (const Entry& entry : {Entry{"Gold_counter", "Gold", "GamesManager.OpenShopFromTop_Gold"},
+                             Entry{"Comrades_counter", "Comrades", "GamesManager.OpenShopFromTop_Comrades"},
+                             Entry{"OI_counter", "OI", "GamesManager.OpenShopFromTop_OI"}}) {
     Node* counter = scene.find(entry.counter);
     if (!counter) continue;
+    // The counter says what its currency is for; its "+" at the right end,
+    // drawn over it, opens the shop there.
+    if (info) {
+      Node& about = Make(scene, *counter, std::string(entry.counter) + "_about", "counter-about");
+      about.addButton().bind(*info, "CurrencyInfo.Show", {std::string(entry.currency)});
+    }
     Node& button = MakeButton(scene, *counter, std::string(entry.counter) + "_shop", "counter-shop", "Plus");
     button.button()->bind(*manager.cam, entry.command);
   }

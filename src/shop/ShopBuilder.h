@@ -22,7 +22,10 @@ void CloseButtonOf(Scene& scene, Node& parent, GamesManager& manager, const std:
 void BuildShopWindow(Scene& scene, Node& windows, GamesManager& manager);
 void BuildCardRewardWindow(Scene& scene, Node& windows, GamesManager& manager);
 void BuildSuperItemWindow(Scene& scene, Node& windows, GamesManager& manager);
-// Beside the counters of the top bar, which must be built already.
+// The panel a tap on a top-bar counter opens (shop/CurrencyInfo.h).
+void BuildCurrencyInfoWindow(Scene& scene, Node& windows, GamesManager& manager);
+// Beside the counters of the top bar, which must be built already, as must
+// the counters' panel.
 void BuildCounterShopButtons(Scene& scene, GamesManager& manager);
 
 }  // namespace tt::shop

@@ -4,6 +4,7 @@
 #include "shop/ShopCommands.h"
 
 #include "lifecycle/GamesManager.h"
+#include "shop/CurrencyInfo.h"
 #include "shop/SuperItemWindow.h"
 
 namespace tt::shop {
@@ -36,6 +37,9 @@ void RegisterCommands(Commands& commands) {
   commands.add("GamesManager.NewSpecial", &M::NewSpecial);
   commands.add("GamesManager.OldSpecial", &M::OldSpecial);
   commands.add("SuperItemWindow.OpenItem", &SuperItemWindow::OpenItem);
+  commands.add("CurrencyInfo.Show", &CurrencyInfo::Show);
+  commands.add("CurrencyInfo.Close", &CurrencyInfo::Close);
+  commands.add("CurrencyInfo.OpenShop", &CurrencyInfo::OpenShop);
 
   commands.addField<M>("GamesManager.shop_thiefs", [](M& m) { return m.shop_thiefs; });
 }

@@ -8,6 +8,7 @@
 
 #include "content/ContentTestSources.h"
 #include "content/LoadContent.h"
+#include "shop/CurrencyInfo.h"
 
 namespace tt::content {
 namespace {
@@ -20,6 +21,14 @@ TEST(CurrencyNames, GoldHasOneNameInEachLanguage) {
     EXPECT_EQ(table.at("Localization.shop_gold"), gold);
     EXPECT_EQ(table.at("Localization.a11y_counter_gold"), gold);
   }
+}
+
+TEST(CurrencyNames, TheCounterPanelsTextsAreInEveryTable) {
+  const Content content = LoadContent(testing::ShippedDataDir());
+  for (const auto& [code, table] : content.texts)
+    for (const shop::CurrencyText& currency : shop::kCurrencyTexts)
+      for (std::string_view key : {currency.title, currency.info, currency.shop})
+        EXPECT_TRUE(table.contains(std::string(key))) << code << ": " << key;
 }
 
 // Gold was once also "crystals", and OI "gems" or "OI crystals".

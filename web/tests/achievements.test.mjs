@@ -80,7 +80,7 @@ test('the list speaks Russian on a Russian device, and Back closes it before the
   const list = page.locator('[data-name="AchievementList"]');
   await list.waitFor({ state: 'visible' });
   assert.equal(await list.locator('h2').innerText(), 'Достижения');
-  assert.match(await list.locator('li[data-id="achievement_level_100"]').innerText(), /Уровень 100[\s\S]*Ещё не получено/);
+  assert.match(await list.locator('li[data-id="achievement_level_100"]').innerText(), /Ранг 100[\s\S]*Ещё не получено/);
   assert.equal(await page.locator('[data-name="AchievementListClose"]').innerText(), 'Закрыть');
   // Back closes the list first; the settings under it stay, and the next Back closes them.
   await page.evaluate(() => history.back());

@@ -81,6 +81,13 @@ Sequence GamesManager::OpenNPCCor(int step, float delay) {
   const int steps = IntroductionStepCount();
   if (step >= steps) co_return;
   if (step == steps - 1) store.setString(keys::kLearnEnd, state::kYes);
+  // A mission done under the first-mission note would stack its note on
+  // that one, and one tap would dismiss both: dismissing the first-mission
+  // note opens it instead.
+  if (step == kFirstMissionDoneStep) {
+    const Node* firstMission = npc_window->child(static_cast<std::size_t>(kFirstMissionStep));
+    if (firstMission && firstMission->activeSelf()) co_return;
+  }
   Node* panel = npc_window->child(static_cast<std::size_t>(step));
   panel->setActive(true);
   if (step > kAllSlotsAfterStep) {

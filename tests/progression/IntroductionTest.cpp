@@ -261,6 +261,29 @@ TEST(Introduction, AFirstMissionDoneWhileHeldBackIsPointedAtWhenItsSlotComesBack
   EXPECT_TRUE(reward.shown() && reward.hasSize());
 }
 
+// A mission that finishes while the first-mission note is up: its done note
+// waits for that note, so one tap dismisses one note and the next follows.
+TEST(Introduction, AMissionDoneUnderTheFirstMissionNoteWaitsForItsDismissal) {
+  GameHarness game({.introduction = true});
+  game.seconds(1);
+  GamesManager& m = game.manager();
+  hideAllPanels(game);
+  m.OpenNPC(8, 0);
+  game.frames(1);
+  ASSERT_TRUE(game.tap(panel(8)));
+  game.seconds(1);
+  ASSERT_EQ(shownSteps(game), std::vector<int>{9});
+
+  MissionBehaviour& first = *m.all_missions[1];
+  game.store().setString(first.saveNameMission, first.priceMission);
+  game.seconds(1);
+  ASSERT_TRUE(first.Complete());
+  EXPECT_EQ(shownSteps(game), std::vector<int>{9});
+  ASSERT_TRUE(game.tap(panel(9)));
+  game.seconds(1);
+  EXPECT_EQ(shownSteps(game), std::vector<int>{10});
+}
+
 // An arrow swings 25 to the right of where it was placed and back, half a
 // second each way with a half-second rest, from each showing on.
 TEST(Introduction, APointerArrowSwingsFromWhereItWasPlacedWhileItIsShown) {

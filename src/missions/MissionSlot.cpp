@@ -23,6 +23,9 @@ namespace keys = state::keys;
 namespace {
 
 constexpr float kRefreshSeconds = 0.1f;
+// The guide's note that points at the first mission, and the one that says it is done.
+constexpr int kFirstMissionNote = 9;
+constexpr int kFirstMissionDoneNote = 10;
 
 // A sub-mission flag that is neither taken ("yes") nor claimed ("no").
 bool IsFree(std::string_view flag) { return flag != state::kYes && flag != state::kNo; }
@@ -159,9 +162,11 @@ bool MissionBehaviour::RefreshStep() {
 
   if (rewardButton) rewardButton->setActive(true);
   // The guide points at the finished mission: one the introduction still
-  // holds back (scaled to nothing) finishes quietly and waits for its slot.
-  if (host_.IntroductionRuns() && node().scale().x != 0 && !state::isSet(s.viewString(keys::npc(10))))
-    host_.OpenNPC(10, 0);
+  // holds back (scaled to nothing), or one done before the guide has pointed
+  // at the first mission, finishes quietly and waits for its turn.
+  if (host_.IntroductionRuns() && node().scale().x != 0 && state::isSet(s.viewString(keys::npc(kFirstMissionNote))) &&
+      !state::isSet(s.viewString(keys::npc(kFirstMissionDoneNote))))
+    host_.OpenNPC(kFirstMissionDoneNote, 0);
   if (_image) _image->setEnabled(false);
   ShowMissionParts(false);
   return true;

@@ -284,6 +284,25 @@ TEST(Introduction, AMissionDoneUnderTheFirstMissionNoteWaitsForItsDismissal) {
   EXPECT_EQ(shownSteps(game), std::vector<int>{10});
 }
 
+// The first mission done early in the guide, its slot shown: the done note
+// is the first mission's, so it waits until the guide has pointed at that
+// mission instead of being spent behind an earlier note.
+TEST(Introduction, AMissionDoneEarlyInTheGuideKeepsItsNoteForItsTurn) {
+  GameHarness game({.introduction = true});
+  game.seconds(1);
+  GamesManager& m = game.manager();
+  hideAllPanels(game);
+  m.OpenNPC(5, 0);
+  game.frames(1);
+  MissionBehaviour& first = *m.all_missions[1];
+  first.node().setScale({1, 1, 1});
+  game.store().setString(first.saveNameMission, first.priceMission);
+  game.seconds(1);
+  ASSERT_TRUE(first.Complete());
+  EXPECT_EQ(shownSteps(game), std::vector<int>{5});
+  EXPECT_NE(game.store().getString(keys::npc(10)), "yes");
+}
+
 // An arrow swings 25 to the right of where it was placed and back, half a
 // second each way with a half-second rest, from each showing on.
 TEST(Introduction, APointerArrowSwingsFromWhereItWasPlacedWhileItIsShown) {

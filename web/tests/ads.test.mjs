@@ -1,10 +1,11 @@
 // Calls and rewarded videos in the browser, on the page's faked clock: a call
 // rings only while the stand-in video is loaded and pays once; with the video
 // failing nothing rings and nothing is paid; the boost video's countdown
-// survives a reload and the lying clocks.
+// survives a reload and the lying clocks; Escape and Back skip a video and
+// leave the game and the window under the video as they were.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { amount, baseUrl, phoneContext, runToGame, startBrowser } from './helpers.mjs';
+import { amount, baseUrl, openSel, phoneContext, runToGame, startBrowser } from './helpers.mjs';
 
 let browser;
 before(async () => {
@@ -145,6 +146,74 @@ test('a boost video runs four hours and its countdown survives a reload and a ly
   assert.equal(await page.evaluate(() => window.__tuber.storeGet('string', 'Commercial')), 'no');
   assert.equal(await page.evaluate(() => window.__tuber.storeGet('int', 'PowerAds')), '0');
   assert.equal(await page.evaluate(() => window.__tuber.storeGet('int', 'CommercialTimer')), '0');
+  assert.deepEqual(log.errors, []);
+  await context.close();
+});
+
+/** Opens the boost window and starts its video; resolves with the player shown. */
+async function startBoostVideo(page) {
+  await page.clock.runFor(1000); // the stand-in has loaded its video
+  await tapName(page, 'Button_ads');
+  await page.clock.runFor(500);
+  await tapName(page, 'Commercial_watch');
+  await page.clock.runFor(3100); // the window waits 3 s before the video
+  await page.locator('[data-name="AdPlayer"]').waitFor({ state: 'visible' });
+}
+
+// Escape and Back on a video do what its close does: the video is skipped and pays nothing.
+for (const [way, leave] of [
+  ['Escape', (page) => page.keyboard.press('Escape')],
+  ['Back', (page) => page.goBack()],
+]) {
+  test(`${way} on the boost video skips it: no boost, the boost window stays and the table takes taps after`, async () => {
+    const { context, log } = await phoneContext(browser);
+    const page = await openOnClock(context);
+    await startBoostVideo(page);
+    const url = page.url();
+    await leave(page);
+    await page.locator('[data-name="AdPlayer"]').waitFor({ state: 'detached', timeout: 5000 });
+    await page.clock.runFor(5000); // past the whole video
+    assert.equal(await page.evaluate(() => window.__tuber.storeGet('int', 'PowerAds')), '0', 'no boost for a skipped video');
+    assert.equal(await page.locator(openSel('Commercial')).count(), 1, 'the boost window under the video stays open');
+
+    // The next press closes the boost window, as its own close does, and the
+    // page stays; a tap on the table then opens the window again.
+    await leave(page);
+    await page.clock.runFor(1000);
+    assert.equal(await page.locator(openSel('Commercial')).count(), 0);
+    assert.equal(page.url(), url);
+    await page.locator('[data-name="Button_ads"]').tap({ timeout: 3000 });
+    await page.clock.runFor(1000);
+    assert.equal(await page.locator(openSel('Commercial')).count(), 1, 'a tap on the table reaches the game');
+    assert.deepEqual(log.errors, []);
+    await context.close();
+  });
+}
+
+test('Back on the video of a call skips it and stays in the game', async () => {
+  const { context, log } = await phoneContext(browser);
+  const page = await openOnClock(context);
+  await page.clock.runFor(1000);
+  assert.ok(await runUntil(page, 95_000, () => ringing(page)), 'a call rings about 90 s in');
+  await tapName(page, 'Call');
+  await page.clock.runFor(500);
+  const before = { oi: await label(page, 'All_OI'), comrades: await label(page, 'All_comrades') };
+  await tapName(page, 'WatchAd_watch');
+  const player = page.locator('[data-name="AdPlayer"]');
+  await player.waitFor({ state: 'visible' });
+  await page.clock.runFor(1000); // the offer window has closed under the video
+  const url = page.url();
+
+  await page.goBack();
+  await player.waitFor({ state: 'detached' });
+  await page.clock.runFor(5000);
+  assert.equal(page.url(), url, 'Back leaves the page where it was');
+  assert.equal(await page.locator('[data-name="All_OI"]').first().isVisible(), true, 'the game is shown');
+  assert.equal(await label(page, 'All_OI'), before.oi, 'no OI for a skipped video');
+  assert.ok(amount(await label(page, 'All_comrades')) < amount(before.comrades) + 10, 'no comrades for a skipped video');
+  await page.locator('[data-name="Button_ads"]').tap({ timeout: 3000 });
+  await page.clock.runFor(1000);
+  assert.equal(await page.locator(openSel('Commercial')).count(), 1, 'a tap on the table reaches the game');
   assert.deepEqual(log.errors, []);
   await context.close();
 });

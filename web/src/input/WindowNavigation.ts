@@ -1,9 +1,10 @@
 // Escape and the browser's Back close the window on top, as its close button
-// would: each open window holds one history entry, so Back closes windows
-// and never leaves the game while one is open. The game decides what closes;
-// this only presses the window's own close button.
+// would: each open window, the game's and the page's own (a video among
+// them), holds one history entry, so Back closes windows and never leaves the
+// game while one is open. The game decides what closes; this only presses
+// the window's own close button.
 
-import { closeTopPageWindow } from '../services/pageWindows';
+import { closeTopPageWindow, onPageWindowsChanged, pageWindowCount } from '../services/pageWindows';
 
 /** Presses a scene button as a tap would (the renderer's input path). */
 export type PressButton = (button: HTMLButtonElement) => void;
@@ -27,6 +28,7 @@ export class WindowNavigation {
 
   constructor(private readonly press: PressButton) {
     window.addEventListener('popstate', () => this.onPopState());
+    onPageWindowsChanged(() => this.sync());
     window.addEventListener('keydown', (event) => {
       if (event.key !== 'Escape' || event.defaultPrevented) return;
       // A page window goes first, wherever the focus is: the game window under it is covered.
@@ -58,7 +60,7 @@ export class WindowNavigation {
   /** Brings the history entries in line with the open windows (after each change list). */
   sync(): void {
     if (!this.settled) return;
-    const wanted = this.open.filter((w) => !this.closing.has(w)).length;
+    const wanted = this.open.filter((w) => !this.closing.has(w)).length + pageWindowCount();
     while (this.depth < wanted) {
       history.pushState({ tuberWindow: this.depth + 1 }, '');
       this.depth++;
@@ -98,15 +100,10 @@ export class WindowNavigation {
       return;
     }
     if (this.depth === 0) return; // a step back past the game's own entries
-    // A page window sits over the game's windows and goes first; the game
-    // window under it keeps its entry.
-    if (closeTopPageWindow()) {
-      history.pushState({ tuberWindow: this.depth }, '');
-      return;
-    }
     this.depth--;
-    // Nothing to close (a window without a close button): stay, with the entry back.
-    if (!this.closeTop()) this.sync();
+    // A page window sits over the game's windows and goes first. Nothing to
+    // close (a window without a close button): stay, with the entry back.
+    if (!closeTopPageWindow() && !this.closeTop()) this.sync();
   }
 
   private forget(win: HTMLElement): void {

@@ -23,6 +23,7 @@ interface PageWindow {
 const open: PageWindow[] = [];
 const inert = new InertOutside();
 const closedListeners: Array<() => void> = [];
+const changeListeners: Array<() => void> = [];
 
 // What tells the player about their saved game is drawn over every window and stays live.
 const OVER_PAGE_WINDOWS = '[role="alert"]';
@@ -37,6 +38,15 @@ export function closeTopPageWindow(): boolean {
 
 export function pageWindowOpen(): boolean {
   return open.length > 0;
+}
+
+export function pageWindowCount(): number {
+  return open.length;
+}
+
+/** Runs `listener` after every page window that opens or closes. */
+export function onPageWindowsChanged(listener: () => void): void {
+  changeListeners.push(listener);
 }
 
 /** Runs `listener` whenever the last page window has closed. */
@@ -98,6 +108,11 @@ export function showPageWindow(host: HTMLElement, el: HTMLElement, focus: HTMLEl
     if (opener?.isConnected && !opener.closest('[inert]')) opener.focus({ preventScroll: true });
     if (document.activeElement !== opener) for (const listener of closedListeners) listener();
   };
+  const removeAndTell = () => {
+    const wasOpen = open.includes(entry);
+    remove();
+    if (wasOpen) for (const listener of changeListeners) listener();
+  };
   open.push(entry);
   el.addEventListener('keydown', (event) => {
     if (event.key === 'Escape') {
@@ -111,7 +126,8 @@ export function showPageWindow(host: HTMLElement, el: HTMLElement, focus: HTMLEl
   coverAllButTop();
   // The window opens at its top, whatever has the focus.
   focus.focus({ preventScroll: true });
-  return remove;
+  for (const listener of changeListeners) listener();
+  return removeAndTell;
 }
 
 function focusFirst(backdrop: HTMLElement): void {

@@ -13,6 +13,7 @@
 #include "production/AchievementCounters.h"
 #include "production/CounterNames.h"
 #include "production/ObjectBehaviour.h"
+#include "production/ProducerPictures.h"
 #include "state/Flags.h"
 #include "state/IntegerText.h"
 #include "state/Keys.h"
@@ -140,20 +141,8 @@ void ObjectBehaviour::OnEnable() {
 }
 
 void ObjectBehaviour::SetUpPictures() {
-  // The producer's place in its biome, 1 … kProducersPerBiome; the last one
-  // shows the biome's final product as both pictures.
-  const int place = (config_.number - 1) % content::kProducersPerBiome + 1;
-  const std::string b = std::to_string(biome_);
-  std::string next;
-  std::string own;
-  if (place == content::kProducersPerBiome) {
-    next = own = "Icon_" + std::to_string(place + 1) + "_" + b;
-  } else {
-    next = "Icon_" + std::to_string(place + 1) + "_" + b;
-    own = isFirst_ ? "Potato_" + b : "Icon_" + std::to_string(place) + "_" + b;
-  }
-  if (nextProductImage != nullptr) nextProductImage->setPicture(std::move(next));
-  if (img_object != nullptr) img_object->setPicture(std::move(own));
+  if (nextProductImage != nullptr) nextProductImage->setPicture(production::NextPicture(config_.number));
+  if (img_object != nullptr) img_object->setPicture(production::OwnPicture(config_.number));
 }
 
 void ObjectBehaviour::Start() {

@@ -10,6 +10,7 @@
 #include "platform/Scene.h"
 #include "platform/Services.h"
 #include "production/ObjectBehaviour.h"
+#include "production/ProducerPictures.h"
 #include "state/Flags.h"
 #include "state/IntegerText.h"
 #include "state/Keys.h"
@@ -206,17 +207,19 @@ void ObjectBehaviour::ShowPrices(const production::UnitPrices& prices) {
       }
     }
   };
+  // Each part of the price draws what it is paid in: units of the producer
+  // below, the biome's potato, comrades.
   if (Node* lower = priceRow(0)) {
     lower->setActive(prices.hasPreviosly());
     if (prices.hasPreviosly()) {
-      const std::string picture =
-          prevObject != nullptr && prevObject->img_object != nullptr ? prevObject->img_object->picture() : std::string();
+      const std::string picture = production::OwnPicture(config_.number - 1);
       fill(0, prices.previosly, have.previosly, &picture);
     }
   }
-  const std::string potatoPicture = "Potato_" + std::to_string(biome_);
+  const std::string potatoPicture = production::PotatoPicture(config_.number);
   fill(1, prices.potato, have.potato, &potatoPicture);
-  fill(2, prices.comrades, have.comrades, nullptr);
+  const std::string comradesPicture = production::kComradesPicture;
+  fill(2, prices.comrades, have.comrades, &comradesPicture);
 }
 
 void ObjectBehaviour::SetUpColor(Label& label, std::string_view all, std::string_view cell) {

@@ -6,6 +6,7 @@
 #include "content/Content.h"
 #include "production/CounterNames.h"
 #include "production/ObjectBehaviour.h"
+#include "production/ProducerPictures.h"
 
 namespace tt {
 namespace {
@@ -34,15 +35,6 @@ void AddPriceRow(Scene& scene, Node& panel, std::string name, std::string pictur
   Node& row = Add(scene, panel, std::move(name), "price-row");
   AddImage(scene, row, "Picture", "price-picture", std::move(picture));
   AddLabel(scene, row, "Price", "price-label", "0");
-}
-
-// What one cycle delivers, drawn beside the output: the biome's potato for a
-// biome's first producer, otherwise the picture the producer below shows of itself.
-std::string DeliveredPicture(const content::ProducerConfig& config) {
-  const std::string biome = std::to_string(config.biome);
-  const int below = config.number - 1;
-  if (config.IsFirstOfBiome() || below % content::kProducersPerBiome == 1) return "Potato_" + biome;
-  return "Icon_" + std::to_string(below % content::kProducersPerBiome) + "_" + biome;
 }
 
 }  // namespace
@@ -82,7 +74,7 @@ ObjectBehaviour& BuildProducerView(Scene& scene, Node& group, const content::Pro
   Label& count = AddLabel(scene, countHolder, std::string(production::kCountLabelName), "count", "1");
 
   Label& output = AddLabel(scene, open, "Output", "output", config.countPrevioslyForOne);
-  AddImage(scene, open, "Output_picture", "output-picture", DeliveredPicture(config));
+  AddImage(scene, open, "Output_picture", "output-picture", production::DeliveredPicture(config.number));
   Label& timer = AddLabel(scene, open, "Timer", "timer", "0s");
   Image& cycleFill = AddImage(scene, open, "Cycle_fill", "cycle-fill", "Bar_fill");
   cycleFill.setFill(0);
@@ -100,9 +92,10 @@ ObjectBehaviour& BuildProducerView(Scene& scene, Node& group, const content::Pro
   AddLabel(scene, buy, "Buy_label", "buy-label");
 
   Node& prices = Add(scene, open, "Price_panel", "price-panel", false);
-  AddPriceRow(scene, prices, "Price_previosly", "");
-  AddPriceRow(scene, prices, "Price_potato", "Potato_" + std::to_string(config.biome));
-  AddPriceRow(scene, prices, "Price_comrades", "Comrades");
+  AddPriceRow(scene, prices, "Price_previosly",
+              config.IsFirstOfBiome() ? std::string() : production::OwnPicture(config.number - 1));
+  AddPriceRow(scene, prices, "Price_potato", production::PotatoPicture(config.number));
+  AddPriceRow(scene, prices, "Price_comrades", production::kComradesPicture);
 
   Node& cardMarker = AddImage(scene, open, "Card_marker", "card-marker", config.name, false).node();
 

@@ -233,5 +233,21 @@ TEST(SceneResources, ANameTheFileLacksIsReportedWithTheNodesPath) {
   EXPECT_EQ(missing[1], "Canvas/Table/Tab_1/Cards_1/Card_1 asks for sound \"no_such_sound\"");
 }
 
+// A price reads by its pictures: a producer's unit never draws as the biome's
+// potato or as another unit of the same biome.
+TEST(SceneResources, EveryUnitOfABiomeDrawsApartFromItsPotato) {
+  std::ifstream file(TUBER_SOURCE_DIR "/data/resources.json");
+  const nlohmann::json pictures = nlohmann::json::parse(file).at("pictures");
+  auto icon = [&](const std::string& name) { return pictures.at(name).value("icon", name); };
+  for (int b = 1; b <= content::kBiomeCount; ++b) {
+    const std::string biome = std::to_string(b);
+    std::set<std::string> seen{icon("Potato_" + biome)};
+    for (int place = 1; place <= content::kProducersPerBiome; ++place) {
+      const std::string unit = "Icon_" + std::to_string(place) + "_" + biome;
+      EXPECT_TRUE(seen.insert(icon(unit)).second) << unit << " draws as " << icon(unit);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tt::testing

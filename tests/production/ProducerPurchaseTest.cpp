@@ -159,7 +159,37 @@ TEST_F(ProducerPurchaseTest, ThePricePanelHidesTheLowerRowWithoutALowerPrice) {
   EXPECT_TRUE(second.priceRow(0)->activeSelf());
   EXPECT_EQ(priceLabel(second, 0).text(), "10 ");
   EXPECT_EQ(priceLabel(second, 0).colour(), Colour::red());  // one unit of Card_1 held
-  EXPECT_EQ(second.priceRow(0)->find("Picture")->image()->picture(), "Potato_1");  // Card_1's product
+  EXPECT_EQ(second.priceRow(0)->find("Picture")->image()->picture(), "Icon_1_1");  // a unit of Card_1
+}
+
+// Each part of a price draws what it is paid in; units of the producer below
+// never look like the biome's potato, even for the second of a biome.
+TEST_F(ProducerPurchaseTest, EachPartOfThePriceDrawsWhatItIsPaidIn) {
+  struct Case {
+    int number;
+    const char* below;  // "" for a biome's first producer
+    const char* potato;
+  };
+  const Case cases[] = {{1, "", "Potato_1"}, {2, "Icon_1_1", "Potato_1"}, {5, "Icon_4_1", "Potato_1"},
+                        {11, "", "Potato_2"}, {12, "Icon_1_2", "Potato_2"}, {20, "Icon_9_2", "Potato_2"}};
+  for (const Case& c : cases) {
+    if (c.number % 10 != 1) openAtLoad("Card_" + std::to_string(c.number - 1), "1");
+    openAtLoad("Card_" + std::to_string(c.number), "1");
+  }
+  load();
+  auto picture = [](ObjectBehaviour& p, int row) { return p.priceRow(row)->find("Picture")->image()->picture(); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("Card_" + std::to_string(c.number));
+    ObjectBehaviour& p = producer(c.number);
+    p.BuyObject();
+    EXPECT_EQ(p.priceRow(0)->activeSelf(), *c.below != '\0');
+    if (*c.below != '\0') {
+      EXPECT_EQ(picture(p, 0), c.below);
+      EXPECT_EQ(picture(p, 0), producer(c.number - 1).img_object->picture());
+    }
+    EXPECT_EQ(picture(p, 1), c.potato);
+    EXPECT_EQ(picture(p, 2), "Comrades");
+  }
 }
 
 TEST_F(ProducerPurchaseTest, AFailedPressShowsThePanelUntilASecondAfterTheLastPress) {

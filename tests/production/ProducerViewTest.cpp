@@ -104,7 +104,7 @@ TEST_F(ProducerViewTest, ShowingAProducerSetsItsNameAndPictures) {
   openAtLoad("Card_20", "1");
   load();
   EXPECT_EQ(producer(1).nameLabel->text(), "Seed Potato");
-  EXPECT_EQ(producer(1).img_object->picture(), "Potato_1");
+  EXPECT_EQ(producer(1).img_object->picture(), "Icon_1_1");  // a unit, not the potato it makes
   EXPECT_EQ(producer(1).nextProductImage->picture(), "Icon_2_1");
   EXPECT_EQ(producer(7).img_object->picture(), "Icon_7_1");
   EXPECT_EQ(producer(7).nextProductImage->picture(), "Icon_8_1");
@@ -113,7 +113,7 @@ TEST_F(ProducerViewTest, ShowingAProducerSetsItsNameAndPictures) {
 }
 
 // Beside the output: the potato for a biome's first producer, else the picture
-// the producer below shows of itself (its own first producer's is the potato).
+// the producer below shows of itself.
 TEST_F(ProducerViewTest, TheOutputShowsWhatACycleDelivers) {
   const int checked[] = {2, 3, 9, 10, 12, 20};
   for (int n : checked) {

@@ -29,6 +29,8 @@ void BuildComradesWindow(Scene& scene, Node& windows, GamesManager& manager) {
     MakePicture(scene, row, "Comrades_biom_" + n, "comrades-biom", "Potato_" + n);
     Label& gain = MakeLabel(scene, row, "Comrades_gain_" + n, "comrades-gain", "");
     Label& cost = MakeLabel(scene, row, "Comrades_cost_" + n, "comrades-cost", "");
+    // An upgrade is paid in its biome's potato: the price says so by its picture.
+    MakePicture(scene, cost.node(), "Comrades_cost_picture_" + n, "comrades-cost-picture", "Potato_" + n);
     Image& percent = MakePicture(scene, row, "Comrades_percent_" + n, "comrades-percent", "Bar_fill_green");
     percent.setFill(0);
     Node& upgrade = MakeButton(scene, row, "Button_upgrade_" + n, "comrades-upgrade", "Buy_on");

@@ -6,6 +6,7 @@
 #include "support/SectionNamed.h"
 #include "comrades/ComradesRate.h"
 #include "comrades/ComradesUpdate.h"
+#include "content/Content.h"
 #include "state/Keys.h"
 #include "support/GameHarness.h"
 
@@ -73,6 +74,22 @@ TEST(Comrades, UpgradingBiomeThreeWithADoubledCardRaisesTheRateBySix) {
   ASSERT_TRUE(game.tap("Button_upgrade_3"));
   EXPECT_EQ(game.text("Comrades_cost_3"), "5M");
   EXPECT_EQ(store.getInt(keys::comrades(3)), 3);
+}
+
+// An upgrade's price is paid in its biome's potato and draws that picture
+// after the amount.
+TEST(Comrades, EachUpgradePriceCarriesItsBiomesPotato) {
+  GameHarness game;
+  ASSERT_TRUE(game.tap("Button_comrades"));
+  game.seconds(0.6);
+  for (int k = 1; k <= content::kBiomeCount; ++k) {
+    const std::string n = std::to_string(k);
+    SCOPED_TRACE("biome " + n);
+    Node& picture = game.node("Comrades_cost_picture_" + n);
+    ASSERT_NE(picture.image(), nullptr);
+    EXPECT_EQ(picture.image()->picture(), "Potato_" + n);
+    EXPECT_EQ(picture.parent(), &game.node("Comrades_cost_" + n));
+  }
 }
 
 struct CountCase {

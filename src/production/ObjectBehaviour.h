@@ -23,6 +23,7 @@
 #include "platform/Component.h"
 #include "platform/Node.h"
 #include "platform/Sequence.h"
+#include "production/NextCost.h"
 #include "production/ProducerKeys.h"
 #include "production/ProducerTable.h"
 #include "production/PurchaseMath.h"
@@ -117,6 +118,9 @@ class ObjectBehaviour : public Component {
   std::string new_button_buy = "Buy_on";
   std::string buy_off = "Buy_off";
   Node* cell_image = nullptr;  // price panel: rows lower units, potato, comrades
+  // The cost line on the buy button: child 0 the "need" word, then one part
+  // (Picture, Amount) each for lower units, potato and comrades.
+  Node* buyCost = nullptr;
   Node* promoteButton = nullptr;
   Label* promoteCost = nullptr;  // the OI the next promotion costs, on the promote button
   int countCards = 0;
@@ -238,6 +242,15 @@ class ObjectBehaviour : public Component {
   } priceCache_;
   // The buy label last written and what it was made from.
   std::string labelQuantity_, labelLanguage_, labelText_;
+  // The cost line last written: its amounts, whether they are a shortfall,
+  // and the language of its "need" word.
+  struct CostLine {
+    production::CostParts parts;
+    bool missing = false;
+    std::string language;
+    bool valid = false;
+  } costLine_;
+  void ShowCostLine(const production::CostParts& parts, bool missing);
   // The timer's units and its zero text, in the language they were made for.
   struct TimerTexts {
     std::string language;

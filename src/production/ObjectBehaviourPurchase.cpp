@@ -94,15 +94,42 @@ void ObjectBehaviour::CheckMoneyButton() {
         button_buy_text->setText(labelText_);
       }
     }
+    ShowCostLine(production::CostOf(prices, buyForOneTime), false);
     if (!isReadyBuy) {
       if (button_buy_sprite != nullptr) button_buy_sprite->setPicture(new_button_buy);
       isReadyBuy = true;
     }
-  } else if (isReadyBuy) {
-    if (button_buy_sprite != nullptr) button_buy_sprite->setPicture(buy_off);
-    if (button_buy_text != nullptr)
-      button_buy_text->setText(localised("Localization.buy") + " x1 " + localisedObjectName());
-    isReadyBuy = false;
+  } else {
+    if (isReadyBuy) {
+      if (button_buy_sprite != nullptr) button_buy_sprite->setPicture(buy_off);
+      if (button_buy_text != nullptr)
+        button_buy_text->setText(localised("Localization.buy") + " x1 " + localisedObjectName());
+      isReadyBuy = false;
+    }
+    ShowCostLine(production::MissingForOne(have, prices), true);
+  }
+}
+
+// The line under the buy label: what the next press spends or, while one
+// unit is out of reach, what is missing for it. Written only when it changed.
+void ObjectBehaviour::ShowCostLine(const production::CostParts& parts, bool missing) {
+  if (buyCost == nullptr) return;
+  const std::string& language =
+      services().localisation != nullptr ? services().localisation->language() : costLine_.language;
+  CostLine& last = costLine_;
+  if (last.valid && last.parts == parts && last.missing == missing && last.language == language) return;
+  last = {parts, missing, language, true};
+  if (Node* need = buyCost->child(0)) {
+    need->setActive(missing);
+    if (missing && need->label() != nullptr) need->label()->setText(localised("Localization.buy_need"));
+  }
+  const std::string* amounts[] = {&parts.previosly, &parts.potato, &parts.comrades};
+  for (std::size_t i = 0; i < 3; ++i) {
+    Node* part = buyCost->child(i + 1);
+    if (part == nullptr) continue;
+    part->setActive(!amounts[i]->empty());
+    if (Node* amount = part->find("Amount"); amount != nullptr && amount->label() != nullptr)
+      amount->label()->setText(*amounts[i]);
   }
 }
 

@@ -90,6 +90,17 @@ ObjectBehaviour& BuildProducerView(Scene& scene, Node& group, const content::Pro
   buy.addImage().setPicture("Buy_on");
   buy.addButton().bind(card, "ObjectBehaviour.BuyObject");
   AddLabel(scene, buy, "Buy_label", "buy-label");
+  Node& cost = Add(scene, buy, "Buy_cost", "buy-cost");
+  AddLabel(scene, cost, "Buy_need", "buy-need");
+  cost.child(0)->setActive(false);
+  auto costPart = [&](std::string partName, std::string picture) {
+    Node& part = Add(scene, cost, std::move(partName), "buy-cost-part", false);
+    AddImage(scene, part, "Picture", "buy-cost-picture", std::move(picture));
+    AddLabel(scene, part, "Amount", "buy-cost-label");
+  };
+  costPart("Cost_previosly", config.IsFirstOfBiome() ? std::string() : production::OwnPicture(config.number - 1));
+  costPart("Cost_potato", production::PotatoPicture(config.number));
+  costPart("Cost_comrades", production::kComradesPicture);
 
   Node& prices = Add(scene, open, "Price_panel", "price-panel", false);
   AddPriceRow(scene, prices, "Price_previosly",
@@ -116,6 +127,7 @@ ObjectBehaviour& BuildProducerView(Scene& scene, Node& group, const content::Pro
   producer.coverGetLabel = &coverGet;
   producer.button_buy = &buy;
   producer.cell_image = &prices;
+  producer.buyCost = &cost;
   producer.promoteButton = &promote;
   return producer;
 }

@@ -29,7 +29,11 @@
 //    ├─ Auto_marker             image (inactive)                   "auto-marker"
 //    ├─ Promote_button          button (inactive), caption and OI cost "promote-button"
 //    ├─ Buy_button              button: BuyObject, image           "buy-button"
-//    │  └─ Buy_label            label                              "buy-label"
+//    │  ├─ Buy_label            label                              "buy-label"
+//    │  └─ Buy_cost             next press's cost or shortfall     "buy-cost"
+//    │     ├─ Buy_need          label "Need" (inactive)            "buy-need"
+//    │     └─ Cost_previosly, Cost_potato, Cost_comrades: parts    "buy-cost-part"
+//    │        (each: Picture "buy-cost-picture", Amount "buy-cost-label")
 //    ├─ Price_panel             (inactive)                         "price-panel"
 //    │  ├─ Price_previosly      row: Picture + Price               "price-row"
 //    │  ├─ Price_potato         row                                "price-row"

@@ -66,6 +66,80 @@ INSTANTIATE_TEST_SUITE_P(Cases, BuyModeTest,
                                            ModeCase{"50%", "25 ", "Buy x25 Seed Potato", "26 ", "750", "Buy_on"},
                                            ModeCase{"x1", "1", "Buy x1 Seed Potato", "2 ", "1.47K", "Buy_on"}));
 
+// The line under the buy label: what the next press spends, each part with
+// its picture, or, while one unit is out of reach, only what is missing.
+struct CostLineCase {
+  int number;
+  const char* potatoHeld;
+  const char* comradesHeld;
+  const char* belowHeld;  // units of the producer below
+  bool missing;           // the "need" word shows
+  const char* below;      // "" when that part is hidden
+  const char* potato;
+  const char* comrades;
+};
+std::ostream& operator<<(std::ostream& out, const CostLineCase& c) {
+  return out << "Card_" << c.number << " with " << c.potatoHeld;
+}
+
+class CostLineTest : public ProducerPurchaseTest, public ::testing::WithParamInterface<CostLineCase> {};
+
+// Prices: 30 potato and 2 comrades a unit, and 10 units below for the others.
+TEST_P(CostLineTest, TheButtonTellsTheCostOrTheShortfall) {
+  const CostLineCase& c = GetParam();
+  if (c.number % 10 != 1) openAtLoad("Card_" + std::to_string(c.number - 1), c.belowHeld);
+  openAtLoad("Card_" + std::to_string(c.number), "1");
+  load();
+  store().setString(state::keys::kSpeedObject, "MAX");
+  ObjectBehaviour& p = producer(c.number);
+  p.cell_potato = "30";
+  p.cell_comrads = "2";
+  if (c.number % 10 != 1) p.cell_previosly = "10";
+  p.all_potato->setText(c.potatoHeld);
+  comrades().setText(c.comradesHeld);
+  p.CheckMoneyButton();
+
+  Node& line = *p.button_buy->find("Buy_cost");
+  auto part = [&](const char* name) -> std::string {
+    Node& n = *line.find(name);
+    return n.activeSelf() ? n.find("Amount")->label()->text() : std::string();
+  };
+  EXPECT_EQ(line.find("Buy_need")->activeSelf(), c.missing);
+  if (c.missing) EXPECT_EQ(line.find("Buy_need")->label()->text(), "Need");
+  EXPECT_EQ(part("Cost_previosly"), c.below);
+  EXPECT_EQ(part("Cost_potato"), c.potato);
+  EXPECT_EQ(part("Cost_comrades"), c.comrades);
+  EXPECT_EQ(line.findPath("Cost_potato/Picture")->image()->picture(), p.priceRow(1)->find("Picture")->image()->picture());
+  if (c.number % 10 != 1)
+    EXPECT_EQ(line.findPath("Cost_previosly/Picture")->image()->picture(), producer(c.number - 1).img_object->picture());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CostLineTest,
+    ::testing::Values(CostLineCase{1, "1.5K", "1M", "", false, "", "1.5K", "100"},   // MAX buys 50
+                      CostLineCase{1, "12", "1M", "", true, "", "18", ""},
+                      CostLineCase{1, "12.5", "1", "", true, "", "18", "1"},         // rounded up
+                      CostLineCase{2, "300", "1M", "40", false, "40", "120", "8"},  // the units below limit it to 4
+                      CostLineCase{2, "300", "1M", "3", true, "7", "", ""},
+                      CostLineCase{12, "10", "1", "1", true, "9", "20", "1"}));
+
+TEST_F(ProducerPurchaseTest, TheShortfallFollowsTheHoldingsAtTheNextCheck) {
+  ObjectBehaviour& p = card1("12");
+  Label& potatoMissing = *p.button_buy->findPath("Buy_cost/Cost_potato/Amount")->label();
+  EXPECT_EQ(potatoMissing.text(), "18");
+  potato(1).setText("20");
+  seconds(0.55);
+  EXPECT_EQ(potatoMissing.text(), "10");
+  potato(1).setText("60");
+  seconds(0.55);
+  EXPECT_FALSE(p.button_buy->findPath("Buy_cost/Buy_need")->activeSelf());
+  EXPECT_EQ(potatoMissing.text(), "60");  // MAX: two units
+  ASSERT_TRUE(game.services().localisation.setLanguage("Russian"));
+  potato(1).setText("12");
+  seconds(0.55);
+  EXPECT_EQ(p.button_buy->findPath("Buy_cost/Buy_need")->label()->text(), "Не хватает");
+}
+
 // The press of one producer spends what another's button was worked out
 // from: that button follows at once too.
 TEST_F(ProducerPurchaseTest, APurchaseGreysTheOtherButtonsItLeftUnaffordable) {

@@ -282,8 +282,9 @@ TEST_P(PromotionTexts, EveryCaptionOfTheWindowsIsTranslated) {
     game.manager().OpenWindow(&window);
     auto check = [&](auto& self, Node& node) -> void {
       node.setActive(true);  // a translated label takes its text when it shows
-      if (const Label* label = node.label(); label != nullptr && node.getComponent<Translate>() != nullptr)
+      if (const Label* label = node.label(); label != nullptr && node.getComponent<Translate>() != nullptr) {
         EXPECT_FALSE(label->text().starts_with("Localization.")) << node.name() << ": " << label->text();
+      }
       for (const auto& child : node.children()) self(self, *child);
     };
     check(check, window);

@@ -37,8 +37,12 @@ TEST(CurrencyNames, NoTextUsesAnotherNameForACurrency) {
   const std::regex english(R"(\b(crystals?|gems?)\b)", std::regex::icase);
   for (const auto& [code, table] : content.texts)
     for (const auto& [key, text] : table) {
-      if (code == "en") EXPECT_FALSE(std::regex_search(text, english)) << key << ": " << text;
-      if (code == "ru") EXPECT_EQ(text.find("ристалл"), std::string::npos) << key << ": " << text;
+      if (code == "en") {
+        EXPECT_FALSE(std::regex_search(text, english)) << key << ": " << text;
+      }
+      if (code == "ru") {
+        EXPECT_EQ(text.find("ристалл"), std::string::npos) << key << ": " << text;
+      }
     }
 }
 

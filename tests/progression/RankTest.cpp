@@ -161,7 +161,7 @@ TEST(Rank, ASecondTapOnTheClaimWhileTheWindowClosesRanksUpOnce) {
   game.seconds(0.5);
   ASSERT_TRUE(game.tap("NewRank_claim").ok);
   game.seconds(0.5);
-  game.tap("NewRank_claim");  // the window is still up for a quarter of a second
+  (void)game.tap("NewRank_claim");  // the window is still up for a quarter of a second
   game.seconds(0.3);
   ASSERT_TRUE(Visible(game, "LootBox"));
   ASSERT_TRUE(game.tap("LootBox_claim_0").ok);

@@ -23,8 +23,6 @@ namespace {
 
 constexpr double kFramesPerSecond = 60;
 constexpr std::size_t kLongestKept = 2;
-constexpr double kDay = 24 * 3600;
-
 // What a mission slot holds, as the watcher last saw it.
 struct SlotWatch {
   MissionBehaviour* slot = nullptr;
@@ -96,7 +94,8 @@ BalanceResult runBalance(SimGame& game, int untilLevel, const PlayerModel& model
 
   const state::Store& store = game.store();
   int level = store.getInt(state::keys::kLevelPlayer, 1);
-  LevelRecord current{level};
+  LevelRecord current;
+  current.level = level;
   std::int64_t claimsAtStart = 0;
   std::vector<SlotWatch> slots;
   platform::Scene* watched = nullptr;
@@ -120,7 +119,9 @@ BalanceResult runBalance(SimGame& game, int untilLevel, const PlayerModel& model
       for (int i = 1;; ++i) {
         platform::Node* node = scene->find("Mission_" + std::to_string(i));
         if (!node) break;
-        slots.push_back({node->getComponent<MissionBehaviour>()});
+        SlotWatch watch;
+        watch.slot = node->getComponent<MissionBehaviour>();
+        slots.push_back(std::move(watch));
       }
       watched = scene;
     }
@@ -156,7 +157,10 @@ BalanceResult runBalance(SimGame& game, int untilLevel, const PlayerModel& model
     result.levels.push_back(current);
     claimsAtStart = claims();
     level = now;
-    current = LevelRecord{level, 0, 0, active(), total()};
+    current = LevelRecord{};
+    current.level = level;
+    current.activeAt = active();
+    current.totalAt = total();
   };
 
   const std::int64_t sessionFrames = std::llround(model.sessionSeconds * kFramesPerSecond);

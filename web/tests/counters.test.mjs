@@ -106,6 +106,34 @@ test('a tap on a counter tells what its currency is for; Escape, Back and a tap 
   await page.waitForTimeout(300);
   const place = await sectionPlace(page, 'Shop_thieves');
   assert.ok(Math.abs(place.offset) <= 2, `the thieves at the list's top: ${JSON.stringify(place)}`);
+
+  assert.deepEqual(log.errors, []);
+  await context.close();
+});
+
+// The click a browser sends after a touch comes at the spot of the touch,
+// and may come after the frame in which the touch opened the panel: it then
+// lands on the panel's surround. Played here in that order, with the frame
+// between, as a slow phone does.
+test("the click that follows a finger's press does not close the panel that press opened", async () => {
+  const { context, log } = await phoneContext(browser, { viewport: SIZES[1] });
+  const page = await openGame(context);
+  await reachable(page, 'Gold_counter_about');
+  const landedOn = await page.evaluate(async () => {
+    const about = document.querySelector('[data-name="Gold_counter_about"]');
+    const b = about.getBoundingClientRect();
+    const at = { clientX: b.left + b.width / 2, clientY: b.top + b.height / 2, bubbles: true, isPrimary: true, pointerId: 7, button: 0 };
+    about.dispatchEvent(new PointerEvent('pointerdown', at));
+    about.dispatchEvent(new PointerEvent('pointerup', at));
+    for (let n = 0; n < 6; n++) await new Promise((r) => requestAnimationFrame(r));
+    const under = document.elementFromPoint(at.clientX, at.clientY);
+    under.dispatchEvent(new MouseEvent('click', { ...at, detail: 1 }));
+    for (let n = 0; n < 6; n++) await new Promise((r) => requestAnimationFrame(r));
+    return under.closest('[data-name]')?.dataset.name;
+  });
+  assert.equal(landedOn, 'Currency_info_outside', 'the click came down on the surround');
+  await page.waitForTimeout(300);
+  assert.equal(await page.locator(openSel('Currency_info')).count(), 1, 'the panel stays open');
   assert.deepEqual(log.errors, []);
   await context.close();
 });

@@ -3,8 +3,10 @@
 // past its long-press time (a slow thumb, or a busy phone), and a game must not
 // drop it. A drag that became a scroll is cancelled by the browser and presses
 // nothing. Clicks without a pointer before them (keyboard, screen reader) still
-// press; the click that follows a press already made is ignored. A button
-// that an open window covers presses nothing, by finger or key.
+// press; the click that follows a press already made is ignored, and so is
+// one at the same spot that lands on another button (the press opened a
+// window whose surround now lies under the finger). A button that an open
+// window covers presses nothing, by finger or key.
 
 const SLOP_PX = 12;
 const CLICK_AFTER_PRESS_MS = 1000;
@@ -17,7 +19,7 @@ interface Down {
 
 export class ButtonPresses {
   private readonly downs = new Map<number, Down>();
-  private lastPress: { button: HTMLButtonElement; at: number } | null = null;
+  private lastPress: { button: HTMLButtonElement; at: number; x: number; y: number } | null = null;
 
   constructor(
     private readonly root: HTMLElement,
@@ -49,7 +51,7 @@ export class ButtonPresses {
     // A touch's target stays the element it began on, so ask what is under the finger now.
     const under = document.elementFromPoint(event.clientX, event.clientY);
     if (this.buttonOf(under) !== down.button) return;
-    this.lastPress = { button: down.button, at: event.timeStamp };
+    this.lastPress = { button: down.button, at: event.timeStamp, x: event.clientX, y: event.clientY };
     this.press(down.button);
   }
 
@@ -57,9 +59,14 @@ export class ButtonPresses {
     const button = this.buttonOf(event.target);
     if (!button) return;
     const last = this.lastPress;
-    if (last && last.button === button && event.timeStamp - last.at < CLICK_AFTER_PRESS_MS) {
-      this.lastPress = null;
-      return;
+    if (last && event.timeStamp - last.at < CLICK_AFTER_PRESS_MS) {
+      // A click from a key or a screen reader has no spot (detail 0) and always presses.
+      const samePress =
+        last.button === button || (event.detail > 0 && Math.hypot(event.clientX - last.x, event.clientY - last.y) <= SLOP_PX);
+      if (samePress) {
+        this.lastPress = null;
+        return;
+      }
     }
     this.press(button);
   }

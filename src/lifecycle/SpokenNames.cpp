@@ -39,6 +39,8 @@ const std::unordered_map<std::string_view, std::string_view>& NamedControls() {
       {"SuperItem_info", "Localization.a11y_info"},
       {"Reward_chest", "Localization.a11y_open_chest"},
       {"Reward_tap", "Localization.a11y_next_reward"},
+      {"Mission_reward", "Localization.a11y_mission_reward"},
+      {"Promote_button", "Localization.promote"},
   };
   return names;
 }
@@ -58,6 +60,7 @@ constexpr std::string_view kCollectionPrefix = "Collection_";
 std::string PatternKey(std::string_view name) {
   if (name.starts_with(kCollectionPrefix)) return std::string(name.substr(kCollectionPrefix.size())) + "_name";
   if (name.starts_with("Shop_card_") && name.ends_with("_picture")) return "Localization.a11y_card_about";
+  if (name.starts_with("Button_upgrade_")) return "Localization.a11y_upgrade";
   return {};
 }
 

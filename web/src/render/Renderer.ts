@@ -344,6 +344,7 @@ export class Renderer {
     for (const child of Array.from(old.el.children)) if ((child as HTMLElement).dataset.id) view.el.append(child);
     const name = old.el.getAttribute('aria-label');
     if (name !== null) view.el.setAttribute('aria-label', name);
+    if (old.el.dataset.spoken !== undefined) view.el.dataset.spoken = old.el.dataset.spoken;
     old.el.replaceWith(view.el);
     this.unwatch(old);
     this.views.set(old.id, view);
@@ -408,9 +409,34 @@ export class Renderer {
   private nameParent(view: View, name: string): void {
     const parent = this.views.get(Number(view.el.parentElement?.dataset.id));
     if (!parent) return;
-    (parent.input ?? parent.el).setAttribute('aria-label', name);
+    parent.el.dataset.spoken = name;
+    this.writeName(parent.el, parent.input);
     // A plain box (a counter) is named as a group, so its figures read with its name.
     if (parent.kind !== 'button' && !parent.input) parent.el.setAttribute('role', 'group');
+  }
+
+  /** A shown text inside a named control changed: its name follows. */
+  private renameHost(el: HTMLElement): void {
+    const host = el.parentElement?.closest<HTMLElement>('[data-spoken]');
+    if (host) this.writeName(host, this.views.get(Number(host.dataset.id))?.input);
+  }
+
+  /**
+   * The accessible name holds the text the control shows (a count, an
+   * option's word), so a player who speaks what they see reaches it.
+   */
+  private writeName(host: HTMLElement, input: HTMLElement | null | undefined): void {
+    const name = host.dataset.spoken ?? '';
+    // Texts drawn apart read apart: a space after each (never drawn after a
+    // block) keeps "Level 1" and "8/3" two words for tools that join a
+    // control's text nodes as they stand.
+    for (const txt of host.querySelectorAll<HTMLElement>('.txt')) {
+      if (!(txt.nextSibling instanceof Text)) txt.after(document.createTextNode(' '));
+    }
+    const shown = shownTextOf(host);
+    const full = shown && !name.toLowerCase().includes(shown.toLowerCase()) ? `${name}, ${shown}` : name;
+    const target = input ?? host;
+    if (target.getAttribute('aria-label') !== full) target.setAttribute('aria-label', full);
   }
 
   private pictureLayer(view: View): HTMLElement {
@@ -452,15 +478,19 @@ export class Renderer {
     if (p.active !== undefined && el.hidden === p.active) {
       el.hidden = !p.active;
       this.seenChanged = true;
+      this.renameHost(el);
       // A panel that opens inside a scrolled list is brought into view once
       // the frame's writes are done.
       if (p.active && hasStyle(view, 'reveal-when-shown'))
         requestAnimationFrame(() => el.scrollIntoView({ block: 'nearest' }));
     }
+    // A choice's mark says whether it is the one chosen.
+    if (p.active !== undefined || p.style !== undefined) this.showChosen(view);
     if (p.text !== undefined && p.text !== view.text) {
       view.text = p.text;
       writeText(this.textLayer(view), shownText(p.text, this.notation));
       if (el.dataset.style === 'spoken-name') this.nameParent(view, p.text);
+      else this.renameHost(el);
     }
     if (p.textColour !== undefined) {
       const txt = this.textLayer(view);
@@ -678,10 +708,19 @@ export class Renderer {
     }
     if (index === undefined) {
       parentEl.append(view.el);
-      return;
+    } else {
+      const siblings = Array.from(parentEl.children).filter((c) => c !== view.el && (c as HTMLElement).dataset.id);
+      parentEl.insertBefore(view.el, siblings[index] ?? null);
     }
-    const siblings = Array.from(parentEl.children).filter((c) => c !== view.el && (c as HTMLElement).dataset.id);
-    parentEl.insertBefore(view.el, siblings[index] ?? null);
+    this.showChosen(view);
+  }
+
+  /** A choice's mark says whether it is the one chosen: its button is pressed while the mark shows. */
+  private showChosen(view: View): void {
+    if (!hasStyle(view, 'settings-mark')) return;
+    const button = view.el.parentElement;
+    const pressed = String(!view.el.hidden);
+    if (button && button.getAttribute('aria-pressed') !== pressed) button.setAttribute('aria-pressed', pressed);
   }
 
   private destroy(id: number): void {
@@ -795,4 +834,18 @@ function cssTransform(pos: Vec3, rot: Vec3, scale: Vec3): string {
   const z = scale[2] === 0 && (scale[0] !== 0 || scale[1] !== 0) ? 1 : scale[2];
   if (scale[0] !== 1 || scale[1] !== 1 || z !== 1) parts.push(`scale3d(${scale[0]}, ${scale[1]}, ${z})`);
   return parts.join(' ');
+}
+
+/** The text a control draws: its texts, less its unseen name and hidden parts. */
+function shownTextOf(host: HTMLElement): string {
+  const parts: string[] = [];
+  const walk = (el: Element): void => {
+    for (const child of Array.from(el.childNodes)) {
+      if (child.nodeType === Node.TEXT_NODE) parts.push(child.textContent ?? '');
+      else if (child instanceof HTMLElement && !child.hidden && !child.dataset.style?.split(' ').includes('spoken-name'))
+        walk(child);
+    }
+  };
+  walk(host);
+  return parts.join(' ').replace(/\s+/g, ' ').trim();
 }

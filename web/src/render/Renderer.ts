@@ -427,13 +427,17 @@ export class Renderer {
    */
   private writeName(host: HTMLElement, input: HTMLElement | null | undefined): void {
     const name = host.dataset.spoken ?? '';
-    // Texts drawn apart read apart: a space after each (never drawn after a
-    // block) keeps "Level 1" and "8/3" two words for tools that join a
-    // control's text nodes as they stand.
-    for (const txt of host.querySelectorAll<HTMLElement>('.txt')) {
-      if (!(txt.nextSibling instanceof Text)) txt.after(document.createTextNode(' '));
+    // A plain box (a counter) is a group: its figures read with its name as they are.
+    const shown = host.tagName === 'BUTTON' ? shownTextOf(host) : '';
+    if (shown) {
+      // Texts drawn apart read apart: a space after each text's box (never
+      // drawn after a block) keeps "Level 1" and "8/3" two words for tools
+      // that join a control's text nodes as they stand.
+      for (const txt of host.querySelectorAll<HTMLElement>('.txt')) {
+        const box = txt.parentElement;
+        if (box && box !== host && !(box.nextSibling instanceof Text)) box.after(document.createTextNode(' '));
+      }
     }
-    const shown = shownTextOf(host);
     const full = shown && !name.toLowerCase().includes(shown.toLowerCase()) ? `${name}, ${shown}` : name;
     const target = input ?? host;
     if (target.getAttribute('aria-label') !== full) target.setAttribute('aria-label', full);

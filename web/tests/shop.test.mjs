@@ -184,12 +184,29 @@ test('a gold chest lists its odds before buying; short of gold it shows its pric
   assert.equal(await stored(page, 'string', 'AllGold'), '120');
 
   // The player scrolls until the "i" shows at the list's lower edge and taps it once.
-  await page.locator('[data-name="Special_info"]').evaluate((el) => el.scrollIntoView({ block: 'end' }));
-  await page.clock.runFor(100);
+  // Rows coming into view take their real height a frame later, which moves
+  // the "i": the finger goes where it has come to rest.
+  const info = page.locator('[data-name="Special_info"]');
+  let rest = null;
+  for (let n = 0; n < 20; n++) {
+    await info.evaluate((el) => el.scrollIntoView({ block: 'end' }));
+    await page.clock.runFor(100);
+    await page.waitForTimeout(50);
+    const at = await info.evaluate((el) => el.getBoundingClientRect().top);
+    if (at === rest) break;
+    rest = at;
+  }
   await fingerTap(page, '[data-name="Special_info"]');
+  // A loaded machine may take a few more frames to draw what the one tap opened.
+  let panel = null;
+  for (let n = 0; n < 20 && !panel; n++) {
+    await page.clock.runFor(100);
+    panel = await page.locator('[data-name="InfoBackWeekly"]').boundingBox();
+  }
+  assert.ok(panel, 'one tap on the "i" opens the weekly panel');
   await page.clock.runFor(600);
+  panel = await page.locator('[data-name="InfoBackWeekly"]').boundingBox();
   const list = await page.locator('[data-name="Shop_list"]').boundingBox();
-  const panel = await page.locator('[data-name="InfoBackWeekly"]').boundingBox();
   assert.ok(panel.y >= list.y - 1 && panel.y + panel.height <= list.y + list.height + 1, 'the first tap shows the whole panel');
   assert.match(await label(page, 'InfoBackWeekly_title'), /Capsule$/);
   assert.match(await label(page, 'InfoBackWeekly_cards_caption'), /^Cards$/);

@@ -5,6 +5,7 @@ import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import { after, before, test } from 'node:test';
 import { baseUrl, phoneContext, runToGame, startBrowser } from './helpers.mjs';
+import { WINDOWS, closeWindows, run, tap } from './window-tour.mjs';
 
 const AXE = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 
@@ -33,42 +34,6 @@ const GROWN = [
   n('LevelPlayer', 3),
   s('OpenBiom_2', 'yes'),
 ];
-
-// Each window by the taps that open it from the table.
-const WINDOWS = [
-  ['MainMenu', ['Level']],
-  ['Settings', ['Level', 'Button_settings']],
-  ['AchievementList', ['Level', 'Button_settings', 'Button_google_in', 'Button_achievements']],
-  ['SaveTransfer', ['Level', 'Button_settings', 'Button_save_transfer']],
-  ['UpdateComrades', ['Button_comrades']],
-  ['AllCards', ['Button_all_cards']],
-  ['CardInfoEpic', ['Button_all_cards', 'Collection_Card_56']],
-  ['Shop', ['Button_shop']],
-  ['CardInfoShop', ['Button_shop', 'Shop_card_0_picture']],
-  ['Commercial', ['Button_ads']],
-  ['CardInfo', ['Card_marker']],
-  ['Promote_card', ['Card_marker', 'CardInfo_promote']],
-];
-const WINDOW_SEL = '[data-style~="window-sliding"], [data-style~="window-plain"]';
-
-async function run(page, ms) {
-  await page.clock.runFor(ms);
-  await page.waitForTimeout(50); // CSS transitions run on the real clock
-}
-
-async function tap(page, name) {
-  await page.locator(`[data-name="${name}"]:visible`).first().tap({ timeout: 5000 });
-  await run(page, 700);
-}
-
-async function closeWindows(page) {
-  for (let i = 0; i < 6; i++) {
-    if ((await page.locator(`:is(${WINDOW_SEL}):not([data-closed])`).count()) === 0) return;
-    await page.keyboard.press('Escape');
-    await run(page, 700);
-  }
-  assert.fail('the windows did not close');
-}
 
 /** Each violation as "rule: target (summary)". The audit waits on timers, so the faked clock runs meanwhile. */
 async function audit(page) {

@@ -7,6 +7,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { baseUrl, fingerTap, phoneContext, runToGame, startBrowser } from './helpers.mjs';
+import { WINDOWS, closeWindows, run, tap } from './window-tour.mjs';
 import { boxes, cutTexts, overlap } from './layout-probe.mjs';
 
 let browser;
@@ -52,47 +53,6 @@ for (let b = 1; b <= 5; b++) {
     const k = 10 * (b - 1) + t;
     GROWN.push(s(`Card_${k}_isOpen`, 'yes'), s(`Card_${k}_allCount`, '999.99K'), s(`Card_${k}_isOpenFirst`, 'yes'));
   }
-}
-
-// Each window by the taps that open it from the table.
-const WINDOWS = [
-  ['MainMenu', ['Level']],
-  ['Settings', ['Level', 'Button_settings']],
-  ['AchievementList', ['Level', 'Button_settings', 'Button_google_in', 'Button_achievements']],
-  ['SaveTransfer', ['Level', 'Button_settings', 'Button_save_transfer']],
-  ['UpdateComrades', ['Button_comrades']],
-  ['AllCards', ['Button_all_cards']],
-  ['CardInfoEpic', ['Button_all_cards', 'Collection_Card_56']],
-  ['Shop', ['Button_shop']],
-  ['CardInfoShop', ['Button_shop', 'Shop_card_0_picture']],
-  ['Commercial', ['Button_ads']],
-  ['CardInfo', ['Card_marker']],
-  ['Promote_card', ['Card_marker', 'CardInfo_promote']],
-];
-
-const WINDOW_SEL = '[data-style~="window-sliding"], [data-style~="window-plain"]';
-
-async function run(page, ms) {
-  await page.clock.runFor(ms);
-  await page.waitForTimeout(50); // CSS transitions run on the real clock
-}
-
-/** A finger tap on the first shown element named `name`. */
-async function tap(page, name) {
-  const target = page.locator(`[data-name="${name}"]:visible`).first();
-  await target.tap({ timeout: 5000 });
-  await run(page, 700);
-}
-
-/** Escape until no game window is open. */
-async function closeWindows(page) {
-  for (let i = 0; i < 6; i++) {
-    const open = await page.locator(`:is(${WINDOW_SEL}):not([data-closed])`).count();
-    if (open === 0) return;
-    await page.keyboard.press('Escape');
-    await run(page, 700);
-  }
-  assert.fail('the windows did not close');
 }
 
 const problems = (page) => page.evaluate(cutTexts);

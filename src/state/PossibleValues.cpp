@@ -153,15 +153,6 @@ std::string floatText(float value) {
   return numbers::FormatGeneralFloat(value);
 }
 
-template <class T>
-std::vector<const typename KeyMap<T>::value_type*> sorted(const KeyMap<T>& map) {
-  std::vector<const typename KeyMap<T>::value_type*> entries;
-  entries.reserve(map.size());
-  for (const auto& entry : map) entries.push_back(&entry);
-  std::sort(entries.begin(), entries.end(), [](auto* a, auto* b) { return a->first < b->first; });
-  return entries;
-}
-
 // An impossible value with its repair as the typed value to store.
 struct Found {
   ImpossibleValue value;
@@ -175,17 +166,17 @@ std::vector<Found> impossibleValues(const StoreContents& entries, const LocalDat
                                     const StoreContents& firstValues, bool firstOnly) {
   std::vector<Found> found;
   const auto done = [&] { return firstOnly && !found.empty(); };
-  for (const auto* entry : sorted(entries.ints)) {
+  for (const auto* entry : sortedEntries(entries.ints)) {
     if (IntRepair r = checkInt(entry->first, entry->second))
       found.push_back({{entry->first, KeyKind::Int, std::to_string(entry->second), std::to_string(*r)}, *r});
     if (done()) return found;
   }
-  for (const auto* entry : sorted(entries.floats)) {
+  for (const auto* entry : sortedEntries(entries.floats)) {
     if (FloatRepair r = checkFloat(entry->first, entry->second, firstValues))
       found.push_back({{entry->first, KeyKind::Float, floatText(entry->second), floatText(*r)}, 0, *r});
     if (done()) return found;
   }
-  for (const auto* entry : sorted(entries.strings)) {
+  for (const auto* entry : sortedEntries(entries.strings)) {
     if (TextRepair r = checkString(entry->first, entry->second, now, firstValues)) {
       const bool keep = *r == kKeep;
       found.push_back({{entry->first, KeyKind::String, entry->second, keep ? entry->second : std::move(*r)}});

@@ -123,33 +123,24 @@ StoreError damaged(std::size_t line, std::string_view what) {
   return StoreError{fmt::format("snapshot damaged at line {}: {}", line, what)};
 }
 
-template <class T>
-std::vector<const typename KeyMap<T>::value_type*> sorted(const KeyMap<T>& map) {
-  std::vector<const typename KeyMap<T>::value_type*> entries;
-  entries.reserve(map.size());
-  for (const auto& entry : map) entries.push_back(&entry);
-  std::sort(entries.begin(), entries.end(), [](auto* a, auto* b) { return a->first < b->first; });
-  return entries;
-}
-
 }  // namespace
 
 std::string writeSnapshot(const StoreContents& contents, std::uint64_t generation) {
   std::string out;
   auto it = std::back_inserter(out);
   fmt::format_to(it, "{}{}\n{}{}\n", kMagic, kSnapshotVersion, kSaveWord, generation);
-  for (const auto* e : sorted(contents.ints)) {
+  for (const auto* e : sortedEntries(contents.ints)) {
     out += "i\t";
     appendEscaped(out, e->first);
     fmt::format_to(it, "\t{}\n", e->second);
   }
-  for (const auto* e : sorted(contents.floats)) {
+  for (const auto* e : sortedEntries(contents.floats)) {
     out += "f\t";
     appendEscaped(out, e->first);
     // fmt's shortest form reads back to the same float (with fast_float).
     fmt::format_to(it, "\t{}\n", e->second);
   }
-  for (const auto* e : sorted(contents.strings)) {
+  for (const auto* e : sortedEntries(contents.strings)) {
     out += "s\t";
     appendEscaped(out, e->first);
     out += '\t';

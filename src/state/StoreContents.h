@@ -3,12 +3,14 @@
 // an int, a float and a string may live under the same key. Backends load into
 // it and snapshots are made from it.
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace tt::state {
 
@@ -24,6 +26,16 @@ struct KeyHash {
 template <class T>
 using KeyMap = std::unordered_map<std::string, T, KeyHash, std::equal_to<>>;
 using KeySet = std::unordered_set<std::string, KeyHash, std::equal_to<>>;
+
+// A map's entries in key order, for output that must not depend on hashing.
+template <class T>
+std::vector<const typename KeyMap<T>::value_type*> sortedEntries(const KeyMap<T>& map) {
+  std::vector<const typename KeyMap<T>::value_type*> entries;
+  entries.reserve(map.size());
+  for (const auto& entry : map) entries.push_back(&entry);
+  std::sort(entries.begin(), entries.end(), [](auto* a, auto* b) { return a->first < b->first; });
+  return entries;
+}
 
 struct StoreContents {
   KeyMap<int> ints;

@@ -31,10 +31,11 @@ async function openTransfer(page) {
   return page.locator('[data-name="SaveTransfer"]');
 }
 
-/** Pastes `code`, asks for it to be loaded and waits for the page to restart into it. */
-async function importAndRestart(page, load) {
+/** Asks for a game to be loaded, says yes to replacing the current one where asked, and waits for the page to restart into it. */
+async function importAndRestart(page, load, { confirm = true } = {}) {
   const reloaded = page.waitForEvent('load', { timeout: 30_000 });
   await load();
+  if (confirm) await page.locator('[data-name="SaveTransferConfirm"]').tap();
   await reloaded;
   await waitForGameScene(page);
 }
@@ -77,7 +78,7 @@ test('a code and a file made on one page restore the game on a fresh one, which 
 
   // Back to the game from before the import.
   target = await openTransfer(fresh);
-  await importAndRestart(fresh, () => target.locator('[data-name="SaveTransferRestore"]').tap());
+  await importAndRestart(fresh, () => target.locator('[data-name="SaveTransferRestore"]').tap(), { confirm: false });
   assert.equal(await gold(fresh), freshGold);
 
   // And in again from the file.
@@ -199,6 +200,39 @@ test('a code holding a value the game never writes is refused with its key named
   assert.equal(await page.evaluate(() => window.__tuber.storeGet('int', 'LevelPlayer')), '3');
   // The same snapshot with its own values goes in.
   await win.locator('[data-name="SaveTransferPaste"]').fill(codeOf(withValue(snapshot, 's', 'AllGold', '5000')));
+  await importAndRestart(page, () => win.locator('[data-name="SaveTransferImport"]').tap());
+  assert.equal(await gold(page), '5000');
+  assert.deepEqual(log.errors, []);
+  await context.close();
+});
+
+test('a good code only replaces the game once the player says so; Escape or keeping it changes nothing', async () => {
+  const { context, log } = await phoneContext(browser);
+  const page = await openGame(context);
+  await seedAndReload(page, [['string', 'AllGold', '777']]);
+  const win = await openTransfer(page);
+  const snapshot = await page.evaluate(() => localStorage.getItem('tuber.snapshot.a') || localStorage.getItem('tuber.snapshot.b'));
+  await page.evaluate(() => {
+    window.__sameDocument = true;
+  });
+  const question = win.locator('[data-name="SaveTransferQuestion"]');
+  assert.equal(await question.isVisible(), false);
+  await win.locator('[data-name="SaveTransferPaste"]').fill(codeOf(withValue(snapshot, 's', 'AllGold', '5000')));
+  for (const [how, keep] of [
+    ['Escape', () => page.keyboard.press('Escape')],
+    ['the keep button', () => win.locator('[data-name="SaveTransferKeep"]').tap()],
+  ]) {
+    await win.locator('[data-name="SaveTransferImport"]').tap();
+    await question.waitFor({ state: 'visible' });
+    assert.equal(await page.evaluate(() => document.activeElement?.dataset.name), 'SaveTransferConfirm', how);
+    await keep();
+    await question.waitFor({ state: 'hidden' });
+    assert.equal(await win.isVisible(), true, `${how}: the window stays open`);
+    assert.equal(await win.locator('[data-name="SaveTransferStatus"]').innerText(), 'Your game is as it was. Nothing was changed.');
+    assert.equal(await page.evaluate(() => window.__sameDocument), true, `${how}: the page did not restart`);
+    assert.equal(await page.evaluate((key) => localStorage.getItem(key), BEFORE_IMPORT_KEY), null, how);
+    assert.equal(await gold(page), '777', how);
+  }
   await importAndRestart(page, () => win.locator('[data-name="SaveTransferImport"]').tap());
   assert.equal(await gold(page), '5000');
   assert.deepEqual(log.errors, []);

@@ -1,7 +1,8 @@
 // The saved-game window: the game out as a code (copied) or a file
 // (downloaded), and a code or file brought in. What comes in is checked in
-// full before anything changes; the current game is kept aside first, and the
-// window offers the way back to it.
+// full before anything changes; a game that checks out is only put in once the
+// player says so, the current game is kept aside first, and the window offers
+// the way back to it.
 
 import type { ImportCheck } from '../bridge/protocol';
 import { dateLocale, openPageWindow, type GameTexts } from '../services/pageWindows';
@@ -38,6 +39,10 @@ export class TransferWindow {
   private game: SavedGameAccess | null = null;
   private panel: HTMLElement | null = null;
   private status: HTMLElement | null = null;
+  private question: HTMLElement | null = null;
+  private load: HTMLElement | null = null;
+  /** A checked game waiting for the player's yes. */
+  private pending: string | null = null;
   private busy = false;
 
   constructor(
@@ -94,12 +99,26 @@ export class TransferWindow {
     const choose = button(t('transfer_choose_file'), 'SaveTransferChooseFile', () => file.click());
     const importPart = section(t('transfer_import'), pasteLabel, paste, row(load, choose), file);
 
+    // Asked inside the window, so Escape here takes back the question, not the window.
+    const question = section('', element('p', 'save-transfer-question', t('transfer_confirm_question')));
+    question.dataset.name = 'SaveTransferQuestion';
+    question.setAttribute('role', 'group');
+    question.hidden = true;
+    const replace = button(t('transfer_confirm'), 'SaveTransferConfirm', () => this.answer(true));
+    const keep = button(t('transfer_keep'), 'SaveTransferKeep', () => this.answer(false));
+    question.append(row(replace, keep));
+    question.addEventListener('keydown', (event) => {
+      if (event.key !== 'Escape') return;
+      event.stopPropagation();
+      this.answer(false);
+    });
+
     const status = element('p', 'save-transfer-status');
     status.setAttribute('role', 'status');
     status.dataset.name = 'SaveTransferStatus';
     let shut = () => {};
     const close = button(t('page_close'), 'SaveTransferClose', () => shut());
-    panel.append(heading, about, exportPart, importPart);
+    panel.append(heading, about, exportPart, importPart, question);
     const kept = this.game.beforeImport();
     if (kept) {
       const when = new Date(kept.at);
@@ -112,6 +131,9 @@ export class TransferWindow {
     panel.append(status, close);
     this.panel = panel;
     this.status = status;
+    this.question = question;
+    this.load = load;
+    this.pending = null;
     shut = openPageWindow(this.host, panel, close);
     void this.fillExport(exportCode, [copy, download]);
   }
@@ -165,7 +187,7 @@ export class TransferWindow {
     try {
       const decoded = await decodeSaveCode(code);
       if (!decoded.ok) return this.say(decoded.problem);
-      this.replaceWith(decoded.snapshot);
+      this.replaceWith(decoded.snapshot, true);
     } finally {
       this.busy = false;
     }
@@ -173,26 +195,48 @@ export class TransferWindow {
 
   private restore(): void {
     const kept = this.game?.beforeImport();
-    if (kept) this.replaceWith(kept.snapshot);
+    if (kept) this.replaceWith(kept.snapshot, false);
   }
 
-  private replaceWith(snapshot: string): void {
+  private replaceWith(snapshot: string, ask: boolean): void {
     if (!this.game) return;
+    this.setQuestion(null);
     const check = this.game.checkImport(snapshot);
     if (!check.ok) {
       if (check.error) console.warn(`Saved game refused: ${check.error}`);
       if (check.impossibleKey) return this.say('value', undefined, check.impossibleKey);
       return this.say(check.newerVersion ? 'newer' : 'unreadable');
     }
+    if (ask) {
+      this.say(null, '');
+      this.setQuestion(snapshot);
+      return;
+    }
     this.say(null, 'transfer_loading');
     if (!this.game.replaceSavedGame(snapshot)) this.say('storage');
+  }
+
+  private setQuestion(snapshot: string | null): void {
+    this.pending = snapshot;
+    if (!this.question) return;
+    this.question.hidden = snapshot === null;
+    if (snapshot !== null) this.question.querySelector<HTMLElement>('[data-name="SaveTransferConfirm"]')?.focus();
+  }
+
+  private answer(replace: boolean): void {
+    const snapshot = this.pending;
+    if (snapshot === null) return;
+    this.setQuestion(null);
+    if (replace) return this.replaceWith(snapshot, false);
+    this.load?.focus();
+    this.say(null, 'transfer_kept');
   }
 
   /** `storedKey` names the saved key a refused value sits under, where the words have a place for it. */
   private say(problem: Problem | null, key?: string, storedKey = ''): void {
     if (!this.status) return;
     const words = problem ? PROBLEM_KEYS[problem] : (key ?? '');
-    this.status.textContent = this.texts.localise(`Localization.${words}`).replace('{key}', storedKey);
+    this.status.textContent = words ? this.texts.localise(`Localization.${words}`).replace('{key}', storedKey) : '';
     this.status.classList.toggle('save-transfer-error', problem !== null);
     if (problem) this.status.dataset.problem = problem;
     else delete this.status.dataset.problem;

@@ -4,8 +4,8 @@
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import { after, before, test } from 'node:test';
-import { baseUrl, phoneContext, runToGame, startBrowser } from './helpers.mjs';
-import { WINDOWS, closeWindows, run, tap } from './window-tour.mjs';
+import { phoneContext, startBrowser } from './helpers.mjs';
+import { WINDOWS, closeWindows, openSeeded, run, tap } from './window-tour.mjs';
 
 const AXE = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 
@@ -72,19 +72,7 @@ async function audit(page) {
 test('no accessibility violation on the table or in any window', async () => {
   // The page's own policy admits no injected script; the audit is no part of it.
   const { context } = await phoneContext(browser, { bypassCSP: true });
-  const page = await context.newPage();
-  await page.clock.install({ time: START });
-  await page.goto(baseUrl);
-  await page.clock.pauseAt(new Date(START.getTime() + 1000));
-  await runToGame(page);
-  await page.evaluate((entries) => {
-    for (const [kind, key, value] of entries) if (!window.__tuber.storeSet(kind, key, value)) throw new Error(key);
-    window.__tuber.save();
-    window.__tuber.halt();
-  }, GROWN);
-  await page.reload();
-  await runToGame(page);
-  await run(page, 4000); // the cover has turned away
+  const page = await openSeeded(context, START, GROWN);
   await page.addScriptTag({ path: AXE });
 
   const faults = (await audit(page)).map((f) => `table: ${f}`);

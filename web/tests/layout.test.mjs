@@ -6,8 +6,8 @@
 // comes to ring; windows are opened in turn with touch.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { baseUrl, fingerTap, phoneContext, runToGame, startBrowser } from './helpers.mjs';
-import { WINDOWS, closeWindows, run, tap } from './window-tour.mjs';
+import { fingerTap, phoneContext, startBrowser } from './helpers.mjs';
+import { WINDOWS, closeWindows, openSeeded, run, tap } from './window-tour.mjs';
 import { boxes, cutTexts, overlap } from './layout-probe.mjs';
 
 let browser;
@@ -75,19 +75,7 @@ for (const size of SIZES) {
   const tag = `${size.width}x${size.height}`;
   test(`${tag}: every shown text has the room it needs and nothing covers what it must not`, async () => {
     const { context } = await phoneContext(browser, { viewport: size });
-    const page = await context.newPage();
-    await page.clock.install({ time: START });
-    await page.goto(baseUrl);
-    await page.clock.pauseAt(new Date(START.getTime() + 1000));
-    await runToGame(page);
-    await page.evaluate((entries) => {
-      for (const [kind, key, value] of entries) if (!window.__tuber.storeSet(kind, key, value)) throw new Error(key);
-      window.__tuber.save();
-      window.__tuber.halt();
-    }, GROWN);
-    await page.reload();
-    await runToGame(page);
-    await run(page, 4000); // the cover has turned away
+    const page = await openSeeded(context, START, GROWN);
     const faults = [];
 
     // At least two producers above the missions.

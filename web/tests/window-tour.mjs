@@ -1,6 +1,7 @@
 // A tour of the game's windows on the page's faked clock, shared by the tests
 // that look at the table and at each window in turn.
 import assert from 'node:assert/strict';
+import { baseUrl, runToGame } from './helpers.mjs';
 
 /** Each window by the taps that open it from the table. */
 export const WINDOWS = [
@@ -40,4 +41,22 @@ export async function closeWindows(page) {
     await run(page, 700);
   }
   assert.fail('the windows did not close');
+}
+
+/** A page on a faked clock paused at `start` + 1 s, holding the saved game `entries`, its cover turned away. */
+export async function openSeeded(context, start, entries) {
+  const page = await context.newPage();
+  await page.clock.install({ time: start });
+  await page.goto(baseUrl);
+  await page.clock.pauseAt(new Date(start.getTime() + 1000));
+  await runToGame(page);
+  await page.evaluate((seed) => {
+    for (const [kind, key, value] of seed) if (!window.__tuber.storeSet(kind, key, value)) throw new Error(key);
+    window.__tuber.save();
+    window.__tuber.halt();
+  }, entries);
+  await page.reload();
+  await runToGame(page);
+  await run(page, 4000); // the cover has turned away
+  return page;
 }

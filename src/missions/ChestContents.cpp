@@ -1,10 +1,10 @@
-// The chest catalogue: a chest kind and the player level give the chest's OI,
-// gold and card counts, drawn into the slot, and the texts of the loot-box
-// window and of the super-item panels.
+// The chest windows: the contents of a chest kind at the player level
+// (chests/ChestContents.h), held by the slot, shown in the loot-box window
+// and the super-item panels with their odds and guarantees.
 
-#include <cmath>
 #include <string>
 
+#include "chests/ChestContents.h"
 #include "chests/ChestOdds.h"
 #include "chests/ChestOddsText.h"
 #include "content/ChestsConfig.h"
@@ -21,43 +21,11 @@ namespace keys = state::keys;
 
 namespace {
 
-// Guarantees are shown from this level on.
-constexpr int kGuaranteesFromLevel = 4;
-// The level chest is the third kind and always promises six rare cards.
-constexpr std::string_view kLevelChest = "chest_3";
-constexpr int kLevelChestEntry = 2;
-constexpr int kLevelChestRare = 6;
 constexpr std::string_view kOIIcon = "main_resource_blue";
 constexpr std::string_view kCardsIcon = "Button_cards";
 constexpr std::string_view kGoldIcon = "main_resource_yellow";
 constexpr std::string_view kResourceChest = "chest_1";
-
-enum class Factor { RareOI, EpicOI, RareCards, EpicCards, SupremeCards };
-
-// Which table entries and level factors a chest kind uses (kinds 1 … 8).
-// The last two have no OI, and the eighth draws from the seventh card entry.
-struct Rule {
-  int oiEntry;  // -1: no OI
-  Factor oi;
-  int goldEntry;
-  int cardsEntry;
-  Factor cards;
-};
-constexpr Rule kRules[content::kChestKindCount] = {
-    {0, Factor::RareOI, 0, 0, Factor::RareCards},     {1, Factor::RareOI, 1, 1, Factor::RareCards},
-    {2, Factor::RareOI, 2, 2, Factor::RareCards},     {3, Factor::EpicOI, 3, 3, Factor::EpicCards},
-    {4, Factor::EpicOI, 4, 4, Factor::EpicCards},     {5, Factor::EpicOI, 5, 5, Factor::EpicCards},
-    {-1, Factor::RareOI, 6, 6, Factor::SupremeCards}, {-1, Factor::RareOI, 7, 6, Factor::SupremeCards},
-};
-
-// The content reader guarantees the tables' lengths; a slot configured with
-// shorter ones reads the missing entries as 0 rather than past the end.
-int Entry(const std::vector<int>& table, int index) {
-  return index >= 0 && static_cast<std::size_t>(index) < table.size() ? table[static_cast<std::size_t>(index)] : 0;
-}
-
-// Halves to the even neighbour, in single precision as the factors are.
-int RoundEven(float value) { return static_cast<int>(std::nearbyintf(value)); }
+using chests::kGuaranteesFromLevel;
 
 void Show(Node* node, bool shown) {
   if (node) node->setActive(shown);
@@ -93,29 +61,10 @@ std::string BackOf(const std::string& chest) {
 
 }  // namespace
 
-float MissionBehaviour::LevelFactor(float start, float step, int level) {
-  // (start + step × level) − step, each operation rounded to float.
-  const float scaled = step * static_cast<float>(level);
-  const float sum = start + scaled;
-  return sum - step;
-}
-
-std::string MissionBehaviour::CalculateIO(int tempMinOI, int tempMaxOI, float factor) {
-  const float lo = static_cast<float>(tempMinOI) * factor;
-  const float hi = static_cast<float>(tempMaxOI) * factor;
-  avgOI = services().random->range(static_cast<int>(lo), static_cast<int>(hi));
-  return std::to_string(RoundEven(lo)) + "-" + std::to_string(RoundEven(hi));
-}
-
-void MissionBehaviour::CalculateGold(int tempMinGold, int tempMaxGold, float factor) {
-  const float lo = static_cast<float>(tempMinGold) * factor;
-  const float hi = static_cast<float>(tempMaxGold) * factor;
-  avgGold = services().random->range(static_cast<int>(lo), static_cast<int>(hi));
-}
-
-int MissionBehaviour::CalculateCards(int tempCards, float factor) {
-  avgCards = RoundEven(static_cast<float>(tempCards) * factor);
-  return avgCards;
+void MissionBehaviour::HoldContents(const chests::ChestContents& contents) {
+  avgOI = contents.oi;
+  avgGold = contents.gold;
+  avgCards = contents.cards;
 }
 
 void MissionBehaviour::SetLootBoxPictures(const std::string& chest) {
@@ -131,43 +80,26 @@ void MissionBehaviour::SetLootBoxPictures(const std::string& chest) {
 
 bool MissionBehaviour::FillChest(const std::string& nameChest) {
   const content::ChestConfig* chest = chests_.Find(nameChest);
-  if (chest == nullptr || chest->number < 1 || chest->number > content::kChestKindCount) return false;
-  const Rule& rule = kRules[chest->number - 1];
+  if (chest == nullptr) return false;
   const missions::LootBoxView& v = table_.lootBox;
   const int level = StoredLevel();
-  auto factor = [&](Factor f) {
-    switch (f) {
-      case Factor::RareOI: return LevelFactor(startOI_rare, stepRewardOI_rare, level);
-      case Factor::EpicOI: return LevelFactor(startOI_epic, stepRewardOI_epic, level);
-      case Factor::RareCards: return LevelFactor(startCards_rare, stepRewardCards_rare, level);
-      case Factor::EpicCards: return LevelFactor(startCards_epic, stepRewardCards_epic, level);
-      case Factor::SupremeCards: return LevelFactor(startCards_supreme, stepRewardCards_supreme, level);
-    }
-    return 0.0f;
-  };
-
+  const chests::ChestContents contents = chests::ContentsOf(chests_, *chest, level, *services().random);
+  HoldContents(contents);
   if (level >= kGuaranteesFromLevel) {
-    AtLeastSetup(chest->atLeastRare, chest->atLeastEpic, chest->atLeastSupreme);
+    AtLeastSetup(contents.atLeastRare, contents.atLeastEpic, contents.atLeastSupreme);
   } else {
     AtLeastSetup(0, 0, 0);
   }
-  const float goldFactor = LevelFactor(startCrystal, stepRewardCrystal, level);
-  CalculateGold(Entry(minGoldFromChest, rule.goldEntry), Entry(maxGoldFromChest, rule.goldEntry), goldFactor);
-  ShowOdds(*chest, v.gold, v.odds, Entry(minGoldFromChest, rule.goldEntry), Entry(maxGoldFromChest, rule.goldEntry),
-           goldFactor);
+  ShowOdds(*chest, contents, v.gold, v.odds);
   SetText(v.oiCaption, Localised("Localization.oi"));
-  if (rule.oiEntry >= 0) {
-    const int minOI = Entry(minOiFromChest, rule.oiEntry);
-    const int maxOI = Entry(maxOiFromChest, rule.oiEntry);
-    CalculateIO(minOI, maxOI, factor(rule.oi));
+  if (contents.hasOI) {
     // The row lists what can be credited, not the rounded ends of the range.
-    SetText(v.oiText, chests::RangeText(chests::DrawnRange(minOI, maxOI, factor(rule.oi))));
+    SetText(v.oiText, chests::RangeText(contents.oiRange));
   } else {
-    avgOI = 0;
     Show(v.oiRow, false);
     SetText(v.oiText, "0");
   }
-  SetText(v.cardsText, std::to_string(CalculateCards(Entry(cardsFromChest, rule.cardsEntry), factor(rule.cards))));
+  SetText(v.cardsText, std::to_string(contents.cards));
   return true;
 }
 
@@ -206,24 +138,17 @@ void MissionBehaviour::CalculateChest() {
 void MissionBehaviour::CalculateLevelChest() {
   const missions::LootBoxView& v = table_.lootBox;
   isNewRank = true;
-  SetLootBoxPictures(std::string(kLevelChest));
+  const content::ChestConfig* record = chests::LevelChestRecord(chests_);
+  SetLootBoxPictures(record ? record->kind : std::string());
   SetPicture(v.oiIcon, std::string(kOIIcon));
   SetPicture(v.cardsIcon, std::string(kCardsIcon));
-  const int level = StoredLevel();
-  const int minOI = Entry(minOiFromChest, kLevelChestEntry);
-  const int maxOI = Entry(maxOiFromChest, kLevelChestEntry);
-  const float oiFactor = LevelFactor(startOI_rare, stepRewardOI_rare, level);
-  CalculateIO(minOI, maxOI, oiFactor);
-  SetText(v.oiText, chests::RangeText(chests::DrawnRange(minOI, maxOI, oiFactor)));
+  const chests::ChestContents contents = chests::LevelChestContents(chests_, StoredLevel(), *services().random);
+  HoldContents(contents);
+  SetText(v.oiText, chests::RangeText(contents.oiRange));
   SetText(v.oiCaption, Localised("Localization.oi"));
-  SetText(v.cardsText, std::to_string(CalculateCards(Entry(cardsFromChest, kLevelChestEntry),
-                                                     LevelFactor(startCards_rare, stepRewardCards_rare, level))));
-  AtLeastSetup(kLevelChestRare, 0, 0);
-  const float goldFactor = LevelFactor(startCrystal, stepRewardCrystal, level);
-  CalculateGold(Entry(minGoldFromChest, kLevelChestEntry), Entry(maxGoldFromChest, kLevelChestEntry), goldFactor);
-  if (const content::ChestConfig* chest = chests_.Find(kLevelChest))
-    ShowOdds(*chest, v.gold, v.odds, Entry(minGoldFromChest, kLevelChestEntry),
-             Entry(maxGoldFromChest, kLevelChestEntry), goldFactor);
+  SetText(v.cardsText, std::to_string(contents.cards));
+  AtLeastSetup(contents.atLeastRare, contents.atLeastEpic, contents.atLeastSupreme);
+  if (record) ShowOdds(*record, contents, v.gold, v.odds);
   Show(v.oiRow, true);
   Show(v.cardsRow, true);
 }
@@ -231,33 +156,23 @@ void MissionBehaviour::CalculateLevelChest() {
 bool MissionBehaviour::FillSuperInfo(const std::string& nameChest, missions::SuperInfoView& view,
                                      bool guaranteesAtEveryLevel) {
   const content::ChestConfig* chest = chests_.Find(nameChest);
-  if (chest == nullptr || chest->number < 1 || chest->number > content::kChestKindCount) return false;
-  const Rule& rule = kRules[chest->number - 1];
+  if (chest == nullptr) return false;
   const int level = StoredLevel();
   SetText(view.title, Localised("Localization." + nameChest));
-  const float oiFactor = rule.oi == Factor::EpicOI ? LevelFactor(startOI_epic, stepRewardOI_epic, level)
-                                                   : LevelFactor(startOI_rare, stepRewardOI_rare, level);
-  const float cardsFactor =
-      rule.cards == Factor::RareCards   ? LevelFactor(startCards_rare, stepRewardCards_rare, level)
-      : rule.cards == Factor::EpicCards ? LevelFactor(startCards_epic, stepRewardCards_epic, level)
-                                        : LevelFactor(startCards_supreme, stepRewardCards_supreme, level);
-  if (rule.oiEntry >= 0) {
-    const int minOI = Entry(minOiFromChest, rule.oiEntry);
-    const int maxOI = Entry(maxOiFromChest, rule.oiEntry);
-    CalculateIO(minOI, maxOI, oiFactor);
-    SetText(view.oiText, chests::RangeText(chests::DrawnRange(minOI, maxOI, oiFactor)));
-  } else {
-    SetText(view.oiText, "0");
-  }
+  const chests::ChestContents contents =
+      chests::ContentsOf(chests_, *chest, level, *services().random, chests::DrawOrder::OIOnly);
+  // The panels draw on the slot's OI and card count, not its gold.
+  if (contents.hasOI) avgOI = contents.oi;
+  avgCards = contents.cards;
+  SetText(view.oiText, contents.hasOI ? chests::RangeText(contents.oiRange) : std::string("0"));
   // A chest without OI says nothing of it rather than "0".
-  Show(view.oiRow, rule.oiEntry >= 0);
-  ShowOdds(*chest, view.gold, view.odds, Entry(minGoldFromChest, rule.goldEntry),
-           Entry(maxGoldFromChest, rule.goldEntry), LevelFactor(startCrystal, stepRewardCrystal, level));
-  SetText(view.cardsText, std::to_string(CalculateCards(Entry(cardsFromChest, rule.cardsEntry), cardsFactor)));
+  Show(view.oiRow, contents.hasOI);
+  ShowOdds(*chest, contents, view.gold, view.odds);
+  SetText(view.cardsText, std::to_string(contents.cards));
   const bool guarantees = guaranteesAtEveryLevel || level >= kGuaranteesFromLevel;
-  const int rare = guarantees ? chest->atLeastRare : 0;
-  const int epic = guarantees ? chest->atLeastEpic : 0;
-  const int supreme = guarantees ? chest->atLeastSupreme : 0;
+  const int rare = guarantees ? contents.atLeastRare : 0;
+  const int epic = guarantees ? contents.atLeastEpic : 0;
+  const int supreme = guarantees ? contents.atLeastSupreme : 0;
   if (&view == &table_.superInfoWeekly) {
     AtLeastSetupSuperWeekly(rare, epic, supreme);
   } else {
@@ -266,11 +181,10 @@ bool MissionBehaviour::FillSuperInfo(const std::string& nameChest, missions::Sup
   return true;
 }
 
-void MissionBehaviour::ShowOdds(const content::ChestConfig& chest, const missions::ContentsRow& gold,
-                                const missions::OddsPanel& odds, int goldMin, int goldMax, float goldFactor) const {
-  const chests::AmountRange goldRange = chests::DrawnRange(goldMin, goldMax, goldFactor);
-  Show(gold.row, goldRange.max > 0);
-  SetText(gold.text, chests::RangeText(goldRange));
+void MissionBehaviour::ShowOdds(const content::ChestConfig& chest, const chests::ChestContents& contents,
+                                const missions::ContentsRow& gold, const missions::OddsPanel& odds) const {
+  Show(gold.row, contents.goldRange.max > 0);
+  SetText(gold.text, chests::RangeText(contents.goldRange));
   SetText(gold.caption, Localised("Localization.crystal"));
   const Localisation* words = services().localisation;
   if (!words) return;

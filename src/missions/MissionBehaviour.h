@@ -2,7 +2,7 @@
 // A mission slot of the missions panel: takes the lowest free sub-mission of
 // the player's level from the mission sheet, shows its picture, description
 // and progress against the mission's price, and turns into a reward button
-// when the progress reaches the price. It also computes chest contents: a
+// when the progress reaches the price. It also shows chest contents: a
 // mission's own reward on its own slot, every other chest of the game on the
 // first slot of the manager's list (the carrier slot).
 //
@@ -36,14 +36,17 @@ struct ChestConfig;
 namespace tt::state {
 class Store;
 }
+namespace tt::chests {
+struct ChestContents;
+}
 
 namespace tt {
 
 class MissionBehaviour : public Component {
  public:
-  // `sheet`, `chests`, `cards` and the table's parts outlive the scene. The
-  // chest tables and level factors start from `chests`; `cards` tells the
-  // odds which rarities a level can draw.
+  // `sheet`, `chests`, `cards` and the table's parts outlive the scene.
+  // `chests` gives the chest contents; `cards` tells the odds which
+  // rarities a level can draw.
   MissionBehaviour(const content::MissionsConfig& sheet, const content::ChestsConfig& chests,
                    const content::CardsConfig& cards, const missions::MissionTable& table,
                    missions::MissionsHost& host);
@@ -71,19 +74,6 @@ class MissionBehaviour : public Component {
   std::string countRewardMission;
   std::string saveNameMission;
   std::string nameImageMission;
-
-  // --- Chest tables, one entry per chest kind (cards: seven, OI: six, gold: eight)
-  std::vector<int> cardsFromChest;
-  std::vector<int> minOiFromChest, maxOiFromChest;
-  std::vector<int> minGoldFromChest, maxGoldFromChest;
-
-  // --- Level factors: start + step × (level − 1)
-  float startOI_rare = 0.5f, stepRewardOI_rare = 0.05f;
-  float startCards_rare = 0.4f, stepRewardCards_rare = 0.06f;
-  float startOI_epic = 1, stepRewardOI_epic = 0.01f;
-  float startCards_epic = 1, stepRewardCards_epic = 0.01f;
-  float startCards_supreme = 1.6f, stepRewardCards_supreme = 0.02f;
-  float startCrystal = 1, stepRewardCrystal = 0.01f;
 
   // --- Chest contents, drawn each time a chest window is filled
   int avgOI = 0;
@@ -140,9 +130,6 @@ class MissionBehaviour : public Component {
   void RestoreAfterClaim();
 
   // --- Chest contents and the loot-box window
-  std::string CalculateIO(int tempMinOI, int tempMaxOI, float factor);
-  void CalculateGold(int tempMinGold, int tempMaxGold, float factor);
-  int CalculateCards(int tempCards, float factor);
   void CalculateChest();
   void CalculateChestFree(std::string nameChest);
   void CalculateLevelChest();
@@ -156,9 +143,6 @@ class MissionBehaviour : public Component {
   // The reward button: opens the loot-box window on claim variant `missionNumber`.
   void OpenReward(int missionNumber);
 
-  // A level factor at the stored level, in single precision.
-  static float LevelFactor(float start, float step, int level);
-
  private:
   bool TakeSubMission(int n);
   void ShowMissionParts(bool shown);
@@ -168,9 +152,10 @@ class MissionBehaviour : public Component {
   // that is no chest kind.
   bool FillChest(const std::string& nameChest);
   bool FillSuperInfo(const std::string& nameChest, missions::SuperInfoView& view, bool guaranteesAtEveryLevel);
+  void HoldContents(const chests::ChestContents& contents);
   // The gold row and the odds lines of a chest kind at the stored level.
-  void ShowOdds(const content::ChestConfig& chest, const missions::ContentsRow& gold, const missions::OddsPanel& odds,
-                int goldMin, int goldMax, float goldFactor) const;
+  void ShowOdds(const content::ChestConfig& chest, const chests::ChestContents& contents,
+                const missions::ContentsRow& gold, const missions::OddsPanel& odds) const;
   int StoredLevel() const;
   std::string Localised(std::string_view key) const;
   state::Store& store() const;

@@ -178,10 +178,8 @@ void GamesManager::HandleRewardBasedVideoLeftApplication() {
 void GamesManager::PayCallOI() {
   PlayOneShot(watchAdParts.sound, ads::kRewardClip);
   const std::string amount = watchAdParts.amount ? watchAdParts.amount->text() : "0";
-  if (all_oi) {
-    StartCoroutine(CreateFlyObject(fly_oi, &node(), &all_oi->node(), amount));
-    state::AddToBalance(all_oi, state::LeadingInteger<std::int64_t>(amount), keys::kAllOI, *services().store);
-  }
+  if (all_oi) StartCoroutine(CreateFlyObject(fly_oi, &node(), &all_oi->node(), amount));
+  wallet.Add(economy::Currency::OI, state::LeadingInteger<std::int64_t>(amount));
   isMission(std::string(keys::kAllOIAllCount), amount);
 }
 

@@ -65,13 +65,8 @@ void GamesManager::BonusFromCards() {
   // counter counts what was charged. A first copy is charged without a
   // balance test.
   const int charged = EntryAt(crystalForLevelUp, level);
-  const long long balance =
-      state::LeadingInteger<long long>(all_oi ? std::string_view(all_oi->text()) : std::string_view(store.viewString(keys::kAllOI, "0"))) -
-      charged;
-  const std::string balanceText = std::to_string(balance);
-  if (all_oi) all_oi->setText(balanceText);
-  store.setInt(keys::kOI, ClampToInt(balance));
-  store.setString(keys::kAllOI, balanceText);
+  wallet.Add(economy::Currency::OI, -charged);
+  store.setInt(keys::kOI, ClampToInt(wallet.Balance(economy::Currency::OI)));
   store.setString(keys::kAllOIAllCountMinus,
                   ForConvertNumbers::FormatMoney(std::to_string(charged),
                                                  store.viewString(keys::kAllOIAllCountMinus, "0")));

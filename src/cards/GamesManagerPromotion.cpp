@@ -42,10 +42,7 @@ bool IsPictureOf(const cards::CardWindowParts& w, const Node* card) {
 }  // namespace
 
 bool GamesManager::OpenShopIfOIBelow(int cost) {
-  const state::Store& store = *services().store;
-  const long long balance = state::LeadingInteger<long long>(
-      all_oi ? std::string_view(all_oi->text()) : std::string_view(store.viewString(keys::kAllOI, "0")));
-  if (balance >= cost) return false;
+  if (wallet.Balance(economy::Currency::OI) >= cost) return false;
   // The shop sells OI: it opens at that section, above the card window.
   ShowMissingCurrency(false);
   return true;

@@ -53,11 +53,10 @@ void GamesManager::CountRarityCards(MissionBehaviour* mission, bool isLevel, boo
   if (!mission) return;
   all_rewards_temp.clear();
   state::Store& store = *services().store;
-  state::AddToBalance(all_oi, mission->avgOI, keys::kAllOI, store);
-  const std::string oiCounter = keys::allCount(all_oi ? all_oi->node().name() : std::string(keys::kAllOILabel));
-  store.setString(oiCounter,
-                  ForConvertNumbers::FormatMoney(store.viewString(oiCounter, "0"), std::to_string(mission->avgOI)));
-  state::AddToBalance(all_gold, mission->avgGold, keys::kAllGold, store);
+  wallet.Add(economy::Currency::OI, mission->avgOI);
+  store.setString(keys::kAllOIAllCount, ForConvertNumbers::FormatMoney(store.viewString(keys::kAllOIAllCount, "0"),
+                                                                        std::to_string(mission->avgOI)));
+  wallet.Add(economy::Currency::Gold, mission->avgGold);
   store.setString(keys::kCardsAllCount, ForConvertNumbers::FormatMoney(store.viewString(keys::kCardsAllCount, "0"),
                                                                         std::to_string(mission->avgCards)));
 
@@ -180,8 +179,7 @@ void GamesManager::GetRewardGold(Node* mission) {
   if (!slot || Flag(lootBox, "isReward")) return;
   const Label* price = lootBoxParts.variants[missions::kGoldChestVariant].price;
   // A chest shown with its shortfall is never paid into debt.
-  if (state::BalanceOf(all_gold) < state::BalanceOf(price)) return;
-  state::AddToBalance(all_gold, -state::BalanceOf(price), keys::kAllGold, *services().store);
+  if (!wallet.TrySpend(economy::Currency::Gold, state::BalanceOf(price))) return;
   ClaimWindowSteps();
   rewardMission = lootBoxParts.chest ? lootBoxParts.chest->picture() : std::string();
   CountRarityCards(slot, false, false);

@@ -116,14 +116,14 @@ void GamesManager::RevealEntry(chests::RewardEntry& entry) {
       describe("Localization.oi", "Localization.oiInfo");
       if (v.all_oi_reward.node) {
         v.all_oi_reward.node->setActive(true);
-        if (v.all_oi_reward.value && all_oi) v.all_oi_reward.value->setText(all_oi->text());
+        if (v.all_oi_reward.value) v.all_oi_reward.value->setText(wallet.Text(economy::Currency::OI));
         StartCoroutine(CreateFlyObject(fly_oi, from, v.all_oi_reward.node, amount));
       }
     } else if (picture == chests::kGoldPicture) {
       describe("Localization.crystal", "Localization.crystalInfo");
       if (v.all_gold_reward.node) {
         v.all_gold_reward.node->setActive(true);
-        if (v.all_gold_reward.value && all_gold) v.all_gold_reward.value->setText(all_gold->text());
+        if (v.all_gold_reward.value) v.all_gold_reward.value->setText(wallet.Text(economy::Currency::Gold));
         StartCoroutine(CreateFlyObject(fly_crystal, from, v.all_gold_reward.node, amount));
       }
     } else {

@@ -41,6 +41,7 @@
 #include "chests/ShopOffers.h"
 #include "chests/StackTime.h"
 #include "content/CardsConfig.h"
+#include "economy/Wallet.h"
 #include "comrades/Calling.h"
 #include "comrades/ComradesHost.h"
 #include "missions/MissionTable.h"
@@ -105,6 +106,7 @@ class GamesManager : public Component,
   std::vector<Label*> potato;           // the five biome potato labels, entry k - 1 for biome k
   Label* all_oi = nullptr;              // total OI ("All_OI")
   Label* all_gold = nullptr;            // gold ("All_gold")
+  economy::Wallet wallet;               // OI and gold; the two labels above show it
   Label* allComrades = nullptr;         // comrade total ("All_comrades")
   std::vector<Label*> allComradesSec;   // the five upgrade panels' gain labels, index 0 = biome 1
   Label* realAllComradesSec = nullptr;  // the comrade rate label: "+", rate, four-character unit
@@ -268,12 +270,12 @@ class GamesManager : public Component,
 
   // --- What the producers work on (views of the fields above)
   const production::ProducerTable producerTable{
-      allObjects, potato, allComrades, numberMesh, fly_oi, canvas, copiesForLevelUp, crystalForLevelUp,
+      allObjects, potato, allComrades, wallet, numberMesh, fly_oi, canvas, copiesForLevelUp, crystalForLevelUp,
       {&buttonTabs_1, &buttonTabs_2, &buttonTabs_3, &buttonTabs_4, &buttonTabs_5}};
 
   // --- What the mission slots work on (views of the fields above)
   const missions::MissionTable missionTable{all_missions, lootBoxParts, superInfoParts, superInfoWeeklyParts,
-                                            all_oi,       all_gold,     potato};
+                                            wallet,       potato};
 
   // Screen height used by the sliding windows when no device reports one.
   static constexpr float kDefaultScreenHeight = 844;

@@ -274,8 +274,9 @@ void GamesManager::SetInitialViewState() {
 
 void GamesManager::RestoreCurrencies() {
   state::Store& store = *services().store;
-  if (all_oi) all_oi->setText(store.getString(keys::kAllOI, "0"));
-  if (all_gold) all_gold->setText(store.getString(keys::kAllGold, "0"));
+  wallet.Load(store);
+  wallet.Bind(economy::Currency::OI, all_oi);
+  wallet.Bind(economy::Currency::Gold, all_gold);
   if (store.viewString(keys::kSpeedObject).empty()) store.setString(keys::kSpeedObject, "x1");
   store.setInt(keys::kCurrentTab, 1);
 }

@@ -67,8 +67,7 @@ void GamesManager::SaveGame(bool quitting) {
   }
   // The totals the labels hold, whatever wrote them last.
   if (allComrades) store.setString(keys::kCurrentComrades, allComrades->text());
-  if (all_oi) store.setString(keys::kAllOI, all_oi->text());
-  if (all_gold) store.setString(keys::kAllGold, all_gold->text());
+  wallet.Save();
   for (ObjectBehaviour* producer : allObjects) {
     if (!producer) continue;
     const std::string& name = producer->producerName();

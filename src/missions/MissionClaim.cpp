@@ -13,7 +13,6 @@
 #include "state/IntegerText.h"
 #include "state/Keys.h"
 #include "state/Store.h"
-#include "state/WholeBalance.h"
 
 namespace tt {
 
@@ -49,11 +48,11 @@ std::optional<MissionBehaviour::ResourceReward> MissionBehaviour::CreditResource
       potato->setText(ForConvertNumbers::FormatMoney(countRewardMission, potato->text()));
     }
   } else if (rewardMission == kGoldReward) {
-    state::AddToBalance(table_.gold, Whole(countRewardMission), keys::kAllGold, s);
+    table_.wallet.Add(economy::Currency::Gold, Whole(countRewardMission));
   } else if (rewardMission == kOIReward) {
-    state::AddToBalance(table_.oi, Whole(countRewardMission), keys::kAllOI, s);
-    const std::string counter = keys::allCount(table_.oi ? table_.oi->node().name() : std::string(keys::kAllOILabel));
-    s.setString(counter, ForConvertNumbers::FormatMoney(countRewardMission, s.viewString(counter, "0")));
+    table_.wallet.Add(economy::Currency::OI, Whole(countRewardMission));
+    s.setString(keys::kAllOIAllCount,
+                ForConvertNumbers::FormatMoney(countRewardMission, s.viewString(keys::kAllOIAllCount, "0")));
   } else {
     return std::nullopt;
   }

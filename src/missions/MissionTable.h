@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "economy/Wallet.h"
 #include "platform/Node.h"
 
 namespace tt {
@@ -112,8 +113,7 @@ struct MissionTable {
   LootBoxView& lootBox;
   SuperInfoView& superInfo;
   SuperInfoView& superInfoWeekly;
-  Label* const& oi;                  // the OI label ("All_OI")
-  Label* const& gold;                // the gold label
+  economy::Wallet& wallet;           // OI and gold
   const std::vector<Label*>& potato;  // entry k - 1 for biome k
 
   Label* FirstPotato() const { return potato.empty() ? nullptr : potato.front(); }

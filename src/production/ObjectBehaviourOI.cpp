@@ -16,7 +16,6 @@
 #include "state/IntegerText.h"
 #include "state/Keys.h"
 #include "state/Store.h"
-#include "state/WholeBalance.h"
 
 namespace tt {
 namespace production {
@@ -101,7 +100,7 @@ void ObjectBehaviour::GetOI() {
   SetUpSound();
   const int n = badgeNumber() != nullptr ? ReadInt(badgeNumber()->text()) : 0;
   state::Store& s = store();
-  state::AddToBalance(all_oi, n, state::keys::kAllOI, s);
+  table_.wallet.Add(economy::Currency::OI, n);
   if (node().shown()) StartCoroutine(CreateFlyOI(n));
 
   s.setInt(keys_.oi, 0);

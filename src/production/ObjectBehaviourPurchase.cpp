@@ -23,7 +23,6 @@ std::string_view TextOf(const Label* label) {
   return label != nullptr ? std::string_view(label->text()) : std::string_view("0");
 }
 
-long long ReadWhole(std::string_view text) { return state::LeadingInteger<long long>(text); }
 
 // A whole number with optional blanks around it, as an integer parse takes it.
 bool ReadsWholeNonZero(std::string_view text) {
@@ -60,7 +59,7 @@ void ObjectBehaviour::CheckMoneyButton() {
     const auto& copies = table_.copiesForLevelUp;
     const auto& crystals = table_.crystalForLevelUp;
     if (level >= 0 && static_cast<std::size_t>(level) < copies.size()) {
-      const long long oi = ReadWhole(TextOf(all_oi));
+      const std::int64_t oi = table_.wallet.Balance(economy::Currency::OI);
       const bool crystalsEnough =
           static_cast<std::size_t>(level) < crystals.size() && oi >= crystals[static_cast<std::size_t>(level)];
       promoteButton->setActive(countCards >= copies[static_cast<std::size_t>(level)] && crystalsEnough);

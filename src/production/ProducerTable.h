@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "content/Content.h"
+#include "economy/Wallet.h"
 #include "platform/Node.h"
 
 namespace tt {
@@ -37,6 +38,7 @@ struct ProducerTable {
   const std::vector<ObjectBehaviour*>& producers;  // Card_1 … Card_50 in table order
   const std::vector<Label*>& potato;               // entry k - 1 for biome k
   Label* const& comrades;                          // the comrade total
+  economy::Wallet& wallet;                         // OI and gold
   Node* const& numberMesh;                         // template of the number pop-up
   Node* const& flyOI;                              // template of the flying OI icon
   Node* const& effectLayer;                        // the screen layer flying icons are moved to

@@ -145,7 +145,7 @@ void GamesManager::ShopBuyChest(Node* shopChest) {
   if (v.atLeast.caption) v.atLeast.caption->node().setActive(true);
   Label* price = ChildLabel(shopChest, "_price");
   const std::int64_t cost = shop::PriceOf(price);
-  const bool affordable = shop::CanPay(all_gold, cost);
+  const bool affordable = wallet.CanPay(economy::Currency::Gold, cost);
   // What cannot be paid still shows its price, with what is missing, on a
   // claim that takes no taps.
   Show(v.variantGroup, true);
@@ -158,7 +158,7 @@ void GamesManager::ShopBuyChest(Node* shopChest) {
     const Localisation* words = services().localisation;
     if (!affordable)
       v.shortfall->setText((words ? words->text("Localization.chest_shortfall") : std::string()) + " " +
-                           std::to_string(shop::Shortfall(all_gold, cost)));
+                           std::to_string(wallet.Shortfall(economy::Currency::Gold, cost)));
   }
   // A chest for sale may be declined, and a preview cannot be claimed: both
   // need the close element.
@@ -188,9 +188,9 @@ void GamesManager::CardBuy(Node* buttonCard, bool gold) {
   state::Store& store = *services().store;
   // A bought offer stays bought until the next draw.
   if (state::isSet(store.viewString(keys::isBuy(offer->node->name())))) return;
-  Label* currency = gold ? all_gold : all_oi;
+  const economy::Currency currency = gold ? economy::Currency::Gold : economy::Currency::OI;
   const std::int64_t price = shop::PriceOf(offer->price);
-  if (!shop::CanPay(currency, price)) {
+  if (!wallet.CanPay(currency, price)) {
     ShowMissingCurrency(gold);
     return;
   }
@@ -200,7 +200,7 @@ void GamesManager::CardBuy(Node* buttonCard, bool gold) {
   const CardsOnTable* record = FindCard(card);
   if (n <= 0 || !record) return;
 
-  shop::AddToBalance(currency, -price, gold ? keys::kAllGold : keys::kAllOI, store);
+  wallet.TrySpend(currency, price);
   store.setString(keys::isBuy(offer->node->name()), state::kYes);
   Show(offer->buy, false);
   Show(offer->bought, true);

@@ -88,13 +88,11 @@ void GamesManager::ShopBuyOI(Node* shopOI) {
   const std::int64_t cost = shop::PriceOf(price);
   const std::int64_t oi = shop::PriceOf(amount);
   if (oi < 0) return;
-  if (!shop::CanPay(all_gold, cost)) {
+  if (!wallet.TrySpend(economy::Currency::Gold, cost)) {
     ShowMissingCurrency(true);
     return;
   }
-  state::Store& store = *services().store;
-  shop::AddToBalance(all_oi, oi, keys::kAllOI, store);
-  shop::AddToBalance(all_gold, -cost, keys::kAllGold, store);
+  wallet.Add(economy::Currency::OI, oi);
   if (fly_oi && all_oi) StartCoroutine(CreateFlyObject(fly_oi, shopOI, &all_oi->node(), amount->text()));
 }
 
@@ -106,11 +104,10 @@ void GamesManager::ShopBuyThiefs(Node* shopThiefs) {
   if (!thief) return;
   const Node* priceNode = shopThiefs->find(shopThiefs->name() + "_price");
   const std::int64_t cost = shop::PriceOf(priceNode ? priceNode->label() : nullptr);
-  if (!shop::CanPay(all_gold, cost)) {
+  if (!wallet.TrySpend(economy::Currency::Gold, cost)) {
     ShowMissingCurrency(true);
     return;
   }
-  shop::AddToBalance(all_gold, -cost, keys::kAllGold, *services().store);
   // The rate label is "+", the rate and the four-character seconds unit.
   std::string rate = realAllComradesSec ? shop::DropLastCodePoints(realAllComradesSec->text(), 4) : "1";
   if (!rate.empty() && rate.front() == '+') rate.erase(0, 1);

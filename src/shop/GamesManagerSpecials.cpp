@@ -134,7 +134,7 @@ void GamesManager::BuySuperForOIWeekly(Node* button) {
   const shop::SpecialCellView* cell = SpecialOfButton(button);
   if (!cell || !cell->count) return;
   const std::int64_t price = shop::PriceOf(cell->price);
-  if (!shop::CanPay(all_oi, price)) {
+  if (!wallet.CanPay(economy::Currency::OI, price)) {
     ShowMissingCurrency(false);
     return;
   }
@@ -146,7 +146,7 @@ void GamesManager::BuySuperForOIWeekly(Node* button) {
   store.setInt(keys::kSuperGold, 0);
   store.setString(keys::kSuperChestName, "chest_7");
   owedChests.Owe(chests, "chest_7", "chest_7");
-  shop::AddToBalance(all_oi, -price, keys::kAllOI, store);
+  wallet.TrySpend(economy::Currency::OI, price);
   CreateBuyingSuper();
 }
 
@@ -154,7 +154,7 @@ void GamesManager::BuySuperForGoldWeekly(Node* button) {
   const shop::SpecialCellView* cell = SpecialOfButton(button);
   if (!cell) return;
   const std::int64_t price = shop::PriceOf(cell->price);
-  if (!shop::CanPay(all_gold, price)) {
+  if (!wallet.CanPay(economy::Currency::Gold, price)) {
     ShowMissingCurrency(true);
     return;
   }
@@ -163,7 +163,7 @@ void GamesManager::BuySuperForGoldWeekly(Node* button) {
   store.setInt(keys::kSuperGold, 0);
   store.setString(keys::kSuperChestName, "chest_8");
   owedChests.Owe(1, "chest_8", "chest_8");
-  shop::AddToBalance(all_gold, -price, keys::kAllGold, store);
+  wallet.TrySpend(economy::Currency::Gold, price);
   CreateBuyingSuper();
 }
 
@@ -183,15 +183,14 @@ void GamesManager::BuySuperItem(bool gold) {
                                 ? superItemWindow->btnPrices[static_cast<std::size_t>(i)]
                                 : nullptr;
   const std::int64_t price = shop::PriceOf(priceLabel);
-  if (!shop::CanPay(gold ? all_gold : all_oi, price)) {
+  if (!wallet.TrySpend(gold ? economy::Currency::Gold : economy::Currency::OI, price)) {
     ShowMissingCurrency(gold);
     return;
   }
   state::Store& store = *services().store;
-  shop::AddToBalance(gold ? all_gold : all_oi, -price, gold ? keys::kAllGold : keys::kAllOI, store);
   // The OI and gold the window lists are part of what was bought.
-  if (item->oi > 0) shop::AddToBalance(all_oi, item->oi, keys::kAllOI, store);
-  if (item->gold > 0) shop::AddToBalance(all_gold, item->gold, keys::kAllGold, store);
+  if (item->oi > 0) wallet.Add(economy::Currency::OI, item->oi);
+  if (item->gold > 0) wallet.Add(economy::Currency::Gold, item->gold);
   store.setString(keys::kSuperChestName, item->chest);
   // The first chest is of the item's currency, the others of its own kind.
   owedChests.Owe(item->chests, gold ? "chest_8" : "chest_7", item->chest);

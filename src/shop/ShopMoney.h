@@ -1,6 +1,6 @@
 #pragma once
-// The whole-number currencies of the shop as their labels hold them, and the
-// one check every purchase makes before anything changes.
+// What the shop reads off its labels: a price, and a balance as a label
+// shows it (for a player's eye, such as the bot's; the rules ask the wallet).
 
 #include <cstdint>
 #include <string>
@@ -24,17 +24,6 @@ inline std::int64_t PriceOf(const Label* label) {
   if (text.empty() || text[0] < '0' || text[0] > '9') return -1;
   return state::LeadingInteger<std::int64_t>(text, -1);
 }
-
-inline bool CanPay(const Label* currency, std::int64_t price) { return price >= 0 && Balance(currency) >= price; }
-
-// What the player lacks to pay `price`: 0 when it can be paid or sells nothing.
-inline std::int64_t Shortfall(const Label* currency, std::int64_t price) {
-  const std::int64_t balance = Balance(currency);
-  return price > balance ? price - balance : 0;
-}
-
-// label += amount, held at the 64-bit limits; the total is stored under `key` at once.
-using state::AddToBalance;
 
 // `text` without its last `count` code points (a Russian letter is two bytes).
 inline std::string DropLastCodePoints(std::string_view text, int count) {

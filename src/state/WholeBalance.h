@@ -1,8 +1,8 @@
 #pragma once
-// The player's whole-number balances (OI, gold) as their labels and keys hold
-// them, and the one credit that every reward and charge goes through: a
-// balance stops at the 64-bit limits instead of wrapping round to the other
-// sign.
+// Whole-number balance maths: the credit every reward and charge of the
+// wallet goes through stops at the 64-bit limits instead of wrapping round to
+// the other sign; and the whole number a label shows (a price, or a balance
+// as a player reads it off the screen).
 
 #include <concepts>
 #include <cstdint>
@@ -11,7 +11,6 @@
 #include <string_view>
 
 #include "state/IntegerText.h"
-#include "state/Store.h"
 
 namespace tt::state {
 
@@ -36,15 +35,6 @@ concept BalanceLabel = requires(L& label, std::string text) {
 template <BalanceLabel L>
 std::int64_t BalanceOf(const L* label) {
   return label ? LeadingInteger<std::int64_t>(std::string_view(label->text())) : 0;
-}
-
-// label += amount (a negative amount charges); the new total is stored under
-// `key` at once.
-template <BalanceLabel L>
-void AddToBalance(L* label, std::int64_t amount, std::string_view key, Store& store) {
-  const std::string total = std::to_string(AddSaturating(BalanceOf(label), amount));
-  if (label) label->setText(total);
-  store.setString(key, total);
 }
 
 }  // namespace tt::state

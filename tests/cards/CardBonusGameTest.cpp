@@ -43,7 +43,7 @@ TEST_F(CardsTest, AFoundProducerCardRunsItsProducerWithoutTaps) {
 
 TEST_F(CardsTest, AFirstCopyIsChargedTheSharedCostEvenAboveTheBalance) {
   load();
-  manager().all_oi->setText("20");
+  game.setBalance(economy::Currency::OI, 20);
   manager().crystalForLevelUp.at(0) = 50;
   manager().cardInfo = &card(3);
   manager().BonusFromCards();

@@ -213,7 +213,7 @@ TEST(ChestCredit, OIAndGoldComeFirstInTheRewardListAndRaiseTheirCounters) {
   game.frames(1);
   GamesManager& m = game.manager();
   game.store().setString(keys::kAllOIAllCount, "5");
-  m.all_oi->setText("40");
+  game.setBalance(economy::Currency::OI, 40);
   m.CountRarityCards(&Holding(game, "chest_1", 12, 3, 2), false, false);
   EXPECT_EQ(game.text("All_OI"), "52");
   EXPECT_EQ(game.store().getString(keys::kAllOI), "52");
@@ -280,7 +280,7 @@ TEST(ChestClaim, GoldChestsTakeThePriceOfTheGoldVariant) {
   GameHarness game;
   game.frames(1);
   GamesManager& m = game.manager();
-  m.all_gold->setText("500");
+  game.setBalance(economy::Currency::Gold, 500);
   m.lootBoxParts.variants[4].price->setText("120");
   Holding(game, "chest_4", 0, 7, 0);
   m.GetRewardGold(&Carrier(game).node());

@@ -52,7 +52,7 @@ TEST(OICredit, ARewardNearTheLimitLeavesTheHighestBalance) {
     SCOPED_TRACE(c.what);
     GameHarness game;
     game.frames(1);
-    game.label("All_OI").setText(std::to_string(kHighest - 3));
+    game.setBalance(economy::Currency::OI, kHighest - 3);
     c.pay(game);
     EXPECT_EQ(game.text("All_OI"), highest);
     EXPECT_EQ(game.store().getString(keys::kAllOI), highest);

@@ -28,8 +28,8 @@ TEST(SaveGame, AnAutosaveKeepsTheWholeLiveStateThroughACrash) {
   game.label("All_potato_2").setText("7K");
   game.label("Card_1/All_count_object").setText("12");
   game.label("All_comrades").setText("321");
-  game.label("All_OI").setText("17");
-  game.label("All_gold").setText("4");
+  game.setBalance(economy::Currency::OI, 17);
+  game.setBalance(economy::Currency::Gold, 4);
   game.app().autosave();
   const std::string savedAt = state::formatTimeStamp(game.services().clock.now());
   EXPECT_TRUE(game.services().notifications.scheduled().empty()) << "an autosave schedules no reminders";

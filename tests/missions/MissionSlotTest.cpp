@@ -257,7 +257,12 @@ TEST(MissionSlots, ResourceRewardsCreditTheirAmountOnce) {
                         Case{"main_resource_yellow", "7", "All_gold", "27"},
                         Case{"Potato_1", "1K", "All_potato_1", "1.02K"}}) {
     GameHarness game;
-    game.label(c.label).setText("20");
+    if (c.label == std::string_view("All_OI"))
+      game.setBalance(economy::Currency::OI, 20);
+    else if (c.label == std::string_view("All_gold"))
+      game.setBalance(economy::Currency::Gold, 20);
+    else
+      game.label(c.label).setText("20");
     MissionBehaviour& slot = Slot(game, 0);
     slot.rewardMission = c.reward;
     slot.countRewardMission = c.amount;
@@ -268,7 +273,7 @@ TEST(MissionSlots, ResourceRewardsCreditTheirAmountOnce) {
     EXPECT_EQ(game.text(c.label), c.expected) << c.reward;
   }
   GameHarness game;
-  game.label("All_OI").setText("20");
+  game.setBalance(economy::Currency::OI, 20);
   game.store().setString(keys::kAllOIAllCount, "3");
   MissionBehaviour& slot = Slot(game, 0);
   slot.rewardMission = "main_resource_blue";

@@ -374,14 +374,14 @@ TEST_F(ProducerPurchaseTest, ThePromoteButtonShowsWithEnoughCopiesAndOI) {
   ObjectBehaviour& p = card1("0");
   manager->copiesForLevelUp = {1, 2, 4};
   manager->crystalForLevelUp = {5, 10, 20};
-  totalOI().setText("10");
+  game.setBalance(economy::Currency::OI, 10);
   p.CheckMoneyButton();
   EXPECT_TRUE(p.promoteButton->activeSelf());
   EXPECT_EQ(p.countCards, 2);
-  totalOI().setText("9");
+  game.setBalance(economy::Currency::OI, 9);
   p.CheckMoneyButton();
   EXPECT_FALSE(p.promoteButton->activeSelf());
-  totalOI().setText("10");
+  game.setBalance(economy::Currency::OI, 10);
   store().setInt(state::keys::cardCount("Card_1"), 1);
   p.CheckMoneyButton();
   EXPECT_FALSE(p.promoteButton->activeSelf());

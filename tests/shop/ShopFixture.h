@@ -33,8 +33,8 @@ class ShopTest : public ::testing::Test {
     store().setString(state::keys::kAllOI, std::to_string(oi));
     store().setString(state::keys::kAllGold, std::to_string(gold));
     if (game.started()) {
-      manager().all_oi->setText(std::to_string(oi));
-      manager().all_gold->setText(std::to_string(gold));
+      game.setBalance(economy::Currency::OI, oi);
+      game.setBalance(economy::Currency::Gold, gold);
     }
   }
   std::string oi() { return game.text("All_OI"); }

@@ -75,6 +75,11 @@ std::string GameHarness::text(std::string_view path) { return label(path).text()
 
 bool GameHarness::shown(std::string_view path) { return node(path).shown(); }
 
+void GameHarness::setBalance(economy::Currency currency, std::int64_t balance) {
+  economy::Wallet& wallet = manager().wallet;
+  wallet.Add(currency, balance - wallet.Balance(currency));
+}
+
 CommandResult GameHarness::tap(std::string_view path) { return scene().tap(node(path)); }
 
 void GameHarness::away(double seconds) {

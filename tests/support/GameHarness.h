@@ -5,6 +5,7 @@
 // started straight in the game scene. Helpers step frames, tap buttons and
 // read labels by scene path ("Tab_3/Buy_biom_3").
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -56,6 +57,8 @@ class GameHarness {
   std::string text(std::string_view path);
   bool shown(std::string_view path);
   CommandResult tap(std::string_view path);
+  // Sets a balance of the running game, as if it had been earned.
+  void setBalance(economy::Currency currency, std::int64_t balance);
 
   // Pause, time away without frames, resume.
   void away(double seconds);

@@ -1,0 +1,60 @@
+#include "economy/Wallet.h"
+
+#include "platform/Parts.h"
+#include "state/IntegerText.h"
+#include "state/Keys.h"
+#include "state/Store.h"
+#include "state/WholeBalance.h"
+
+namespace tt::economy {
+
+std::string_view Wallet::keyOf(Currency currency) {
+  return currency == Currency::OI ? state::keys::kAllOI : state::keys::kAllGold;
+}
+
+void Wallet::Load(state::Store& store) {
+  store_ = &store;
+  for (Currency currency : {Currency::OI, Currency::Gold}) {
+    Account& a = account(currency);
+    a.text = store.getString(keyOf(currency), "0");
+    a.balance = state::LeadingInteger<std::int64_t>(a.text);
+    if (a.label != nullptr) a.label->setText(a.text);
+  }
+}
+
+void Wallet::Add(Currency currency, std::int64_t amount) {
+  Account& a = account(currency);
+  a.balance = state::AddSaturating(a.balance, amount);
+  a.text = std::to_string(a.balance);
+  changed(currency);
+}
+
+bool Wallet::TrySpend(Currency currency, std::int64_t price) {
+  if (!CanPay(currency, price)) return false;
+  Add(currency, -price);
+  return true;
+}
+
+std::int64_t Wallet::Shortfall(Currency currency, std::int64_t price) const {
+  const std::int64_t balance = Balance(currency);
+  return price > balance ? price - balance : 0;
+}
+
+void Wallet::Bind(Currency currency, platform::Label* label) {
+  Account& a = account(currency);
+  a.label = label;
+  if (label != nullptr) label->setText(a.text);
+}
+
+void Wallet::changed(Currency currency) {
+  const Account& a = account(currency);
+  if (a.label != nullptr) a.label->setText(a.text);
+  if (store_ != nullptr) store_->setString(keyOf(currency), a.text);
+}
+
+void Wallet::Save() const {
+  if (store_ == nullptr) return;
+  for (Currency currency : {Currency::OI, Currency::Gold}) store_->setString(keyOf(currency), Text(currency));
+}
+
+}  // namespace tt::economy

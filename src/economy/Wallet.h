@@ -1,0 +1,66 @@
+#pragma once
+// The player's whole-number balances, OI and gold: every credit and charge
+// goes through here, the labels bound to a balance only show it, and the
+// saved totals ("AllOI", "AllGold") are written from it, never read back off
+// the screen.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tt::platform {
+class Label;
+}
+
+namespace tt::state {
+class Store;
+}
+
+namespace tt::economy {
+
+enum class Currency { OI, Gold };
+
+class Wallet {
+ public:
+  // Takes the saved totals ("0" when unset) and writes every later change
+  // to `store`, which must outlive the wallet.
+  void Load(state::Store& store);
+
+  std::int64_t Balance(Currency currency) const { return account(currency).balance; }
+  // The balance as it is shown and saved: the saved text until the first
+  // change, so a total opens and is written back byte for byte.
+  const std::string& Text(Currency currency) const { return account(currency).text; }
+
+  // balance += amount (a negative amount charges without a test), held at
+  // the 64-bit limits; the total is stored at once.
+  void Add(Currency currency, std::int64_t amount);
+  // Charges `price` when the balance covers it: false, and nothing changes,
+  // when it does not or the price is negative (a price that sells nothing).
+  bool TrySpend(Currency currency, std::int64_t price);
+  bool CanPay(Currency currency, std::int64_t price) const { return price >= 0 && Balance(currency) >= price; }
+  // What is missing to pay `price`: 0 when it can be paid.
+  std::int64_t Shortfall(Currency currency, std::int64_t price) const;
+
+  // `label` shows the balance now and after every change (nullptr: none).
+  void Bind(Currency currency, platform::Label* label);
+
+  // Writes both totals, as pause and quit do.
+  void Save() const;
+
+ private:
+  struct Account {
+    std::int64_t balance = 0;
+    std::string text = "0";
+    platform::Label* label = nullptr;
+  };
+  const Account& account(Currency currency) const { return accounts_[static_cast<std::size_t>(currency)]; }
+  Account& account(Currency currency) { return accounts_[static_cast<std::size_t>(currency)]; }
+  static std::string_view keyOf(Currency currency);
+  void changed(Currency currency);
+
+  std::array<Account, 2> accounts_{};
+  state::Store* store_ = nullptr;
+};
+
+}  // namespace tt::economy

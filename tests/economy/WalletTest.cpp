@@ -1,0 +1,105 @@
+// The wallet without a scene: what it reads from the saved totals, what it
+// writes back, and the one check-and-charge every purchase makes.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "economy/Wallet.h"
+#include "platform/Parts.h"
+#include "platform/Scene.h"
+#include "platform/headless/HeadlessServices.h"
+#include "state/Keys.h"
+#include "state/Store.h"
+
+namespace tt::testing {
+namespace {
+
+using economy::Currency;
+namespace keys = state::keys;
+
+TEST(Wallet, OpensWithTheSavedTotalsAndWritesThemBackByteForByte) {
+  struct Case {
+    const char* saved;  // nullptr: unset
+    std::int64_t balance;
+    const char* written;  // what pause writes without a change
+  };
+  // A saved text the repair leaves alone goes back as it came ("007", "").
+  for (const Case& c : {Case{nullptr, 0, "0"}, Case{"120", 120, "120"}, Case{"007", 7, "007"}, Case{"", 0, ""}}) {
+    SCOPED_TRACE(c.saved ? c.saved : "unset");
+    state::Store store;
+    if (c.saved) store.setString(keys::kAllGold, c.saved);
+    economy::Wallet wallet;
+    wallet.Load(store);
+    EXPECT_EQ(wallet.Balance(Currency::Gold), c.balance);
+    store.setString(keys::kAllGold, "scratch");
+    wallet.Save();
+    EXPECT_EQ(store.getString(keys::kAllGold), c.written);
+  }
+}
+
+TEST(Wallet, EveryChangeReachesTheStoreAndTheBoundLabelAtOnce) {
+  platform::HeadlessServices headless;
+  Scene scene{headless.services};
+  Label& shown = scene.createNode("All_OI").addLabel();
+  state::Store store;
+  store.setString(keys::kAllOI, "40");
+  store.setString(keys::kAllGold, "3");
+  economy::Wallet wallet;
+  wallet.Bind(Currency::OI, &shown);
+  wallet.Load(store);
+  EXPECT_EQ(shown.text(), "40");
+
+  wallet.Add(Currency::OI, 12);
+  EXPECT_EQ(shown.text(), "52");
+  EXPECT_EQ(store.getString(keys::kAllOI), "52");
+  EXPECT_EQ(store.getString(keys::kAllGold), "3") << "the other total is untouched";
+
+  // The label only shows: writing it changes no balance.
+  shown.setText("9999");
+  EXPECT_EQ(wallet.Balance(Currency::OI), 52);
+  wallet.Add(Currency::OI, -60);  // a charge without a test may go below zero
+  EXPECT_EQ(shown.text(), "-8");
+  EXPECT_EQ(store.getString(keys::kAllOI), "-8");
+}
+
+TEST(Wallet, TrySpendChargesOnlyWhatTheBalanceCovers) {
+  struct Case {
+    std::int64_t balance, price;
+    bool paid;
+    std::int64_t after, shortfall;
+  };
+  const Case cases[] = {
+      {10, 10, true, 0, 0},    // exactly the price
+      {9, 10, false, 9, 1},    // one short
+      {10, 0, true, 10, 0},    // a free purchase
+      {10, -1, false, 10, 0},  // a price label that holds none sells nothing
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.balance) + " for " + std::to_string(c.price));
+    state::Store store;
+    store.setString(keys::kAllGold, std::to_string(c.balance));
+    economy::Wallet wallet;
+    wallet.Load(store);
+    EXPECT_EQ(wallet.Shortfall(Currency::Gold, c.price), c.shortfall);
+    EXPECT_EQ(wallet.TrySpend(Currency::Gold, c.price), c.paid);
+    EXPECT_EQ(wallet.Balance(Currency::Gold), c.after);
+    EXPECT_EQ(store.getString(keys::kAllGold), std::to_string(c.after));
+  }
+}
+
+TEST(Wallet, ACreditNearTheLimitStopsThere) {
+  constexpr std::int64_t kHighest = std::numeric_limits<std::int64_t>::max();
+  state::Store store;
+  store.setString(keys::kAllOI, std::to_string(kHighest - 3));
+  economy::Wallet wallet;
+  wallet.Load(store);
+  wallet.Add(Currency::OI, 10);
+  EXPECT_EQ(wallet.Balance(Currency::OI), kHighest);
+  EXPECT_EQ(store.getString(keys::kAllOI), std::to_string(kHighest));
+}
+
+}  // namespace
+}  // namespace tt::testing

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "numbers/FloatDigits.h"
+#include "numbers/PlainNumber.h"
 #include "numbers/SuffixTable.h"
 
 namespace tt::numbers {
@@ -178,6 +179,25 @@ void AppendMantissa(SmallText& out, float value) noexcept {
     p = WriteFraction(p, fraction);
   }
   out.Shrink(11 - static_cast<std::size_t>(p - at));
+}
+
+float DisplayedMantissa(float value) noexcept {
+  const SevenDigits d = RoundToSevenDigits(value);
+  if (d.digits == 0) return 0.0f;
+  const int decimals = 6 - d.exponent;
+  if (decimals >= 1) {
+    const std::uint32_t thousandths = Thousandths(d.digits, decimals);
+    if (thousandths == 0) return 0.0f;
+    // The parse divides the written digits by a power of ten; both are exact
+    // floats here, so this quotient of the same number is the same float.
+    if (thousandths < (1u << 24)) {
+      const float shown = static_cast<float>(thousandths) / 1000.0f;
+      return d.negative ? -shown : shown;
+    }
+  }
+  SmallText text;
+  AppendMantissa(text, value);
+  return ScanPlainNumber(text.View()).value;
 }
 
 std::string MantissaWithSuffix(float value, int rank) {

@@ -19,6 +19,10 @@ void AppendMantissa(SmallText& out, float value) noexcept;
 // "0" for -0.5). value must be finite.
 void AppendWholeNumber(SmallText& out, float value) noexcept;
 
+// The number the display form of value reads back as: the value after both
+// roundings, 0 when it rounds to zero. value must be finite.
+float DisplayedMantissa(float value) noexcept;
+
 // The display form followed by the suffix of that rank, or "0" when the
 // value rounds to zero. value must be finite.
 std::string MantissaWithSuffix(float value, int rank);

@@ -187,11 +187,8 @@ void GamesManager::PayCallComrades() {
   PlayOneShot(watchAdParts.sound, ads::kRewardClip);
   const std::string amount = watchAdParts.amount ? watchAdParts.amount->text() : "0";
   state::Store& store = *services().store;
-  if (allComrades) {
-    StartCoroutine(CreateFlyObject(fly_comrades, &node(), &allComrades->node(), amount));
-    allComrades->setText(F::FormatMoney(allComrades->text(), amount));
-    store.setString(keys::kCurrentComrades, allComrades->text());
-  }
+  if (allComrades) StartCoroutine(CreateFlyObject(fly_comrades, &node(), &allComrades->node(), amount));
+  wallet.AddComrades(amount);
   if (ComradesBehaviour::CountLifetimeComrades(store, amount)) ComradesAchievementReached();
 }
 

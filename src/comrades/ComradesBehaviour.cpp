@@ -12,9 +12,6 @@ namespace keys = state::keys;
 
 void ComradesBehaviour::Awake() {
   tempTime = timeForNewObject;
-  state::Store& store = *services().store;
-  const std::string_view saved = store.viewString(keys::kCurrentComrades);
-  if (allComrades && !state::isUnsetText(saved)) allComrades->setText(std::string(saved));
 }
 
 void ComradesBehaviour::remapReferences(const NodeMap& map) {
@@ -50,10 +47,8 @@ Sequence ComradesBehaviour::Tick() {
 
 void ComradesBehaviour::MoreObj(std::string plusMoney) {
   state::Store& store = *services().store;
-  if (allComrades) {
-    allComrades->setText(ForConvertNumbers::FormatMoney(plusMoney, allComrades->text()));
-    store.setString(keys::kCurrentComrades, allComrades->text());
-  }
+  // The rate leads the sum, as the ticker has always added it.
+  if (wallet) wallet->AddComrades(plusMoney, economy::Lead::Amount);
   if (CountLifetimeComrades(store, plusMoney)) host_->ComradesAchievementReached();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The comrade ticker: once per period it adds the comrade rate to the
-// player's comrades, keeps the saved total and the lifetime counter, and
-// shows how far the period has run. Built with the manager operations it
-// calls (ComradesHost); the scene builder hands it the total and the bar.
+// player's comrades in the wallet, keeps the lifetime counter, and shows how
+// far the period has run. Built with the manager operations it calls
+// (ComradesHost); the scene builder hands it the wallet, the total's label and
+// the bar.
 
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "platform/Component.h"
 #include "platform/Node.h"
 #include "comrades/ComradesHost.h"
+#include "economy/Wallet.h"
 
 namespace tt::state {
 class Store;
@@ -25,7 +27,8 @@ class ComradesBehaviour : public Component {
   float timeForNewObject = 1.0f;  // seconds left in the period (the configured period at first)
   float tempTime = 1.0f;          // the period, copied at creation
   bool isStart = false;           // a period is running
-  Label* allComrades = nullptr;   // the comrade total
+  economy::Wallet* wallet = nullptr;  // where the comrades are credited
+  Label* allComrades = nullptr;   // shows the comrade total
   Image* progress = nullptr;      // how far the period has run
   std::string comr_1, comr_2, comr_3, comr_4, comr_5;  // partial sums of the last rate
 

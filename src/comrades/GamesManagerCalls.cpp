@@ -100,11 +100,8 @@ void GamesManager::GiveComradesGift() {
   const int level = std::max(1, store.getInt(keys::kLevelPlayer, 1));
   const std::string money = F::ConvertNumbersFactor(std::to_string(comrades::RateWhole(store)),
                                                     std::to_string(level * kComradesGiftPerLevel));
-  if (allComrades) {
-    allComrades->setText(F::FormatMoney(allComrades->text(), money));
-    store.setString(keys::kCurrentComrades, allComrades->text());
-    if (call) StartCoroutine(CreateFlyObject(fly_comrades, &call->node(), &allComrades->node(), money));
-  }
+  wallet.AddComrades(money);
+  if (allComrades && call) StartCoroutine(CreateFlyObject(fly_comrades, &call->node(), &allComrades->node(), money));
   if (ComradesBehaviour::CountLifetimeComrades(store, money)) ComradesAchievementReached();
 }
 

@@ -1,6 +1,7 @@
 #include "economy/Wallet.h"
 
 #include "platform/Parts.h"
+#include "state/Flags.h"
 #include "state/IntegerText.h"
 #include "state/Keys.h"
 #include "state/Store.h"
@@ -20,6 +21,10 @@ void Wallet::Load(state::Store& store) {
     a.balance = state::LeadingInteger<std::int64_t>(a.text);
     if (a.label != nullptr) a.label->setText(a.text);
   }
+  // A blank or empty saved total leaves the comrades at "0".
+  const std::string_view comrades = store.viewString(state::keys::kCurrentComrades);
+  comrades_.total = SuffixTotal(state::isUnsetText(comrades) ? std::string("0") : std::string(comrades));
+  if (comrades_.label != nullptr) comrades_.label->setText(Comrades());
 }
 
 void Wallet::Add(Currency currency, std::int64_t amount) {
@@ -52,9 +57,35 @@ void Wallet::changed(Currency currency) {
   if (store_ != nullptr) store_->setString(keyOf(currency), a.text);
 }
 
+void Wallet::AddComrades(std::string_view amount, Lead lead) {
+  comrades_.total.Add(amount, lead);
+  comradesChanged();
+}
+
+void Wallet::SpendComrades(std::string_view amount) {
+  comrades_.total.Subtract(amount);
+  comradesChanged();
+}
+
+void Wallet::ResetComrades() {
+  comrades_.total = SuffixTotal();
+  comradesChanged();
+}
+
+void Wallet::BindComrades(platform::Label* label) {
+  comrades_.label = label;
+  if (label != nullptr) label->setText(Comrades());
+}
+
+void Wallet::comradesChanged() {
+  if (comrades_.label != nullptr) comrades_.label->setText(Comrades());
+  if (store_ != nullptr) store_->setString(state::keys::kCurrentComrades, Comrades());
+}
+
 void Wallet::Save() const {
   if (store_ == nullptr) return;
   for (Currency currency : {Currency::OI, Currency::Gold}) store_->setString(keyOf(currency), Text(currency));
+  store_->setString(state::keys::kCurrentComrades, Comrades());
 }
 
 }  // namespace tt::economy

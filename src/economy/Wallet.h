@@ -1,13 +1,15 @@
 #pragma once
-// The player's whole-number balances, OI and gold: every credit and charge
-// goes through here, the labels bound to a balance only show it, and the
-// saved totals ("AllOI", "AllGold") are written from it, never read back off
-// the screen.
+// The player's balances: OI and gold as whole numbers, the comrades as a
+// suffix number. Every credit and charge goes through here, the labels bound
+// to a balance only show it, and the saved totals ("AllOI", "AllGold",
+// "CurrentComrades") are written from it, never read back off the screen.
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "economy/SuffixTotal.h"
 
 namespace tt::platform {
 class Label;
@@ -45,7 +47,17 @@ class Wallet {
   // `label` shows the balance now and after every change (nullptr: none).
   void Bind(Currency currency, platform::Label* label);
 
-  // Writes both totals, as pause and quit do.
+  // The comrades, in the suffix notation.
+  const std::string& Comrades() const { return comrades_.total.Text(); }
+  void AddComrades(std::string_view amount, Lead lead = Lead::Total);
+  // Charges without a test (the purchase tests first): never below "0".
+  void SpendComrades(std::string_view amount);
+  bool CanPayComrades(std::string_view price) const { return comrades_.total.Covers(price); }
+  // Back to "0", as a rank-up leaves them.
+  void ResetComrades();
+  void BindComrades(platform::Label* label);
+
+  // Writes every total, as pause and quit do.
   void Save() const;
 
  private:
@@ -59,7 +71,14 @@ class Wallet {
   static std::string_view keyOf(Currency currency);
   void changed(Currency currency);
 
+  struct SuffixAccount {
+    SuffixTotal total;
+    platform::Label* label = nullptr;
+  };
+  void comradesChanged();
+
   std::array<Account, 2> accounts_{};
+  SuffixAccount comrades_{};
   state::Store* store_ = nullptr;
 };
 

@@ -277,6 +277,7 @@ void GamesManager::RestoreCurrencies() {
   wallet.Load(store);
   wallet.Bind(economy::Currency::OI, all_oi);
   wallet.Bind(economy::Currency::Gold, all_gold);
+  wallet.BindComrades(allComrades);
   if (store.viewString(keys::kSpeedObject).empty()) store.setString(keys::kSpeedObject, "x1");
   store.setInt(keys::kCurrentTab, 1);
 }

@@ -65,8 +65,6 @@ void GamesManager::SaveGame(bool quitting) {
   for (Label* label : potato) {
     if (label) store.setString(keys::currentPotato(label->node().name()), label->text());
   }
-  // The totals the labels hold, whatever wrote them last.
-  if (allComrades) store.setString(keys::kCurrentComrades, allComrades->text());
   wallet.Save();
   for (ObjectBehaviour* producer : allObjects) {
     if (!producer) continue;
@@ -201,11 +199,8 @@ void GamesManager::CloseComeBack() {
     if (Node* mark = button_claim->child(1)) mark->setActive(true);
   }
   const std::string amount = piggyMoney ? piggyMoney->text() : "0";
-  if (allComrades) {
-    allComrades->setText(F::FormatMoney(allComrades->text(), amount));
-    // At once, not at the next tick: a quit in between must keep the claim.
-    services().store->setString(keys::kCurrentComrades, allComrades->text());
-  }
+  // Stored at once, not at the next tick: a quit in between must keep the claim.
+  wallet.AddComrades(amount);
   if (closeComeBackButton) closeComeBackButton->setActive(true);
   if (fly_comrades && allComrades) StartCoroutine(CreateFlyObject(fly_comrades, &node(), &allComrades->node(), amount));
   if (comeBack) comeBack->addAnimator().setBool("isOpen", false);

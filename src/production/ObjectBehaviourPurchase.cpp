@@ -6,6 +6,7 @@
 #include "numbers/ForConvertNumbers.h"
 #include "numbers/GeneralFloat.h"
 #include "numbers/PlainNumber.h"
+#include "economy/SuffixTotal.h"
 #include "platform/Localisation.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
@@ -45,8 +46,8 @@ std::string_view ShownQuantity(std::string_view quantity) {
   return quantity;
 }
 
-production::Holdings ObjectBehaviourHoldings(const ObjectBehaviour& p) {
-  return {TextOf(p.all_potato), TextOf(p.all_comrades), TextOf(p.all_previosly_obj)};
+production::Holdings ObjectBehaviourHoldings(const ObjectBehaviour& p, const economy::Wallet& wallet) {
+  return {TextOf(p.all_potato), wallet.Comrades(), TextOf(p.all_previosly_obj)};
 }
 
 }  // namespace
@@ -75,7 +76,7 @@ void ObjectBehaviour::CheckMoneyButton() {
   discountComrades = prices.comrades;
   discountPreviosly = prices.previosly;
 
-  const production::Holdings have = ObjectBehaviourHoldings(*this);
+  const production::Holdings have = ObjectBehaviourHoldings(*this, table_.wallet);
   if (production::CanAffordOne(have, prices)) {
     production::Affordable units = production::AffordableUnits(have, prices);
     maxComrades = std::move(units.maxComrades);
@@ -152,7 +153,7 @@ Sequence ObjectBehaviour::CheckButtons() {
 // resources may have been spent since (another producer bought, a price
 // grew). The press buys no more than the labels pay for now.
 std::string ObjectBehaviour::QuantityAtPress(const production::UnitPrices& prices) {
-  const production::Affordable now = production::AffordableUnits(ObjectBehaviourHoldings(*this), prices);
+  const production::Affordable now = production::AffordableUnits(ObjectBehaviourHoldings(*this, table_.wallet), prices);
   const std::string affordable = production::ApplyBuyMode(now.quantity, store().viewString(state::keys::kSpeedObject));
   return production::SmallerQuantity(affordable, buyForOneTime);
 }
@@ -180,7 +181,7 @@ void ObjectBehaviour::BuyObject() {
   const production::UnitPrices prices = effectivePrices();
   ShowPrices(prices);
 
-  if (production::CanAffordOne(ObjectBehaviourHoldings(*this), prices)) {
+  if (production::CanAffordOne(ObjectBehaviourHoldings(*this, table_.wallet), prices)) {
     const std::string quantity = QuantityAtPress(prices);
     LessPotato(ForConvertNumbers::ConvertNumbersFactor(prices.potato, quantity));
     LessComrads(ForConvertNumbers::ConvertNumbersFactor(prices.comrades, quantity));
@@ -220,7 +221,7 @@ void ObjectBehaviour::BuyObject() {
 }
 
 void ObjectBehaviour::ShowPrices(const production::UnitPrices& prices) {
-  const production::Holdings have = ObjectBehaviourHoldings(*this);
+  const production::Holdings have = ObjectBehaviourHoldings(*this, table_.wallet);
   auto fill = [&](int row, std::string_view price, std::string_view held, const std::string* picture) {
     Node* line = priceRow(row);
     if (line == nullptr) return;
@@ -258,24 +259,13 @@ Sequence ObjectBehaviour::SetOffCellImage() {
 }
 
 void ObjectBehaviour::SubtractFrom(Label* label, std::string_view amount) {
-  if (label == nullptr) return;
-  std::string left = ForConvertNumbers::FormatMoney("-" + std::string(amount), label->text());
-  if (!left.empty() && left.front() == '-') {
-    left = "0";
-  } else {
-    const numbers::PlainNumberPrefix plain = numbers::ScanPlainNumber(left);
-    if (plain.length == left.size()) left = numbers::FormatGeneralFloat(std::nearbyint(plain.value));
-  }
-  label->setText(std::move(left));
+  if (label != nullptr) label->setText(economy::LeftAfterSpending(label->text(), amount));
 }
 
 void ObjectBehaviour::LessPotato(std::string minusPotato) { SubtractFrom(all_potato, minusPotato); }
 
-void ObjectBehaviour::LessComrads(std::string minusComrads) {
-  SubtractFrom(all_comrades, minusComrads);
-  // At once, not at the next tick: a quit in between must not give them back.
-  if (all_comrades != nullptr) services().store->setString(state::keys::kCurrentComrades, all_comrades->text());
-}
+// The wallet stores it at once: a quit before the next tick must not give them back.
+void ObjectBehaviour::LessComrads(std::string minusComrads) { table_.wallet.SpendComrades(minusComrads); }
 
 void ObjectBehaviour::LessObj(std::string minusObj) {
   SubtractFrom(all_previosly_obj, minusObj);

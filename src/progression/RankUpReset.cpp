@@ -76,7 +76,7 @@ void GamesManager::RankUpReset() {
     store.setInt(keys::comrades(n), 0);
     store.setString(keys::comradesAllCount(n), "0");
   }
-  if (allComrades) allComrades->setText("0");
+  wallet.ResetComrades();
   for (ComradesUpdate* panel : comradesUpdates) {
     if (panel) panel->ResetAfterLevel();
   }

@@ -97,7 +97,7 @@ void GamesManager::ShopBuyOI(Node* shopOI) {
 }
 
 void GamesManager::ShopBuyThiefs(Node* shopThiefs) {
-  if (!shopThiefs || !content || !allComrades) return;
+  if (!shopThiefs || !content) return;
   const content::ThiefOffer* thief = nullptr;
   for (const content::ThiefOffer& offer : content->shop.thieves)
     if (offer.name == shopThiefs->name()) thief = &offer;
@@ -112,9 +112,9 @@ void GamesManager::ShopBuyThiefs(Node* shopThiefs) {
   std::string rate = realAllComradesSec ? shop::DropLastCodePoints(realAllComradesSec->text(), 4) : "1";
   if (!rate.empty() && rate.front() == '+') rate.erase(0, 1);
   shop_thiefs = ForConvertNumbers::ConvertNumbersFactor(rate, std::to_string(thief->seconds));
-  // The total reaches the store with the next comrade tick.
-  allComrades->setText(ForConvertNumbers::FormatMoney(shop_thiefs, allComrades->text()));
-  if (fly_comrades) StartCoroutine(CreateFlyObject(fly_comrades, shopThiefs, &allComrades->node(), shop_thiefs));
+  // The thieves' haul leads the sum, as the shop has always added it.
+  wallet.AddComrades(shop_thiefs, economy::Lead::Amount);
+  if (fly_comrades && allComrades) StartCoroutine(CreateFlyObject(fly_comrades, shopThiefs, &allComrades->node(), shop_thiefs));
 }
 
 }  // namespace tt

@@ -223,7 +223,7 @@ TEST(Comrades, ResetAfterALevelRestoresTheCostsAndTheBaseRate) {
     store.setInt(keys::comrades(n), 0);
     store.setString(keys::comradesAllCount(n), "0");
   }
-  game.label("All_comrades").setText("0");
+  game.setComrades("0");
   for (GamesManager& m = game.manager(); ComradesUpdate* p : m.comradesUpdates) p->ResetAfterLevel();
 
   EXPECT_EQ(game.text("All_comrades_sec"), "+1/sec");

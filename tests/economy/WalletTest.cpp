@@ -101,5 +101,61 @@ TEST(Wallet, ACreditNearTheLimitStopsThere) {
   EXPECT_EQ(store.getString(keys::kAllOI), std::to_string(kHighest));
 }
 
+TEST(Wallet, ComradesOpenFromTheSavedTotalOrAtZero) {
+  for (const char* saved : {"", " "}) {
+    state::Store store;
+    store.setString(keys::kCurrentComrades, saved);
+    economy::Wallet wallet;
+    wallet.Load(store);
+    EXPECT_EQ(wallet.Comrades(), "0") << "saved [" << saved << "]";
+  }
+  state::Store store;
+  store.setString(keys::kCurrentComrades, "4.5K");
+  economy::Wallet wallet;
+  wallet.Load(store);
+  store.setString(keys::kCurrentComrades, "scratch");
+  wallet.Save();
+  EXPECT_EQ(store.getString(keys::kCurrentComrades), "4.5K");
+}
+
+TEST(Wallet, ComradesAddInTheOrderTheirSourceAddsInAndNeverGoBelowZero) {
+  platform::HeadlessServices headless;
+  Scene scene{headless.services};
+  Label& shown = scene.createNode("All_comrades").addLabel();
+  state::Store store;
+  store.setString(keys::kCurrentComrades, "1K");
+  economy::Wallet wallet;
+  wallet.Load(store);
+  wallet.BindComrades(&shown);
+  EXPECT_EQ(shown.text(), "1K");
+
+  // The second operand of a suffix sum counts only when it starts with a
+  // digit: which one leads shows with an amount such as ".5K".
+  wallet.AddComrades(".5K");
+  EXPECT_EQ(wallet.Comrades(), "1K");
+  wallet.AddComrades(".5K", economy::Lead::Amount);
+  EXPECT_EQ(wallet.Comrades(), "1.5K");
+  EXPECT_EQ(shown.text(), "1.5K");
+  EXPECT_EQ(store.getString(keys::kCurrentComrades), "1.5K");
+
+  struct Case {
+    const char* total;
+    const char* spent;
+    const char* left;
+  };
+  for (const Case& c : {Case{"1K", "6", "994"}, Case{"12", "2.4", "10"}, Case{"5", "7", "0"}, Case{"2.5K", "2.5K", "0"}}) {
+    store.setString(keys::kCurrentComrades, c.total);
+    wallet.Load(store);
+    wallet.SpendComrades(c.spent);
+    EXPECT_EQ(wallet.Comrades(), c.left) << c.total << " - " << c.spent;
+    EXPECT_EQ(store.getString(keys::kCurrentComrades), c.left);
+  }
+
+  wallet.AddComrades("7");
+  wallet.ResetComrades();
+  EXPECT_EQ(shown.text(), "0");
+  EXPECT_EQ(store.getString(keys::kCurrentComrades), "0") << "a rank-up's reset is stored at once";
+}
+
 }  // namespace
 }  // namespace tt::testing

@@ -107,7 +107,7 @@ TEST(PauseResume, TheComeBackAmountIsClaimedOnce) {
   GameHarness game;
   game.frames(1);
   game.label("All_comrades_sec").setText("+12.5/sec");
-  game.label("All_comrades").setText("10K");
+  game.setComrades("10K");
   game.away(7200);
   game.seconds(1.5);
   EXPECT_FALSE(game.node("ComeBack_close").activeSelf());

@@ -27,7 +27,7 @@ TEST(SaveGame, AnAutosaveKeepsTheWholeLiveStateThroughACrash) {
   game.label("All_potato_1").setText("4.5M");
   game.label("All_potato_2").setText("7K");
   game.label("Card_1/All_count_object").setText("12");
-  game.label("All_comrades").setText("321");
+  game.setComrades("321");
   game.setBalance(economy::Currency::OI, 17);
   game.setBalance(economy::Currency::Gold, 4);
   game.app().autosave();
@@ -71,7 +71,7 @@ TEST(SaveGame, ComradesSpentOnUnitsStaySpentAcrossAQuit) {
   game.start();
   game.frames(1);
   game.label("All_potato_1").setText("1M");
-  game.label("All_comrades").setText("100");
+  game.setComrades("100");
   game.seconds(0.6);  // the buy check
   ObjectBehaviour& card2 = *game.manager().allObjects[1];
   ASSERT_TRUE(card2.isReadyBuy);

@@ -25,7 +25,7 @@ class ProducerPurchaseTest : public ProductionTest {
     p.cell_potato = "30";
     p.cell_comrads = "2";
     potato(1).setText(std::string(potatoHeld));
-    comrades().setText("1M");
+    setComrades("1M");
     store().setString(state::keys::kSpeedObject, mode);
     p.CheckMoneyButton();
     return p;
@@ -96,7 +96,7 @@ TEST_P(CostLineTest, TheButtonTellsTheCostOrTheShortfall) {
   p.cell_comrads = "2";
   if (c.number % 10 != 1) p.cell_previosly = "10";
   p.all_potato->setText(c.potatoHeld);
-  comrades().setText(c.comradesHeld);
+  setComrades(c.comradesHeld);
   p.CheckMoneyButton();
 
   Node& line = *p.button_buy->find("Buy_cost");
@@ -198,7 +198,7 @@ TEST_F(ProducerPurchaseTest, SpendingMoreThanTheLabelHoldsLeavesZero) {
   ObjectBehaviour& p = card1("1.5K");
   p.LessPotato("2K");
   EXPECT_EQ(potato(1).text(), "0");
-  comrades().setText("5");
+  setComrades("5");
   p.LessComrads("5.5");
   EXPECT_EQ(comrades().text(), "0");
 }
@@ -284,7 +284,7 @@ TEST_F(ProducerPurchaseTest, BuyingWithLowerUnitsSpendsThemAndResetsTheOutputBel
   openAtLoad("Card_1", "25");
   load();
   potato(1).setText("1K");
-  comrades().setText("1K");
+  setComrades("1K");
   store().setString(state::keys::kSpeedObject, "MAX");
   ObjectBehaviour& card2 = producer(2);
   card2.CheckMoneyButton();
@@ -308,7 +308,7 @@ TEST_F(ProducerPurchaseTest, AFractionalLowerUnitPriceAlsoResetsTheOutputBelow) 
   store().setInt(state::keys::kCardsAllDiscount, 1);
   load();
   potato(1).setText("1M");
-  comrades().setText("1M");
+  setComrades("1M");
   store().setString(state::keys::kSpeedObject, "MAX");
   ObjectBehaviour& card2 = producer(2);
   card2.CheckMoneyButton();
@@ -324,7 +324,7 @@ TEST_F(ProducerPurchaseTest, SpendingTheLastLowerUnitsMakesThePanelBelowInactive
   openAtLoad("Card_1", "10");
   load();
   potato(1).setText("1K");
-  comrades().setText("1K");
+  setComrades("1K");
   ASSERT_TRUE(tap(*producer(2).button_buy));
   EXPECT_EQ(producer(1).countObj->text(), "0");
   EXPECT_FALSE(producer(1).panel()->button()->interactable());

@@ -76,7 +76,7 @@ TEST_F(ShopTest, AThiefPaysItsHoursOfTheComradeRate) {
   const int price = manager().content->shop.thieves[1].price;
   wallet(0, price);
   manager().realAllComradesSec->setText("+12/sec");
-  manager().allComrades->setText("100");
+  game.setComrades("100");
   ASSERT_TRUE(game.tap("Thief_2_buy"));
   EXPECT_EQ(manager().shop_thiefs, "172.8K");  // 12 × 14400
   EXPECT_EQ(game.text("All_comrades"), "172.9K");

@@ -80,6 +80,11 @@ void GameHarness::setBalance(economy::Currency currency, std::int64_t balance) {
   wallet.Add(currency, balance - wallet.Balance(currency));
 }
 
+void GameHarness::setComrades(std::string_view total) {
+  store().setString(state::keys::kCurrentComrades, total);
+  manager().wallet.Load(store());
+}
+
 CommandResult GameHarness::tap(std::string_view path) { return scene().tap(node(path)); }
 
 void GameHarness::away(double seconds) {

@@ -59,6 +59,8 @@ class GameHarness {
   CommandResult tap(std::string_view path);
   // Sets a balance of the running game, as if it had been earned.
   void setBalance(economy::Currency currency, std::int64_t balance);
+  // Sets the comrades of the running game, as a save that held them opens.
+  void setComrades(std::string_view total);
 
   // Pause, time away without frames, resume.
   void away(double seconds);

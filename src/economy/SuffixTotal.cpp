@@ -7,22 +7,38 @@
 #include "numbers/PlainNumber.h"
 
 namespace tt::economy {
+namespace {
 
-std::string LeftAfterSpending(std::string_view total, std::string_view amount) {
-  std::string left = ForConvertNumbers::FormatMoney("-" + std::string(amount), total);
+// The rounding of a charge's result: "0" below zero, a plain number whole.
+std::string Settled(std::string left) {
   if (!left.empty() && left.front() == '-') return "0";
   const numbers::PlainNumberPrefix plain = numbers::ScanPlainNumber(left);
   if (plain.length == left.size()) left = numbers::FormatGeneralFloat(std::nearbyint(plain.value));
   return left;
 }
 
-void SuffixTotal::Add(std::string_view amount, Lead lead) {
-  text_ = lead == Lead::Total ? ForConvertNumbers::FormatMoney(text_, amount)
-                              : ForConvertNumbers::FormatMoney(amount, text_);
+}  // namespace
+
+std::string LeftAfterSpending(std::string_view total, std::string_view amount) {
+  return Settled(ForConvertNumbers::FormatMoney("-" + std::string(amount), total));
 }
 
-void SuffixTotal::Subtract(std::string_view amount) { text_ = LeftAfterSpending(text_, amount); }
+void SuffixTotal::Hold(numbers::SuffixValue value) {
+  value_ = value;
+  text_ = value_.Text();
+}
 
-bool SuffixTotal::Covers(std::string_view price) const { return ForConvertNumbers::IsMoney(text_, price); }
+void SuffixTotal::Add(std::string_view amount, Lead lead) {
+  const numbers::SuffixValue a = numbers::SuffixValue::Parse(amount);
+  Hold(lead == Lead::Total ? numbers::SuffixValue::Sum(value_, a) : numbers::SuffixValue::Sum(a, value_));
+}
+
+void SuffixTotal::Subtract(std::string_view amount) {
+  const numbers::SuffixValue left = value_.Minus(numbers::SuffixValue::Parse(amount));
+  std::string text = Settled(left.Text());
+  // Rounded or clamped, the number is what its text now reads.
+  value_ = text == left.Text() ? left : numbers::SuffixValue::Parse(text);
+  text_ = std::move(text);
+}
 
 }  // namespace tt::economy

@@ -1,10 +1,12 @@
 #pragma once
-// A balance in the suffix notation (the comrades): its sums and charges as
-// the game has always worked them out, kept in one place so that the number
-// held can change form without any caller changing.
+// A balance in the suffix notation (the comrades), held as a number: its
+// sums and charges as the game has always worked them out, and its text made
+// only when it changes, for the label and the store.
 
 #include <string>
 #include <string_view>
+
+#include "numbers/SuffixValue.h"
 
 namespace tt::economy {
 
@@ -16,16 +18,22 @@ enum class Lead { Total, Amount };
 class SuffixTotal {
  public:
   SuffixTotal() = default;
-  explicit SuffixTotal(std::string text) : text_(std::move(text)) {}
+  // A saved total keeps its text until it first changes, so it is written
+  // back byte for byte.
+  explicit SuffixTotal(std::string text) : value_(numbers::SuffixValue::Parse(text)), text_(std::move(text)) {}
 
   const std::string& Text() const { return text_; }
+  const numbers::SuffixValue& Value() const { return value_; }
   void Add(std::string_view amount, Lead lead);
   // What is left after `amount`: "0" rather than below zero, and a whole
   // number written in its plain form.
   void Subtract(std::string_view amount);
-  bool Covers(std::string_view price) const;
+  bool Covers(std::string_view price) const { return value_.AtLeast(numbers::SuffixValue::Parse(price)); }
 
  private:
+  void Hold(numbers::SuffixValue value);
+
+  numbers::SuffixValue value_{};
   std::string text_ = "0";
 };
 

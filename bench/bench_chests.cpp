@@ -40,7 +40,9 @@ struct Game : BenchGame {
   void holdChest() {
     tt::MissionBehaviour& slot = carrier();
     slot.CalculateChestFree("chest_6");
-    slot.avgCards = kCards;
+    tt::chests::ChestContents contents = manager().chestOpening.Shown();
+    contents.cards = kCards;
+    manager().chestOpening.Hold(contents);
     manager().lootBox->addAnimator().setBool("isReward", false);
     // A claim starts the loot-box's timed close; no frame runs between the
     // claims here, so those would pile up.

@@ -26,7 +26,7 @@ struct ChestContents {
   int gold = 0;   // drawn; 0 when the order draws none
   int cards = 0;  // the level's card count
   bool hasOI = false;
-  AmountRange oiRange, goldRange;  // what a draw can credit
+  AmountRange oiRange{}, goldRange{};  // what a draw can credit
   int atLeastRare = 0, atLeastEpic = 0, atLeastSupreme = 0;
 };
 

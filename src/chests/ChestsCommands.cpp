@@ -30,11 +30,11 @@ void RegisterCommands(Commands& commands) {
   commands.add("GamesManager.SetUpEpicGold", &M::SetUpEpicGold);
   commands.add("GamesManager.SetUpSupremeGold", &M::SetUpSupremeGold);
 
-  commands.addField<M>("GamesManager.rewardMission", [](M& m) { return m.rewardMission; });
-  commands.addField<M>("GamesManager.rewardCard_common", [](M& m) { return m.rewardCard_common; });
-  commands.addField<M>("GamesManager.rewardCard_rare", [](M& m) { return m.rewardCard_rare; });
-  commands.addField<M>("GamesManager.rewardCard_epic", [](M& m) { return m.rewardCard_epic; });
-  commands.addField<M>("GamesManager.rewardCard_supreme", [](M& m) { return m.rewardCard_supreme; });
+  commands.addField<M>("GamesManager.rewardMission", [](M& m) { return m.chestOpening.CreditedKind(); });
+  commands.addField<M>("GamesManager.rewardCard_common", [](M& m) { return m.chestOpening.Split().common; });
+  commands.addField<M>("GamesManager.rewardCard_rare", [](M& m) { return m.chestOpening.Split().rare; });
+  commands.addField<M>("GamesManager.rewardCard_epic", [](M& m) { return m.chestOpening.Split().epic; });
+  commands.addField<M>("GamesManager.rewardCard_supreme", [](M& m) { return m.chestOpening.Split().supreme; });
   commands.addField<M>("GamesManager.card_reward_count", [](M& m) { return m.card_reward_count; });
   commands.addField<M>("GamesManager.rewardsToReveal", [](M& m) { return static_cast<int>(m.all_rewards_temp.size()); });
   commands.addField<M>("GamesManager.rndRarity", [](M& m) { return m.rndRarity; });

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "chests/CardDraw.h"
+#include "chests/ChestContents.h"
 #include "chests/ChestCatalogue.h"
 #include "content/Content.h"
 #include "lifecycle/GamesManager.h"
@@ -26,8 +27,6 @@ namespace keys = state::keys;
 using content::Rarity;
 
 namespace {
-
-constexpr std::string_view kLevelChest = "chest_3";
 
 void SetFlag(Node* window, std::string_view flag, bool value) {
   if (window) window->addAnimator().setBool(flag, value);
@@ -53,12 +52,13 @@ void GamesManager::CountRarityCards(MissionBehaviour* mission, bool isLevel, boo
   if (!mission) return;
   all_rewards_temp.clear();
   state::Store& store = *services().store;
-  wallet.Add(economy::Currency::OI, mission->avgOI);
+  const chests::ChestContents& shown = chestOpening.Shown();
+  wallet.Add(economy::Currency::OI, shown.oi);
   store.setString(keys::kAllOIAllCount, ForConvertNumbers::FormatMoney(store.viewString(keys::kAllOIAllCount, "0"),
-                                                                        std::to_string(mission->avgOI)));
-  wallet.Add(economy::Currency::Gold, mission->avgGold);
+                                                                        std::to_string(shown.oi)));
+  wallet.Add(economy::Currency::Gold, shown.gold);
   store.setString(keys::kCardsAllCount, ForConvertNumbers::FormatMoney(store.viewString(keys::kCardsAllCount, "0"),
-                                                                        std::to_string(mission->avgCards)));
+                                                                        std::to_string(shown.cards)));
 
   auto showResource = [&](std::size_t index, const char* picture, int amount) {
     if (amount <= 0 || index >= rewardParts.all_rewards.size()) return;
@@ -67,38 +67,29 @@ void GamesManager::CountRarityCards(MissionBehaviour* mission, bool isLevel, boo
     all_rewards_temp.push_back(&entry);
     if (entry.effect) time_activate_button_close_all_reward = entry.effect->timeDelay;
   };
-  showResource(chests::kOIEntry, chests::kOIPicture, mission->avgOI);
-  showResource(chests::kGoldEntry, chests::kGoldPicture, mission->avgGold);
+  showResource(chests::kOIEntry, chests::kOIPicture, shown.oi);
+  showResource(chests::kGoldEntry, chests::kGoldPicture, shown.gold);
 
-  rewardCard_common = rewardCard_rare = rewardCard_epic = rewardCard_supreme = 0;
+  std::string kind = chestOpening.CreditedKind();
   if (isLevel) {
-    rewardMission = std::string(kLevelChest);
+    const content::ChestConfig* record = chests::LevelChestRecord(content->chests);
+    kind = record ? record->kind : std::string();
   } else if (isMission) {
-    rewardMission = mission->rewardMission;
+    kind = mission->rewardMission;
   }
 
   const int level = store.getInt(keys::kLevelPlayer, 1);
-  chests::RaritySplit split;
-  if (level < content->chests.raritySplitFromLevel) {
-    split.common = mission->avgCards;
-  } else if (const content::ChestConfig* chest = content->chests.Find(rewardMission)) {
-    split = chests::SplitRarities(content->chests, *chest, mission->avgCards, level, *services().random);
-  }
   // A rarity that the level cannot draw gives its cards to the next lower
   // one, so the chest holds as many cards as its window said.
   std::array<bool, 4> drawable{};
   for (std::size_t r = 0; r < drawable.size(); ++r)
     drawable[r] = !chests::Eligible(chests::CatalogueOf(*this, content::kRarities[r]), level).empty();
-  split = chests::HandDownUndrawable(split, drawable);
-  rewardCard_common = split.common;
-  rewardCard_rare = split.rare;
-  rewardCard_epic = split.epic;
-  rewardCard_supreme = split.supreme;
+  const chests::RaritySplit& split = chestOpening.SplitCards(kind, level, drawable, *services().random);
 
-  CardsIntoGroup(rewardCard_common, std::string(content::RarityName(Rarity::Common)));
-  CardsIntoGroup(rewardCard_rare, std::string(content::RarityName(Rarity::Rare)));
-  CardsIntoGroup(rewardCard_epic, std::string(content::RarityName(Rarity::Epic)));
-  CardsIntoGroup(rewardCard_supreme, std::string(content::RarityName(Rarity::Supreme)));
+  CardsIntoGroup(split.common, std::string(content::RarityName(Rarity::Common)));
+  CardsIntoGroup(split.rare, std::string(content::RarityName(Rarity::Rare)));
+  CardsIntoGroup(split.epic, std::string(content::RarityName(Rarity::Epic)));
+  CardsIntoGroup(split.supreme, std::string(content::RarityName(Rarity::Supreme)));
 }
 
 void GamesManager::ClaimWindowSteps() {
@@ -131,11 +122,11 @@ void GamesManager::GetReward(Node* mission) {
   MissionBehaviour* slot = SlotOf(mission);
   // A chest being revealed was claimed already; a slot whose reward button
   // is gone has nothing to claim. Either way a second tap credits nothing.
-  if (!slot || Flag(lootBox, "isReward") || (!slot->isNewRank && !slot->Complete())) return;
+  if (!slot || Flag(lootBox, "isReward") || (!slot->HoldsLevelChest() && !slot->Complete())) return;
   StartCoroutine(SetUpCloseCor());
   ClaimWindowSteps();
   slot->ClaimMissionSteps();
-  if (slot->isNewRank) {
+  if (slot->HoldsLevelChest()) {
     CreditLevelChest(*slot);
   } else {
     slot->EndForClaim();
@@ -165,11 +156,11 @@ void GamesManager::GetRewardFree(Node* mission) {
   if (!slot || Flag(lootBox, "isReward")) return;
   StartCoroutine(SetUpCloseCor());
   ClaimWindowSteps();
-  rewardMission = lootBoxParts.chest ? lootBoxParts.chest->picture() : std::string();
+  chestOpening.SetCreditedKind(lootBoxParts.chest ? lootBoxParts.chest->picture() : std::string());
   CountRarityCards(slot, false, false);
   // In the same write as the credit: a crash after it can neither give this
   // chest twice nor lose it.
-  owedChests.Claim(rewardMission);
+  owedChests.Claim(chestOpening.CreditedKind());
   ShowRevealArea();
   StartCoroutine(CloseWindowCor(lootBox, false));
 }
@@ -181,7 +172,7 @@ void GamesManager::GetRewardGold(Node* mission) {
   // A chest shown with its shortfall is never paid into debt.
   if (!wallet.TrySpend(economy::Currency::Gold, state::BalanceOf(price))) return;
   ClaimWindowSteps();
-  rewardMission = lootBoxParts.chest ? lootBoxParts.chest->picture() : std::string();
+  chestOpening.SetCreditedKind(lootBoxParts.chest ? lootBoxParts.chest->picture() : std::string());
   CountRarityCards(slot, false, false);
   ShowRevealArea();
   StartCoroutine(CloseWindowCor(lootBox, false));

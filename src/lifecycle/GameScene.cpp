@@ -29,6 +29,7 @@ void BuildGameScene(Scene& scene, const content::Content& content) {
   camera.addAudio().setClip("click");
   GamesManager& manager = camera.addComponent<GamesManager>();
   manager.content = &content;
+  manager.chestOpening.Use(content.chests);
 
   Node& canvas = Make(scene, scene.root(), "Canvas", "canvas");
   manager.cam = &camera;

@@ -36,6 +36,7 @@
 #include "platform/Sequence.h"
 #include "ads/AdsView.h"
 #include "cards/CardWindows.h"
+#include "chests/ChestOpening.h"
 #include "chests/RewardView.h"
 #include "chests/ShopCardsView.h"
 #include "chests/ShopOffers.h"
@@ -186,8 +187,7 @@ class GamesManager : public Component,
   std::vector<chests::RewardEntry*> all_rewards_temp;  // the entries of the current chest, in reveal order
   int card_reward_count = 0;          // the next entry to reveal
   float time_activate_button_close_all_reward = 0;  // the last entry's pop-in delay
-  std::string rewardMission;          // the chest kind being credited
-  int rewardCard_common = 0, rewardCard_rare = 0, rewardCard_epic = 0, rewardCard_supreme = 0;
+  chests::ChestOpening chestOpening;  // the chest on show and what its claim credits
   std::array<int, 3> inGroupCards{};  // the last rarity's split into groups
   int rndRarity = 0;                  // the drawable-list index of the card chosen last
   bool isFirstRndRarity = false;      // a card was chosen in the current draw
@@ -275,7 +275,7 @@ class GamesManager : public Component,
 
   // --- What the mission slots work on (views of the fields above)
   const missions::MissionTable missionTable{all_missions, lootBoxParts, superInfoParts, superInfoWeeklyParts,
-                                            wallet,       potato};
+                                            chestOpening, wallet,       potato};
 
   // Screen height used by the sliding windows when no device reports one.
   static constexpr float kDefaultScreenHeight = 844;

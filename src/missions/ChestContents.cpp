@@ -5,6 +5,7 @@
 #include <string>
 
 #include "chests/ChestContents.h"
+#include "chests/ChestOpening.h"
 #include "chests/ChestOdds.h"
 #include "chests/ChestOddsText.h"
 #include "content/ChestsConfig.h"
@@ -61,11 +62,7 @@ std::string BackOf(const std::string& chest) {
 
 }  // namespace
 
-void MissionBehaviour::HoldContents(const chests::ChestContents& contents) {
-  avgOI = contents.oi;
-  avgGold = contents.gold;
-  avgCards = contents.cards;
-}
+bool MissionBehaviour::HoldsLevelChest() const { return IsCarrier() && table_.opening.LevelChestShown(); }
 
 void MissionBehaviour::SetLootBoxPictures(const std::string& chest) {
   const missions::LootBoxView& v = table_.lootBox;
@@ -83,8 +80,7 @@ bool MissionBehaviour::FillChest(const std::string& nameChest) {
   if (chest == nullptr) return false;
   const missions::LootBoxView& v = table_.lootBox;
   const int level = StoredLevel();
-  const chests::ChestContents contents = chests::ContentsOf(chests_, *chest, level, *services().random);
-  HoldContents(contents);
+  const chests::ChestContents& contents = table_.opening.Show(*chest, level, *services().random);
   if (level >= kGuaranteesFromLevel) {
     AtLeastSetup(contents.atLeastRare, contents.atLeastEpic, contents.atLeastSupreme);
   } else {
@@ -105,7 +101,8 @@ bool MissionBehaviour::FillChest(const std::string& nameChest) {
 
 void MissionBehaviour::CalculateChestFree(std::string nameChest) {
   const missions::LootBoxView& v = table_.lootBox;
-  isNewRank = false;
+  // Another chest on the carrier ends the level chest; another slot's leaves it.
+  if (IsCarrier()) table_.opening.EndLevelChest();
   SetLootBoxPictures(nameChest);
   SetPicture(v.oiIcon, std::string(kOIIcon));
   SetPicture(v.cardsIcon, std::string(kCardsIcon));
@@ -117,7 +114,8 @@ void MissionBehaviour::CalculateChestFree(std::string nameChest) {
 
 void MissionBehaviour::CalculateChest() {
   const missions::LootBoxView& v = table_.lootBox;
-  isNewRank = false;
+  // Another chest on the carrier ends the level chest; another slot's leaves it.
+  if (IsCarrier()) table_.opening.EndLevelChest();
   Show(v.oiRow, true);
   Show(v.cardsRow, true);
   if (!rewardMission.starts_with("chest")) {
@@ -137,13 +135,11 @@ void MissionBehaviour::CalculateChest() {
 
 void MissionBehaviour::CalculateLevelChest() {
   const missions::LootBoxView& v = table_.lootBox;
-  isNewRank = true;
   const content::ChestConfig* record = chests::LevelChestRecord(chests_);
   SetLootBoxPictures(record ? record->kind : std::string());
   SetPicture(v.oiIcon, std::string(kOIIcon));
   SetPicture(v.cardsIcon, std::string(kCardsIcon));
-  const chests::ChestContents contents = chests::LevelChestContents(chests_, StoredLevel(), *services().random);
-  HoldContents(contents);
+  const chests::ChestContents& contents = table_.opening.ShowLevelChest(StoredLevel(), *services().random);
   SetText(v.oiText, chests::RangeText(contents.oiRange));
   SetText(v.oiCaption, Localised("Localization.oi"));
   SetText(v.cardsText, std::to_string(contents.cards));
@@ -161,9 +157,7 @@ bool MissionBehaviour::FillSuperInfo(const std::string& nameChest, missions::Sup
   SetText(view.title, Localised("Localization." + nameChest));
   const chests::ChestContents contents =
       chests::ContentsOf(chests_, *chest, level, *services().random, chests::DrawOrder::OIOnly);
-  // The panels draw on the slot's OI and card count, not its gold.
-  if (contents.hasOI) avgOI = contents.oi;
-  avgCards = contents.cards;
+  // A panel only tells of a chest: what is on show in the loot-box window stays.
   SetText(view.oiText, contents.hasOI ? chests::RangeText(contents.oiRange) : std::string("0"));
   // A chest without OI says nothing of it rather than "0".
   Show(view.oiRow, contents.hasOI);

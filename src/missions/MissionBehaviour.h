@@ -2,9 +2,11 @@
 // A mission slot of the missions panel: takes the lowest free sub-mission of
 // the player's level from the mission sheet, shows its picture, description
 // and progress against the mission's price, and turns into a reward button
-// when the progress reaches the price. It also shows chest contents: a
-// mission's own reward on its own slot, every other chest of the game on the
-// first slot of the manager's list (the carrier slot).
+// when the progress reaches the price. It also fills the loot-box window and
+// the super-item panels with a chest's contents: a mission's own reward on
+// its own slot, every other chest of the game on the first slot of the
+// manager's list (the carrier slot). The chest on show is the opening's
+// (chests/ChestOpening.h), whichever slot filled the window.
 //
 // The operations are split by concern: MissionSlot.cpp (creation, taking a
 // sub-mission, the progress refresh, the reset after a rank-up),
@@ -75,12 +77,6 @@ class MissionBehaviour : public Component {
   std::string saveNameMission;
   std::string nameImageMission;
 
-  // --- Chest contents, drawn each time a chest window is filled
-  int avgOI = 0;
-  int avgGold = 0;
-  int avgCards = 0;
-  bool isNewRank = false;  // the slot holds the level chest
-
   std::string_view typeName() const override { return "MissionBehaviour"; }
   void Awake() override;  // the slot's creation
 
@@ -102,7 +98,7 @@ class MissionBehaviour : public Component {
 
   // --- The claim of this slot's mission (GamesManager.GetReward), in order:
   //   ClaimMissionSteps();                      always first
-  //   if (isNewRank) { credit the level chest; rank-up reset }   — the caller's
+  //   if (the level chest is on show) { credit it; rank-up reset }   — the caller's
   //   else {
   //     EndForClaim();
   //     if (auto r = CreditResourceReward()) put r into the reward list's first entry;
@@ -138,12 +134,17 @@ class MissionBehaviour : public Component {
   void AtLeastSetup(int card_rare, int card_epic, int card_supreme);
   void AtLeastSetupSuper(int card_rare, int card_epic, int card_supreme);
   void AtLeastSetupSuperWeekly(int card_rare, int card_epic, int card_supreme);
+  // The chest on show in the loot-box window, which every slot shares.
+  const chests::ChestOpening& Opening() const { return table_.opening; }
+  // Whether this is the carrier slot and the level chest is on show on it.
+  bool HoldsLevelChest() const;
   // "<done>/<price>", as the slot's progress label shows it.
   std::string ProgressText() const;
   // The reward button: opens the loot-box window on claim variant `missionNumber`.
   void OpenReward(int missionNumber);
 
  private:
+  bool IsCarrier() const { return !table_.slots.empty() && table_.slots.front() == this; }
   bool TakeSubMission(int n);
   void ShowMissionParts(bool shown);
   void SetRewardButtonPictures();
@@ -152,7 +153,6 @@ class MissionBehaviour : public Component {
   // that is no chest kind.
   bool FillChest(const std::string& nameChest);
   bool FillSuperInfo(const std::string& nameChest, missions::SuperInfoView& view, bool guaranteesAtEveryLevel);
-  void HoldContents(const chests::ChestContents& contents);
   // The gold row and the odds lines of a chest kind at the stored level.
   void ShowOdds(const content::ChestConfig& chest, const chests::ChestContents& contents,
                 const missions::ContentsRow& gold, const missions::OddsPanel& odds) const;

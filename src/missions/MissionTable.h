@@ -2,9 +2,9 @@
 // What a mission slot works on beyond its own slot, handed to it when it is
 // built: the other slots in list order (the first is the carrier slot of every
 // chest that is not a mission's own reward), the parts of the loot-box window
-// and of the two super-item panels it fills, the currency and potato labels a
-// resource reward credits; and the few manager operations it calls
-// (MissionsHost).
+// and of the two super-item panels it fills, the chest on show, the currency
+// and potato labels a resource reward credits; and the few manager
+// operations it calls (MissionsHost).
 //
 // The manager holds these parts, since the claim and the windows use them
 // too; the table is a window onto them, so each has one home. The scene
@@ -20,6 +20,10 @@
 namespace tt {
 
 class MissionBehaviour;
+
+namespace chests {
+class ChestOpening;
+}
 
 namespace missions {
 
@@ -113,6 +117,7 @@ struct MissionTable {
   LootBoxView& lootBox;
   SuperInfoView& superInfo;
   SuperInfoView& superInfoWeekly;
+  chests::ChestOpening& opening;     // the chest on show, whichever slot shows it
   economy::Wallet& wallet;           // OI and gold
   const std::vector<Label*>& potato;  // entry k - 1 for biome k
 

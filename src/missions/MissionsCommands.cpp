@@ -4,6 +4,8 @@
 
 #include "lifecycle/GamesManager.h"
 #include "missions/MissionBehaviour.h"
+
+#include "chests/ChestOpening.h"
 #include "missions/MissionsCommands.h"
 #include "platform/Commands.h"
 
@@ -39,10 +41,11 @@ void MissionBehaviour::RegisterCommands(Commands& commands) {
   commands.addField<B>("MissionBehaviour.nameImageMission", [](B& b) { return b.nameImageMission; });
   commands.addField<B>("MissionBehaviour.discribeMission", [](B& b) { return b.discribeMission; });
   commands.addField<B>("MissionBehaviour.fill", [](B& b) { return b.process ? b.process->fill() : 0.0f; });
-  commands.addField<B>("MissionBehaviour.avgOI", [](B& b) { return b.avgOI; });
-  commands.addField<B>("MissionBehaviour.avgGold", [](B& b) { return b.avgGold; });
-  commands.addField<B>("MissionBehaviour.avgCards", [](B& b) { return b.avgCards; });
-  commands.addField<B>("MissionBehaviour.isNewRank", [](B& b) { return b.isNewRank; });
+  // The chest on show, read through any slot.
+  commands.addField<B>("MissionBehaviour.avgOI", [](B& b) { return b.Opening().Shown().oi; });
+  commands.addField<B>("MissionBehaviour.avgGold", [](B& b) { return b.Opening().Shown().gold; });
+  commands.addField<B>("MissionBehaviour.avgCards", [](B& b) { return b.Opening().Shown().cards; });
+  commands.addField<B>("MissionBehaviour.isNewRank", [](B& b) { return b.HoldsLevelChest(); });
 }
 
 namespace missions {

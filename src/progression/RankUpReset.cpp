@@ -92,10 +92,10 @@ void GamesManager::RankUpReset() {
   ShowLevel();
 
   for (int k = 0; k < missions::kSubMissionFlags; ++k) store.setString(keys::submission(k), "");
+  // The level chest is claimed once: the carrier slot holds a mission again.
+  chestOpening.EndLevelChest();
   for (MissionBehaviour* slot : all_missions) {
     if (!slot) continue;
-    // The level chest is claimed once: the carrier slot holds a mission again.
-    slot->isNewRank = false;
     slot->node().setActive(true);
     slot->ResetMission();
   }

@@ -151,9 +151,7 @@ TEST(ChestDraw, NothingOrAnUnknownRarityDrawsNothing) {
 MissionBehaviour& Holding(GameHarness& game, const char* kind, int oi, int gold, int cards) {
   MissionBehaviour& slot = Carrier(game);
   slot.CalculateChestFree(kind);
-  slot.avgOI = oi;
-  slot.avgGold = gold;
-  slot.avgCards = cards;
+  game.manager().chestOpening.Hold({.oi = oi, .gold = gold, .cards = cards});
   return slot;
 }
 
@@ -182,12 +180,12 @@ TEST(ChestCredit, SplitsTheCardsByTheChestsOddsFromLevelThree) {
     game.frames(1);
     AtLevel(game, test.level);
     GamesManager& m = game.manager();
-    m.rewardMission = test.kind;
+    m.chestOpening.SetCreditedKind(test.kind);
     m.CountRarityCards(&Holding(game, test.kind, 0, 0, test.cards), false, false);
-    EXPECT_EQ(m.rewardCard_common, test.common);
-    EXPECT_EQ(m.rewardCard_rare, test.rare);
-    EXPECT_EQ(m.rewardCard_epic, test.epic);
-    EXPECT_EQ(m.rewardCard_supreme, test.supreme);
+    EXPECT_EQ(m.chestOpening.Split().common, test.common);
+    EXPECT_EQ(m.chestOpening.Split().rare, test.rare);
+    EXPECT_EQ(m.chestOpening.Split().epic, test.epic);
+    EXPECT_EQ(m.chestOpening.Split().supreme, test.supreme);
     EXPECT_EQ(CardsCredited(game), test.cards);
     EXPECT_EQ(game.store().getString(keys::kCardsAllCount), std::to_string(test.cards) + " ");
   }
@@ -201,9 +199,9 @@ TEST(ChestCredit, TheLevelChestGivesSixOrSevenRareCards) {
   std::set<int> seen;
   for (int i = 0; i < 40; ++i) {
     m.CountRarityCards(&Holding(game, "chest_3", 0, 0, 20), true, false);
-    EXPECT_EQ(m.rewardMission, "chest_3");
-    seen.insert(m.rewardCard_rare);
-    EXPECT_EQ(m.rewardCard_common + m.rewardCard_rare + m.rewardCard_epic + m.rewardCard_supreme, 20);
+    EXPECT_EQ(m.chestOpening.CreditedKind(), "chest_3");
+    seen.insert(m.chestOpening.Split().rare);
+    EXPECT_EQ(m.chestOpening.Split().common + m.chestOpening.Split().rare + m.chestOpening.Split().epic + m.chestOpening.Split().supreme, 20);
   }
   EXPECT_EQ(seen, (std::set<int>{6, 7}));
 }
@@ -310,7 +308,7 @@ TEST(ChestClose, ASecondSuperChestOpensNextTheLastLetsTheProducersCheckTheirCard
   EXPECT_EQ(game.node("LootBox").scale().x, 1);
   EXPECT_TRUE(game.shown("LootBox_variant_3"));
   EXPECT_EQ(game.text("LootBox_title"), "Free Chest");
-  EXPECT_EQ(Carrier(game).avgOI, 0);  // a chest_7 holds no OI
+  EXPECT_EQ(Carrier(game).Opening().Shown().oi, 0);  // a chest_7 holds no OI
   EXPECT_FALSE(first.bonusCardImage->activeSelf());
 
   ClaimFreeAndOpen(game);
@@ -353,11 +351,13 @@ TEST(ChestClaim, TheLevelChestIsCreditedAsChestThree) {
   GamesManager& m = game.manager();
   MissionBehaviour& slot = Carrier(game);
   slot.CalculateLevelChest();
-  slot.avgOI = 30;
+  chests::ChestContents contents = m.chestOpening.Shown();
+  contents.oi = 30;
+  m.chestOpening.Hold(contents);
   m.GetReward(&slot.node());
-  EXPECT_EQ(m.rewardMission, "chest_3");
+  EXPECT_EQ(m.chestOpening.CreditedKind(), "chest_3");
   EXPECT_EQ(game.text("All_OI"), "30");
-  EXPECT_EQ(CardsCredited(game), slot.avgCards);
+  EXPECT_EQ(CardsCredited(game), slot.Opening().Shown().cards);
   // The rank-up that follows the credit starts the next level's steps.
   EXPECT_EQ(game.store().getInt(keys::kLevelPlayer), 4);
   EXPECT_EQ(game.store().getInt(keys::kCurStep), 0);
@@ -373,7 +373,7 @@ TEST(ChestClaim, AMissionsChestIsCreditedOnceAndRevealedToTheEnd) {
   const CommandResult opened = game.tap("Mission_1/Mission_reward");
   ASSERT_TRUE(opened.ok) << opened.error;
   const MissionBehaviour& slot = Carrier(game);
-  const int oi = slot.avgOI, gold = slot.avgGold, cards = slot.avgCards;
+  const int oi = slot.Opening().Shown().oi, gold = slot.Opening().Shown().gold, cards = slot.Opening().Shown().cards;
   ASSERT_GT(oi, 0);
   ASSERT_TRUE(game.tap("LootBox_claim_0").ok);
   const std::size_t toReveal = game.manager().all_rewards_temp.size();

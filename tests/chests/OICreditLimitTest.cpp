@@ -31,9 +31,7 @@ TEST(OICredit, ARewardNearTheLimitLeavesTheHighestBalance) {
       {"chest", [](GameHarness& game) {
          MissionBehaviour& slot = *game.manager().all_missions.front();
          slot.CalculateChestFree("chest_1");
-         slot.avgOI = 50;
-         slot.avgGold = 0;
-         slot.avgCards = 0;
+         game.manager().chestOpening.Hold({.oi = 50, .gold = 0, .cards = 0});
          game.manager().CountRarityCards(&slot, false, false);
        }},
       {"mission", [](GameHarness& game) {

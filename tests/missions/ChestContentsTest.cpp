@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "chests/ChestOpening.h"
+#include "content/Content.h"
 #include "missions/MissionBehaviour.h"
 #include "numbers/ForConvertNumbers.h"
 #include "state/Keys.h"
@@ -46,27 +48,29 @@ TEST(ChestContents, TheWindowShowsTheContentsTheSlotHolds) {
   MissionBehaviour& slot = Carrier(game);
   AtLevel(game, 1);
   for (const char* kind : {"chest_1", "chest_3", "chest_4", "chest_6", "chest_7", "chest_8"}) {
-    slot.avgOI = -1;
+    game.manager().chestOpening.Hold({.oi = -1});
     slot.CalculateChestFree(kind);
     const bool hasOI = std::string(kind) < "chest_7";
-    EXPECT_EQ(slot.avgOI > 0, hasOI) << kind;
-    if (!hasOI) EXPECT_EQ(game.text("LootBox_oi_text"), "0") << kind;
-    EXPECT_EQ(game.text("LootBox_cards_text"), std::to_string(slot.avgCards)) << kind;
+    EXPECT_EQ(slot.Opening().Shown().oi > 0, hasOI) << kind;
+    if (!hasOI) {
+      EXPECT_EQ(game.text("LootBox_oi_text"), "0") << kind;
+    }
+    EXPECT_EQ(game.text("LootBox_cards_text"), std::to_string(slot.Opening().Shown().cards)) << kind;
     EXPECT_EQ(game.shown("LootBox_oi"), hasOI) << kind;
     EXPECT_EQ(game.node("LootBox_chest").image()->picture(), kind);
     EXPECT_EQ(game.node("LootBox_chest_back").image()->picture(), std::string(kind) + std::string(kind).substr(5));
-    EXPECT_FALSE(slot.isNewRank);
+    EXPECT_FALSE(slot.HoldsLevelChest());
   }
 
   // A name that is no kind sets the pictures and leaves the contents.
-  const int gold = slot.avgGold;
+  const int gold = slot.Opening().Shown().gold;
   slot.CalculateChestFree("chest_9");
-  EXPECT_EQ(slot.avgGold, gold);
+  EXPECT_EQ(slot.Opening().Shown().gold, gold);
   EXPECT_EQ(game.node("LootBox_chest").image()->picture(), "chest_9");
 
   slot.CalculateLevelChest();
-  EXPECT_TRUE(slot.isNewRank);
-  EXPECT_EQ(game.text("LootBox_cards_text"), std::to_string(slot.avgCards));
+  EXPECT_TRUE(slot.HoldsLevelChest());
+  EXPECT_EQ(game.text("LootBox_cards_text"), std::to_string(slot.Opening().Shown().cards));
   EXPECT_EQ(game.node("LootBox_chest_back").image()->picture(), "chest_3_3");
 }
 
@@ -76,7 +80,7 @@ TEST(ChestContents, AResourceRewardShowsItsPictureAndAmountWithoutCardsOrGuarant
   MissionBehaviour& slot = Carrier(game);
   slot.rewardMission = "main_resource_blue";
   slot.countRewardMission = "500";
-  slot.avgCards = 33;
+  game.manager().chestOpening.Hold({.cards = 33});
   slot.CalculateChest();
   EXPECT_EQ(game.node("LootBox_oi_icon").image()->picture(), "main_resource_blue");
   EXPECT_EQ(game.text("LootBox_oi_text"), "500");
@@ -84,7 +88,7 @@ TEST(ChestContents, AResourceRewardShowsItsPictureAndAmountWithoutCardsOrGuarant
   EXPECT_FALSE(game.shown("LootBox_cards"));
   EXPECT_FALSE(game.shown("LootBox_atleast"));
   EXPECT_EQ(game.node("LootBox_chest").image()->picture(), "chest_1");
-  EXPECT_EQ(slot.avgCards, 33);  // nothing drawn
+  EXPECT_EQ(slot.Opening().Shown().cards, 33);  // nothing drawn
 }
 
 // Before a claim or a purchase the window lists each rarity's counts with
@@ -102,8 +106,8 @@ TEST(ChestContents, TheWindowListsTheOddsAndAmountsInThePlayersLanguage) {
   EXPECT_EQ(game.text("LootBox_oi_text"), "156-311");
   EXPECT_TRUE(game.shown("LootBox_gold"));
   EXPECT_EQ(game.text("LootBox_gold_text"), "10-19");
-  EXPECT_GE(slot.avgGold, 10);
-  EXPECT_LE(slot.avgGold, 19);
+  EXPECT_GE(slot.Opening().Shown().gold, 10);
+  EXPECT_LE(slot.Opening().Shown().gold, 19);
 
   // Below the split level every card is common: the other rarities go.
   AtLevel(game, 1);
@@ -153,7 +157,8 @@ TEST(ChestContents, SuperItemPanelsShowGuaranteesByTheirOwnRules) {
   slot.CalculateSuperInfo("chest_4");
   EXPECT_FALSE(game.node("InfoBack_atleast").image()->enabled());
   EXPECT_EQ(game.text("InfoBack_atleast_rare"), "as before");
-  EXPECT_EQ(game.text("InfoBack_cards_text"), std::to_string(slot.avgCards));
+  const content::ChestsConfig& chests = game.manager().content->chests;
+  EXPECT_EQ(game.text("InfoBack_cards_text"), std::to_string(chests.CardsAt(*chests.Find("chest_4"), 1)));
 
   slot.CalculateSuperInfo("chest_7");
   EXPECT_EQ(game.text("InfoBack_oi_text"), "0");
@@ -182,8 +187,8 @@ TEST(ChestContents, TheRewardButtonOpensTheLootBoxOnItsSlotsVariant) {
   MissionBehaviour& slot = *game.manager().all_missions[1];
   EXPECT_EQ(game.text("LootBox_title"), slot.discribeMission);
   EXPECT_EQ(game.text("LootBox_subtitle"), "Wooden Chest");
-  EXPECT_EQ(game.text("LootBox_cards_text"), std::to_string(slot.avgCards));
-  EXPECT_GT(slot.avgCards, 0);
+  EXPECT_EQ(game.text("LootBox_cards_text"), std::to_string(slot.Opening().Shown().cards));
+  EXPECT_GT(slot.Opening().Shown().cards, 0);
   // The claim of variant 1 names the second slot.
   const auto& binding = game.node("LootBox_claim_1").button()->bindings().front();
   EXPECT_EQ(binding.command, "GamesManager.GetReward");

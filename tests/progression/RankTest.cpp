@@ -14,6 +14,7 @@
 #include "cards/CardsOnTable.h"
 #include "content/MissionsConfig.h"
 #include "lifecycle/GamesManager.h"
+#include "chests/ChestOpening.h"
 #include "missions/MissionBehaviour.h"
 #include "numbers/ForConvertNumbers.h"
 #include "production/ObjectBehaviour.h"
@@ -143,7 +144,7 @@ TEST(Rank, TheClaimOpensTheLevelChestThreeQuartersOfASecondLater) {
   EXPECT_FALSE(Visible(game, "LootBox"));
   game.seconds(0.1);
   EXPECT_TRUE(Visible(game, "LootBox"));
-  EXPECT_TRUE(game.manager().all_missions.front()->isNewRank);
+  EXPECT_TRUE(game.manager().all_missions.front()->HoldsLevelChest());
   EXPECT_TRUE(game.shown("LootBox_claim_0"));
   EXPECT_FALSE(game.shown("LootBox_claim_1"));
   // The chest of the rank it closes.
@@ -168,7 +169,7 @@ TEST(Rank, ASecondTapOnTheClaimWhileTheWindowClosesRanksUpOnce) {
   game.seconds(1);
   EXPECT_EQ(game.store().getInt(keys::kLevelPlayer), 5);
   // A second run of the closing would turn the window back into a level chest.
-  EXPECT_FALSE(game.manager().all_missions.front()->isNewRank);
+  EXPECT_FALSE(game.manager().all_missions.front()->HoldsLevelChest());
   EXPECT_TRUE(game.node("LootBox").addAnimator().getBool("isReward"));
 }
 
@@ -260,10 +261,10 @@ TEST(RankUpReset, PutsTheTableBackAndKeepsCardsCurrenciesAndBoughtBiomes) {
   const MissionBehaviour& carrier = *m.all_missions.front();
   EXPECT_GE(std::stoll(game.text("All_OI")), 500);
   EXPECT_GE(std::stoll(game.text("All_gold")), 7);
-  EXPECT_EQ(game.text("All_OI"), std::to_string(500 + carrier.avgOI));
+  EXPECT_EQ(game.text("All_OI"), std::to_string(500 + carrier.Opening().Shown().oi));
   EXPECT_GE(s.getInt(keys::cardCount("Card_81")), 3);
   EXPECT_EQ(s.getInt(keys::level("Card_81")), 1);
-  EXPECT_FALSE(carrier.isNewRank);
+  EXPECT_FALSE(carrier.HoldsLevelChest());
   // The missions of the new level.
   for (int i = 0; i < 3; ++i) {
     const MissionBehaviour& slot = *m.all_missions[i];
@@ -317,10 +318,10 @@ using Probe = std::function<std::string(GameHarness&)>;
 std::map<std::string_view, Probe> RankUpProbes() {
   const auto stored = [](auto key) { return [key](GameHarness& g) { return g.store().getString(key); }; };
   // OI and gold without what the level chest itself just gave.
-  const auto inHand = [](const char* counter, int MissionBehaviour::*fromChest) {
+  const auto inHand = [](const char* counter, int chests::ChestContents::*fromChest) {
     return [counter, fromChest](GameHarness& g) {
       const MissionBehaviour& carrier = *g.manager().all_missions.front();
-      const int chest = carrier.isNewRank ? 0 : carrier.*fromChest;
+      const int chest = carrier.HoldsLevelChest() ? 0 : carrier.Opening().Shown().*fromChest;
       return std::to_string(std::stoll(g.text(counter)) - chest);
     };
   };
@@ -339,8 +340,8 @@ std::map<std::string_view, Probe> RankUpProbes() {
          return std::to_string(g.store().getInt(keys::cardCount("Card_81")) > 0) + "/" +
                 std::to_string(g.store().getInt(keys::level("Card_81")));
        }},
-      {"Localization.rankup_oi", inHand("All_OI", &MissionBehaviour::avgOI)},
-      {"Localization.rankup_gold", inHand("All_gold", &MissionBehaviour::avgGold)},
+      {"Localization.rankup_oi", inHand("All_OI", &chests::ChestContents::oi)},
+      {"Localization.rankup_gold", inHand("All_gold", &chests::ChestContents::gold)},
       {"Localization.rankup_biomes", stored(keys::openBiom(2))},
   };
 }

@@ -42,7 +42,7 @@ struct Owed {
     Kinds claimed;
     while (chestShown() && claimed.size() < 20) {
       claimed.push_back(shownKind());
-      if (cards) *cards += manager().all_missions.front()->avgCards;
+      if (cards) *cards += manager().all_missions.front()->Opening().Shown().cards;
       claimAndClose();
     }
     return claimed;
@@ -86,7 +86,7 @@ TEST_F(OwedChestsTest, AWeeklySpecialKilledBeforeItsFirstClaimOpensAgainAndGives
   // The first claim lowers the count at once, before the reward is closed.
   ASSERT_TRUE(game.tap(kFreeClaim).ok);
   EXPECT_EQ(owed.count(), 2);
-  cards += manager().all_missions.front()->avgCards;
+  cards += manager().all_missions.front()->Opening().Shown().cards;
   manager().CloseChestAnimation();
   game.seconds(0.5);
   EXPECT_EQ(owed.claimAll(&cards), Kinds(2, "chest_7"));

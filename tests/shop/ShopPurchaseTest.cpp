@@ -122,7 +122,7 @@ TEST_F(ShopTest, AGoldChestShortOfGoldShowsItsPriceAndTheShortfallAndCannotBeCla
   EXPECT_EQ(gold(), std::to_string(offer.price));  // paid at the claim
   ASSERT_TRUE(game.tap("LootBox_claim_4"));
   // The price went; the chest's own gold came in.
-  EXPECT_EQ(gold(), std::to_string(manager().all_missions.front()->avgGold));
+  EXPECT_EQ(gold(), std::to_string(manager().all_missions.front()->Opening().Shown().gold));
 }
 
 class CardOffer : public ShopTest {

@@ -32,7 +32,7 @@ struct SlotWatch {
 };
 
 std::string slotKey(const MissionBehaviour& slot) {
-  if (slot.subMission <= 0 || slot.isNewRank) return {};
+  if (slot.subMission <= 0 || slot.HoldsLevelChest()) return {};
   return fmt::format("{}_{}", slot.levelPlayer, slot.subMission);
 }
 

@@ -129,9 +129,14 @@ async function read(page, step) {
     await checkNote(page, step, size);
   }
   await page.setViewportSize(PHONE);
+  await fadedIn(page, step);
   await page.locator(panel(step)).tap();
   await page.locator(panel(step)).waitFor({ state: 'hidden', timeout: 10_000 });
 }
+
+/** Waits until the step's note has faded in: it takes no tap before. */
+const fadedIn = (page, step) =>
+  page.locator(panel(step)).evaluate((el) => Promise.all(el.getAnimations().map((a) => a.finished)));
 
 /** Reads the note, then taps what its arrow points at. */
 async function follow(page, step) {
@@ -167,6 +172,42 @@ async function finishMission(page, slot) {
   await reward.waitFor({ state: 'visible', timeout: 5_000 });
   return reward;
 }
+
+test('a note takes no tap while it fades in, and a tap once it is shown dismisses it alone', async () => {
+  const { context, log } = await phoneContext(browser, { introduction: true });
+  // Each note is held half faded in, as a quick thumb or a slow first load finds it.
+  await context.addInitScript(() => {
+    window.__heldFades = 0;
+    document.addEventListener('animationstart', (event) => {
+      if (!event.target.matches('[data-style~="npc-panel"]') || window.__heldFades > 0) return;
+      for (const fade of event.target.getAnimations()) {
+        fade.pause();
+        fade.currentTime = 100;
+      }
+      window.__heldFades++;
+    });
+  });
+  const page = await openGame(context);
+  const first = page.locator(panel(0));
+  await first.waitFor({ state: 'visible', timeout: 20_000 });
+  await page.waitForFunction(() => window.__heldFades > 0, null, { timeout: 5_000 });
+  const fading = await first.evaluate((el) => el.getAnimations().filter((fade) => fade.playState === 'paused').length);
+  assert.ok(fading > 0, 'the note fades in');
+  await first.tap();
+  await page.waitForTimeout(800);
+  assert.equal(await first.isVisible(), true, 'a tap during the fade leaves the note');
+  assert.equal(await page.locator(panel(1)).isVisible(), false, 'and brings no next note');
+
+  await first.evaluate((el) => Promise.all(el.getAnimations().map((fade) => (fade.play(), fade.finished))));
+  await first.tap();
+  await first.waitFor({ state: 'hidden', timeout: 10_000 });
+  const next = page.locator(panel(1));
+  await next.waitFor({ state: 'visible', timeout: 10_000 });
+  await page.waitForTimeout(1000);
+  assert.equal(await next.isVisible(), true, 'the one tap leaves the next note up');
+  assert.deepEqual(log.errors, []);
+  await context.close();
+});
 
 const stepShown = (page, step) => page.evaluate((n) => window.__tuber.storeGet('string', `NPC${n}`), step);
 

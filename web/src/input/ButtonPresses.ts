@@ -6,7 +6,9 @@
 // press; the click that follows a press already made is ignored, and so is
 // one at the same spot that lands on another button (the press opened a
 // window whose surround now lies under the finger). A button that an open
-// window covers presses nothing, by finger or key.
+// window covers presses nothing, by finger or key. Nor does one still fading in
+// (a CSS animation named `…-appears` runs on it): a tap meant for what was
+// there before, or made before the player could read it, is not a press.
 
 const SLOP_PX = 12;
 const CLICK_AFTER_PRESS_MS = 1000;
@@ -35,7 +37,7 @@ export class ButtonPresses {
 
   private buttonOf(target: EventTarget | null): HTMLButtonElement | null {
     const button = (target as HTMLElement | null)?.closest?.<HTMLButtonElement>('button[data-id]') ?? null;
-    return button && this.root.contains(button) && !button.disabled && this.admits(button) ? button : null;
+    return button && this.root.contains(button) && !button.disabled && !appearing(button) && this.admits(button) ? button : null;
   }
 
   private onDown(event: PointerEvent): void {
@@ -70,4 +72,10 @@ export class ButtonPresses {
     }
     this.press(button);
   }
+}
+
+function appearing(button: HTMLElement): boolean {
+  return button
+    .getAnimations()
+    .some((a) => a instanceof CSSAnimation && a.animationName.endsWith('-appears') && (a.playState === 'running' || a.playState === 'paused'));
 }

@@ -94,6 +94,43 @@ test('the open tab and the closed windows carry the marks their looks are keyed 
   await context.close();
 });
 
+test('opening and closing windows makes the browser lay out nothing it skips; a list scrolled by finger still reopens at its top', async () => {
+  const { context, log } = await phoneContext(browser);
+  const page = await openGame(context);
+  // Chromium says so in a verbose message whenever script forces layout inside a skipped subtree.
+  const cdp = await context.newCDPSession(page);
+  const skippedLaidOut = [];
+  cdp.on('Log.entryAdded', ({ entry }) => {
+    if (entry.text.includes('content-visibility')) skippedLaidOut.push(entry.text);
+  });
+  await cdp.send('Log.enable');
+  await page.locator('[data-name="Cover_Front"]').waitFor({ state: 'hidden', timeout: 10_000 });
+  const toggle = async (opener) => {
+    await page.locator(`[data-name="${opener}"]`).tap();
+    await page.waitForTimeout(700);
+  };
+  // Each window's elements are made as it first opens.
+  for (const opener of ['Button_all_cards', 'Button_shop', 'Button_comrades', 'Button_tab_2', 'Button_tab_1']) {
+    await toggle(opener);
+    await page.keyboard.press('Escape');
+    await page.waitForTimeout(700);
+  }
+  assert.deepEqual(skippedLaidOut, []);
+
+  // A scroll the page made by itself is not written again; one by finger is undone as the window reopens.
+  const list = page.locator('[data-name="Cards_list"]');
+  await toggle('Button_all_cards');
+  await list.evaluate((el) => el.scrollBy(0, 300));
+  await page.waitForTimeout(200);
+  assert.ok((await list.evaluate((el) => el.scrollTop)) > 0, 'the collection scrolls');
+  await page.keyboard.press('Escape');
+  await page.waitForTimeout(700);
+  await toggle('Button_all_cards');
+  assert.equal(await list.evaluate((el) => el.scrollTop), 0, 'the collection opens at its top');
+  assert.deepEqual(log.errors, []);
+  await context.close();
+});
+
 test('a frame with nothing visible to change writes nothing; the game at rest moves only the comrades bar and what counts them', async () => {
   const { context, log } = await phoneContext(browser);
   const page = await openGame(context);

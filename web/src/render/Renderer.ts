@@ -58,6 +58,12 @@ interface View {
   enabled: boolean;
   /** The last scroll-to-section request carried out (Scroll::reveal's serial). */
   revealSerial: number;
+  /**
+   * The scroll last written, while nothing else has moved it (a finger, a
+   * glide to a section); null once something has. Writing the same scroll
+   * again would make the browser lay out a window that has just opened.
+   */
+  scrolled: [number, number] | null;
 }
 
 // A fill that rose over the last frame (two game frames at most apart) at the
@@ -69,8 +75,9 @@ const GLIDE_STALE_MS = 150;
 
 // What may wait while a node's window is closed: how it is drawn and what
 // it reads (the counters of the other tabs change every frame), never what
-// it holds or whether it is there. It is all drawn as the window opens.
-const DEFERRABLE = new Set(['fill', 'pos', 'rot', 'scale', 'colour', 'textColour', 'motion', 'text']);
+// it holds or whether it is there. It is all drawn as the window opens. A
+// scroll waits too: setting one lays out the subtree the browser skips.
+const DEFERRABLE = new Set(['fill', 'pos', 'rot', 'scale', 'colour', 'textColour', 'motion', 'text', 'scroll']);
 
 /** Changes kept for a closed window, with when a motion among them started. */
 interface Waiting extends NodeProps {
@@ -131,7 +138,7 @@ export class Renderer {
     );
     root.addEventListener('input', (event) => this.onInput(event));
     // Scrolling moves what the engine may ask about; scroll events do not bubble.
-    root.addEventListener('scroll', () => this.layoutChanged(), { capture: true, passive: true });
+    root.addEventListener('scroll', (event) => this.onScroll(event), { capture: true, passive: true });
     window.addEventListener('resize', () => this.layoutChanged());
   }
 
@@ -190,6 +197,7 @@ export class Renderer {
       const still = list.closest('.anim-reducedMotion') !== null;
       const target = this.views.get(r.target)?.el;
       if (!target || !list.contains(target)) continue;
+      r.view.scrolled = null;
       if (r.fromTop) list.scrollTop = 0;
       const top = target.getBoundingClientRect().top - list.getBoundingClientRect().top + list.scrollTop;
       list.scrollTo({ top, behavior: r.seconds > 0 && !still ? 'smooth' : 'instant' });
@@ -317,6 +325,13 @@ export class Renderer {
     return [x - (stage.left + stage.width / 2), stage.top + stage.height / 2 - y];
   }
 
+  private onScroll(event: Event): void {
+    this.layoutChanged();
+    const id = (event.target as HTMLElement).dataset?.id;
+    const view = id === undefined ? undefined : this.views.get(Number(id));
+    if (view?.el === event.target) view.scrolled = null;
+  }
+
   /** Forgets measured positions: the page has changed since they were read. */
   private layoutChanged(): void {
     if (this.origins.size > 0) this.origins.clear();
@@ -384,6 +399,7 @@ export class Renderer {
       acceptsTaps: true,
       enabled: true,
       revealSerial: 0,
+      scrolled: [0, 0],
     };
     if (kind === 'image' || kind === 'button' || record.picture !== undefined) this.pictureLayer(view);
     if (kind === 'label' || record.text !== undefined) this.textLayer(view);
@@ -554,9 +570,11 @@ export class Renderer {
         view.input.value = String(span > 0 ? (p.value - view.min) / span : 0);
       }
     }
-    if (p.scroll !== undefined) {
+    const written = view.scrolled;
+    if (p.scroll !== undefined && (written === null || written[0] !== p.scroll[0] || written[1] !== p.scroll[1])) {
       el.scrollLeft = -p.scroll[0];
       el.scrollTop = p.scroll[1];
+      view.scrolled = [p.scroll[0], p.scroll[1]];
     }
     if (p.contentHeight !== undefined) el.style.setProperty('--content-height', `${p.contentHeight}px`);
     if (p.reveal !== undefined && p.reveal.serial !== view.revealSerial) {

@@ -11,18 +11,29 @@ DEBIAN_PACKAGES := cmake ninja-build g++ clang-14 libclang-rt-14-dev python3 \
   libgtest-dev libgmock-dev googletest libbenchmark-dev libsqlite3-dev \
   libfmt-dev libfast-float-dev nlohmann-json3-dev libcli11-dev \
   emscripten nodejs chromium
+BROWSER_PACKAGES := firefox-esr
 
-.PHONY: play test deps npm-deps native web asan fuzz-build fuzz fuzz-ci bench \
-        test-native test-web test-asan test-browser frontend serve clean balance
+.PHONY: play test deps browser-deps npm-deps native web asan fuzz-build fuzz fuzz-ci bench \
+        test-native test-web test-asan test-browser frontend serve clean balance \
+        screenshots
+
+# Installs the Debian packages of $(1) that are not installed yet.
+define install_missing
+@missing=$$(for p in $(1); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
+$(2) \
+if [ -n "$$missing" ]; then \
+  echo "installing:" $$missing; \
+  SUDO=$$([ "$$(id -u)" = 0 ] || echo sudo); \
+  $$SUDO apt-get update -qq && DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -qq $$missing; \
+fi
+endef
 
 deps:
-	@missing=$$(for p in $(DEBIAN_PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
-	command -v npm >/dev/null 2>&1 || missing="$$missing npm"; \
-	if [ -n "$$missing" ]; then \
-	  echo "installing:" $$missing; \
-	  SUDO=$$([ "$$(id -u)" = 0 ] || echo sudo); \
-	  $$SUDO apt-get update -qq && DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -qq $$missing; \
-	fi
+	$(call install_missing,$(DEBIAN_PACKAGES),command -v npm >/dev/null 2>&1 || missing="$$missing npm";)
+
+# The second engine the browser suite and the screenshots drive, beside chromium.
+browser-deps: deps
+	$(call install_missing,$(BROWSER_PACKAGES))
 
 npm-deps: deps
 	@if [ -f web/package-lock.json ]; then \
@@ -78,8 +89,12 @@ bench: native
 frontend: web npm-deps
 	@if [ -f web/package.json ]; then cd web && npm run build; fi
 
-test-browser: frontend
+test-browser: frontend browser-deps
 	@if [ -f web/package.json ]; then cd web && npm test; fi
+
+# The table and every window at three phone sizes in both engines, to look at.
+screenshots: frontend browser-deps
+	cd web && npm run screenshots
 
 test: test-native test-asan test-web fuzz-ci test-browser
 	@echo "all tests passed"

@@ -50,12 +50,23 @@ for (const viewport of SIZES) {
   test(`at ${viewport.width}x${viewport.height} each counter's plus shows its own section of the shop`, async () => {
     const { context, log } = await phoneContext(browser, { viewport });
     const page = await openGame(context);
+    await page.locator('[data-name="Cover_Front"]').waitFor({ state: 'hidden', timeout: 10_000 });
     for (const [plus, section] of [
       ['Comrades_counter_shop', 'Shop_thieves'],
       ['Gold_counter_shop', 'Shop_gold'],
       ['OI_counter_shop', 'Shop_oi'],
     ]) {
       await reachable(page, plus);
+      // The plus sign takes a finger at least 44 px wide, however narrow the pill.
+      const reach = await page.evaluate((n) => {
+        const el = document.querySelector(`[data-name="${n}"]`);
+        const b = el.getBoundingClientRect();
+        const y = b.top + b.height / 2;
+        let width = 0;
+        for (let x = Math.floor(b.left) - 40; x <= b.right + 40; x++) if (document.elementFromPoint(x + 0.5, y)?.closest('button') === el) width++;
+        return width;
+      }, plus);
+      assert.ok(reach >= 44, `${plus} takes a finger ${reach} px wide`);
       await fingerTap(page, `[data-name="${plus}"]`);
       await page.waitForSelector(openSel('Shop'), { state: 'attached' });
       await page.waitForTimeout(300);

@@ -95,7 +95,7 @@ void GamesManager::BonusFromCards() {
       }
       break;
     case cards::Refresh::Comrades:
-      for (int biome = 0; biome < content::kBiomeCount; ++biome) ShowAllComradesInTime(biome);
+      for (int biome = 0; biome < content::kBiomeCount; ++biome) comradesOwner.ShowGainAndRate(biome);
       break;
     case cards::Refresh::Nothing:
       break;

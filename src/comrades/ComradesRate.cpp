@@ -53,10 +53,13 @@ long long RateWhole(const state::Store& store) {
   return store.getInt(state::keys::kCardsAllComrades) * sum + 1;
 }
 
+std::string RateText(std::string_view amount) {
+  if (!amount.empty() && amount.back() == ' ') amount.remove_suffix(1);
+  return "+" + std::string(amount);
+}
+
 std::string PerSecondText(std::string_view amount, const platform::Localisation* localisation) {
-  std::string shown(amount);
-  if (!shown.empty() && shown.back() == ' ') shown.pop_back();
-  return "+" + shown + (localisation ? localisation->text("Localization.sec") : std::string("/sec"));
+  return RateText(amount) + (localisation ? localisation->text("Localization.sec") : std::string("/sec"));
 }
 
 }  // namespace tt::comrades

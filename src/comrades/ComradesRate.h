@@ -31,8 +31,10 @@ std::string GainPerUpgrade(const state::Store& store, int biome);
 long long GainPerUpgradeWhole(const state::Store& store, int biome);
 long long RateWhole(const state::Store& store);
 
-// "+" + amount + the localised "Localization.sec"; one trailing blank of a
-// suffix number below a thousand is cut off first ("1 " → "+1/sec").
+// "+" + amount, one trailing blank of a suffix number below a thousand cut
+// off first ("1 " → "+1").
+std::string RateText(std::string_view amount);
+// RateText + the localised "Localization.sec" ("+1/sec").
 std::string PerSecondText(std::string_view amount, const platform::Localisation* localisation);
 
 }  // namespace tt::comrades

@@ -72,7 +72,6 @@ void ComradesUpdate::remapReferences(const NodeMap& map) {
   remapPart<Image, &Node::image>(percentLevel, map);
   remapPart<Label, &Node::label>(currentBiom, map);
   remapPart<Label, &Node::label>(allComradesSec, map);
-  remapPart<Label, &Node::label>(realAllComradesSec, map);
   remapPart<Label, &Node::label>(comradesUpdateCell, map);
   map.remap(upgradeButton);
   for (Label*& badge : allComradesAlarm) remapPart<Label, &Node::label>(badge, map);
@@ -89,7 +88,7 @@ void ComradesUpdate::SetUpComrades() {
   comr_3 = sums.comr_3;
   comr_4 = sums.comr_4;
   comr_5 = sums.comr_5;
-  if (realAllComradesSec) realAllComradesSec->setText(comrades::PerSecondText(sums.rate, localisation));
+  if (owner) owner->ShowRate(sums.rate);
 }
 
 Sequence ComradesUpdate::AffordabilityCount() {
@@ -163,7 +162,7 @@ void ComradesUpdate::LevelUpComrades() {
   store.setString(cellKey_, F::ConvertNumbersFactor(price, kCostFactor));
 
   SetUpComrades();
-  if (realAllComradesSec) store.setString(keys::kAllComradesSave, realAllComradesSec->text());
+  if (owner) owner->SaveRate();
 
   for (Label* badge : allComradesAlarm) {
     int number = 0;
@@ -183,9 +182,9 @@ void ComradesUpdate::LevelUpComrades() {
   // The look follows the purchase at once, not at the next count.
   ShowUpgradeButton(F::IsMoney(currentBiom->text(), cost()));
 
-  if (realAllComradesSec) {
+  if (owner && owner->view.rate) {
     const long long gain = comrades::GainPerUpgradeWhole(store, biom_comrades);
-    host_->FlyComrades(node(), realAllComradesSec->node(), std::to_string(gain));
+    host_->FlyComrades(node(), owner->view.rate->node(), std::to_string(gain));
   }
 }
 

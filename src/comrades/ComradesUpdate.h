@@ -3,7 +3,7 @@
 // its cost, buys upgrades with the biome's resource, and counts how many
 // successive upgrades the resource pays for on the shared upgrade badges.
 // Built with the manager operations it calls (ComradesHost); the scene
-// builder hands it its labels, bar, button and badges.
+// builder hands it the comrades' owner, its labels, bar, button and badges.
 
 #include <string>
 #include <string_view>
@@ -12,6 +12,7 @@
 #include "platform/Commands.h"
 #include "platform/Component.h"
 #include "platform/Node.h"
+#include "comrades/Comrades.h"
 #include "comrades/ComradesHost.h"
 #include "content/Content.h"
 
@@ -25,7 +26,7 @@ class ComradesUpdate : public Component {
   int biom_comrades = 1;                // the biome N, 1 … 5
   Label* currentBiom = nullptr;         // the biome's resource, which pays for upgrades
   Label* allComradesSec = nullptr;      // the gain of one upgrade
-  Label* realAllComradesSec = nullptr;  // the comrade rate label (the manager's)
+  comrades::Comrades* owner = nullptr;  // the comrades' owner (the rate)
   std::vector<Label*> allComradesAlarm;  // upgrade badges; each badge's parent is its mark
   Label* comradesUpdateCell = nullptr;  // the upgrade cost
   // The upgrade button: it looks pressable only while the biome is open and

@@ -85,7 +85,7 @@ void BuildTopBar(Scene& scene, Node& canvas, GamesManager& manager, const conten
   comrades.addImage().setPicture("Comrades");
   Label& total = MakeLabel(scene, comrades, "All_comrades", "counter-value", "0");
   manager.allComrades = &total;
-  manager.realAllComradesSec = &MakeLabel(scene, comrades, "All_comrades_sec", "counter-rate", "+1/sec");
+  manager.comradesOwner.view.rate = &MakeLabel(scene, comrades, "All_comrades_sec", "counter-rate", "+1/sec");
   Image& progress = MakePicture(scene, comrades, "Comrades_progress", "counter-progress", "Bar_fill");
   progress.setFill(0);
   ComradesBehaviour& ticker = comrades.addComponent<ComradesBehaviour>(manager);

@@ -21,8 +21,8 @@ void BuildComradesWindow(Scene& scene, Node& windows, GamesManager& manager) {
 
   Node* alarmNode = scene.find("Comrades_alarm_number");
   Label* alarm = alarmNode ? alarmNode->label() : nullptr;
-  manager.allComradesSec.assign(content::kBiomeCount, nullptr);
-  manager.currentBiom.assign(content::kBiomeCount, nullptr);
+  comrades::ComradesView& view = manager.comradesOwner.view;
+  view.gains.assign(content::kBiomeCount, nullptr);
   for (int k = 1; k <= content::kBiomeCount; ++k) {
     const std::string n = std::to_string(k);
     Node& row = Make(scene, panel, "Comrades_update_" + n, "comrades-update");
@@ -40,14 +40,13 @@ void BuildComradesWindow(Scene& scene, Node& windows, GamesManager& manager) {
     update.biom_comrades = k;
     update.currentBiom = manager.potato[static_cast<std::size_t>(k - 1)];
     update.allComradesSec = &gain;
-    update.realAllComradesSec = manager.realAllComradesSec;
+    update.owner = &manager.comradesOwner;
     update.comradesUpdateCell = &cost;
     update.percentLevel = &percent;
     update.upgradeButton = &upgrade;
     if (alarm) update.allComradesAlarm.push_back(alarm);
-    manager.comradesUpdates.push_back(&update);
-    manager.allComradesSec[static_cast<std::size_t>(k - 1)] = &gain;
-    manager.currentBiom[static_cast<std::size_t>(k - 1)] = update.currentBiom;
+    view.panels.push_back(&update);
+    view.gains[static_cast<std::size_t>(k - 1)] = &gain;
   }
 
   Node& shop = MakeButton(scene, panel, "Button_comrades_shop", "comrades-shop", "Gift");

@@ -44,6 +44,7 @@
 #include "content/CardsConfig.h"
 #include "economy/Wallet.h"
 #include "comrades/Calling.h"
+#include "comrades/Comrades.h"
 #include "comrades/ComradesHost.h"
 #include "missions/MissionTable.h"
 #include "lifecycle/OfflineSummary.h"
@@ -109,10 +110,7 @@ class GamesManager : public Component,
   Label* all_gold = nullptr;            // gold ("All_gold")
   economy::Wallet wallet;               // OI and gold; the two labels above show it
   Label* allComrades = nullptr;         // comrade total ("All_comrades")
-  std::vector<Label*> allComradesSec;   // the five upgrade panels' gain labels, index 0 = biome 1
-  Label* realAllComradesSec = nullptr;  // the comrade rate label: "+", rate, four-character unit
-  std::vector<Label*> currentBiom;      // the resource label each upgrade panel pays with
-  std::vector<ComradesUpdate*> comradesUpdates;  // the five upgrade panels
+  comrades::Comrades comradesOwner;     // the comrade rate, the upgrade panels and their gains
   Label* speedLabel = nullptr;          // the buy-quantity selector's label ("x1", "10%", "50%", "MAX")
 
   // --- Biomes
@@ -428,7 +426,7 @@ class GamesManager : public Component,
   Sequence CheckButtonsBiom();
   void RefreshBiomButton(int index);  // one button's step of CheckButtonsBiom
 
-  // --- Comrades (comrades/ComradesManager.cpp)
+  // --- Comrades (lifecycle/GamesManagerComrades.cpp; the rules are comrades::Comrades')
   void OpenComradesUpdate();
   void CloseComradesUpdate();
   void ShowAllComradesInTime(int biomComrades);

@@ -123,7 +123,7 @@ void GamesManager::RegisterCommands(Commands& commands) {
   commands.addField<M>("GamesManager.allComrades",
                        [](M& m) -> Node* { return m.allComrades ? &m.allComrades->node() : nullptr; });
   commands.addField<M>("GamesManager.realAllComradesSec", [](M& m) -> Node* {
-    return m.realAllComradesSec ? &m.realAllComradesSec->node() : nullptr;
+    return m.comradesOwner.view.rate ? &m.comradesOwner.view.rate->node() : nullptr;
   });
   commands.addField<M>("GamesManager.piggyMoney",
                        [](M& m) -> Node* { return m.piggyMoney ? &m.piggyMoney->node() : nullptr; });

@@ -56,6 +56,7 @@ void GamesManager::Awake() {
   if (store.getInt(keys::kLevelPlayer) == 0) store.setInt(keys::kLevelPlayer, 1);
   SetUpLevelSteps();
   owedChests.Open(store);
+  comradesOwner.Open(store, services().localisation, wallet);
   OpenFirstProducerOnFirstGame();
   store.setString(keys::kSpeedObject, "x1");
   RestorePotato();

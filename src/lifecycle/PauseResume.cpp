@@ -24,18 +24,6 @@ using F = ForConvertNumbers;
 
 namespace {
 
-// The rate label ends in a four-character unit; characters are code points,
-// so a Russian unit ("/сек") is cut as four letters, not four bytes.
-std::string dropLastCodePoints(std::string_view text, int count) {
-  std::size_t end = text.size();
-  while (count > 0 && end > 0) {
-    --end;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-    --count;
-  }
-  return std::string(text.substr(0, end));
-}
-
 int readBadge(const Label* number) {
   if (!number) return 0;
   return state::LeadingInteger(number->text());
@@ -113,7 +101,7 @@ bool GamesManager::SetComeBackAmount(double seconds) {
   // any time away of a minute or less.
   if (!(seconds > kMinSecondsAway)) return false;
   workTime = seconds >= static_cast<double>(INT_MAX) ? INT_MAX : static_cast<int>(std::floor(seconds));
-  const std::string rate = realAllComradesSec ? dropLastCodePoints(realAllComradesSec->text(), 4) : "0";
+  const std::string& rate = comradesOwner.Rate();
   const std::string amount = F::ConvertNumbersFactor(rate, std::to_string(workTime));
   if (piggyMoney) piggyMoney->setText(amount);
   if (piggyMoneyTime) piggyMoneyTime->setText(TranslateToTime(static_cast<float>(workTime)));

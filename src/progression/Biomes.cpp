@@ -48,8 +48,7 @@ void GamesManager::BuyNewBiom(Node* cell_potato) {
   paidWith.setText(F::FormatMoney("-" + price, paidWith.text()));
   store.setString(keys::isOpenFirst(opened.producerName()), state::kYes);
   progression::ShowWaitingProducers(allObjects, k, store);
-  if (static_cast<std::size_t>(k - 1) < comradesUpdates.size() && comradesUpdates[static_cast<std::size_t>(k - 1)])
-    comradesUpdates[static_cast<std::size_t>(k - 1)]->BiomeBought();
+  comradesOwner.BiomeBought(k);
 }
 
 void GamesManager::RefreshBiomButton(int index) {

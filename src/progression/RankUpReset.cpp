@@ -76,10 +76,7 @@ void GamesManager::RankUpReset() {
     store.setInt(keys::comrades(n), 0);
     store.setString(keys::comradesAllCount(n), "0");
   }
-  wallet.ResetComrades();
-  for (ComradesUpdate* panel : comradesUpdates) {
-    if (panel) panel->ResetAfterLevel();
-  }
+  comradesOwner.ResetAfterRankUp();
 
   const int level = store.getInt(keys::kLevelPlayer, 1) + 1;
   store.setInt(keys::kLevelPlayer, level);

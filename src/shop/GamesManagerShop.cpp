@@ -108,8 +108,7 @@ void GamesManager::ShopBuyThiefs(Node* shopThiefs) {
     ShowMissingCurrency(true);
     return;
   }
-  // The rate label is "+", the rate and the four-character seconds unit.
-  std::string rate = realAllComradesSec ? shop::DropLastCodePoints(realAllComradesSec->text(), 4) : "1";
+  std::string rate = comradesOwner.Rate();
   if (!rate.empty() && rate.front() == '+') rate.erase(0, 1);
   shop_thiefs = ForConvertNumbers::ConvertNumbersFactor(rate, std::to_string(thief->seconds));
   // The thieves' haul leads the sum, as the shop has always added it.

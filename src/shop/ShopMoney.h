@@ -25,15 +25,4 @@ inline std::int64_t PriceOf(const Label* label) {
   return state::LeadingInteger<std::int64_t>(text, -1);
 }
 
-// `text` without its last `count` code points (a Russian letter is two bytes).
-inline std::string DropLastCodePoints(std::string_view text, int count) {
-  std::size_t end = text.size();
-  while (count > 0 && end > 0) {
-    --end;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-    --count;
-  }
-  return std::string(text.substr(0, end));
-}
-
 }  // namespace tt::shop

@@ -224,7 +224,7 @@ TEST(Comrades, ResetAfterALevelRestoresTheCostsAndTheBaseRate) {
     store.setString(keys::comradesAllCount(n), "0");
   }
   game.setComrades("0");
-  for (GamesManager& m = game.manager(); ComradesUpdate* p : m.comradesUpdates) p->ResetAfterLevel();
+  for (GamesManager& m = game.manager(); ComradesUpdate* p : m.comradesOwner.view.panels) p->ResetAfterLevel();
 
   EXPECT_EQ(game.text("All_comrades_sec"), "+1/sec");
   EXPECT_EQ(game.text("Comrades_cost_1"), "5K");

@@ -67,7 +67,7 @@ TEST_P(ComeBack, OffersRateTimesSecondsAfterMoreThanAMinute) {
   const AwayCase& c = GetParam();
   GameHarness game;
   game.frames(1);
-  game.label("All_comrades_sec").setText("+12.5/sec");
+  game.manager().comradesOwner.ShowRate("12.5");
   game.toWholeSecond();
   game.away(c.seconds);
   game.seconds(1.5);
@@ -106,7 +106,7 @@ TEST(PauseResume, ComeBackWindowOpensOneSecondAfterTheResume) {
 TEST(PauseResume, TheComeBackAmountIsClaimedOnce) {
   GameHarness game;
   game.frames(1);
-  game.label("All_comrades_sec").setText("+12.5/sec");
+  game.manager().comradesOwner.ShowRate("12.5");
   game.setComrades("10K");
   game.away(7200);
   game.seconds(1.5);

@@ -51,7 +51,7 @@ TEST(SaveGame, AnAutosaveKeepsTheWholeLiveStateThroughACrash) {
 TEST(SaveGame, ComradesClaimedInTheComeBackWindowReachTheStoreAtOnceAndSurviveAQuit) {
   GameHarness game;
   game.frames(1);
-  game.label("All_comrades_sec").setText("+12.5/sec");
+  game.manager().comradesOwner.ShowRate("12.5");
   game.away(7200);
   game.seconds(1.5);
   ASSERT_TRUE(game.tap("ComeBack_claim"));

@@ -75,7 +75,7 @@ TEST_F(ShopTest, AThiefPaysItsHoursOfTheComradeRate) {
   game.seconds(0.5);
   const int price = manager().content->shop.thieves[1].price;
   wallet(0, price);
-  manager().realAllComradesSec->setText("+12/sec");
+  manager().comradesOwner.ShowRate("12");
   game.setComrades("100");
   ASSERT_TRUE(game.tap("Thief_2_buy"));
   EXPECT_EQ(manager().shop_thiefs, "172.8K");  // 12 × 14400

@@ -1,8 +1,7 @@
-// The manager's comrade operations: the comrades window, the shop shortcut
-// from it, the rate refresh after a card bonus changes, and what the comrade
+// The manager's comrade commands: the comrades window, the shop shortcut from
+// it, the rate refresh (the owner's, comrades::Comrades), and what the comrade
 // components call through ComradesHost.
 
-#include "comrades/ComradesRate.h"
 #include "content/Content.h"
 #include "lifecycle/GamesManager.h"
 #include "platform/Scene.h"
@@ -46,20 +45,7 @@ void GamesManager::FlyComrades(Node& from, Node& to, std::string count) {
 
 void GamesManager::ComradesAchievementReached() { SetAchivement(achive_green_resources, 100); }
 
-void GamesManager::ShowAllComradesInTime(int biomComrades) {
-  if (biomComrades < 0 || biomComrades >= content::kBiomeCount) return;
-  const state::Store& store = *services().store;
-  const Localisation* localisation = services().localisation;
-  const int biome = biomComrades + 1;
-  if (static_cast<std::size_t>(biomComrades) < allComradesSec.size() && allComradesSec[biomComrades]) {
-    allComradesSec[biomComrades]->setText(
-        comrades::PerSecondText(std::to_string(comrades::GainPerUpgradeWhole(store, biome)), localisation));
-  }
-  if (realAllComradesSec) {
-    realAllComradesSec->setText(comrades::PerSecondText(std::to_string(comrades::RateWhole(store)), localisation));
-    services().store->setString(keys::kAllComradesSave, realAllComradesSec->text());
-  }
-}
+void GamesManager::ShowAllComradesInTime(int biomComrades) { comradesOwner.ShowGainAndRate(biomComrades); }
 
 void GamesManager::OpenShopFromComrades() {
   CloseAllTabs();

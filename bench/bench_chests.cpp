@@ -65,7 +65,7 @@ void Claim(benchmark::State& state, bool firstCards) {
     state.ResumeTiming();
     game.manager().GetRewardFree(&carrier);
   }
-  if (game.manager().all_rewards_temp.size() < 3) state.SkipWithError("the chest gave no cards");
+  if (game.manager().chestOpening.Queued().size() < 3) state.SkipWithError("the chest gave no cards");
 }
 
 void BM_ClaimChest200(benchmark::State& state) { Claim(state, false); }

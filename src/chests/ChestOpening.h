@@ -3,13 +3,19 @@
 // contents drawn when the window was filled, whether it is a rank-up's
 // level chest, and the kind being credited with its cards split by rarity.
 // One chest is on show at a time, whichever slot or shop cell opened it.
+// It also keeps the reward window's list of what the claim gave, in the
+// order the reveal shows it (ChestReveal.cpp).
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "chests/CardDraw.h"
 #include "chests/ChestContents.h"
+#include "chests/RewardView.h"
+#include "content/CardsConfig.h"
 #include "content/ChestsConfig.h"
 
 namespace tt::platform {
@@ -50,12 +56,50 @@ class ChestOpening {
   void SetCreditedKind(std::string kind) { kind_ = std::move(kind); }
   const RaritySplit& Split() const { return split_; }
 
+  // --- The reveal (ChestReveal.cpp)
+  // The reward window's parts, set by its builder.
+  RewardView view;
+
+  // A claim starts: every entry of the list hidden, nothing to reveal.
+  void StartReveal();
+  // A credit starts its queue over; the entries keep what they show.
+  void ClearQueue() { queued_.clear(); }
+  // Shows `amount` of a resource in entry `index` and queues it; nothing for
+  // an amount of 0 or below.
+  void QueueResource(std::size_t index, const char* picture, int amount);
+  // A mission's resource reward: shown in the first entry and revealed on
+  // its own, without a queue.
+  void ShowResourceReward(const std::string& picture, const std::string& text);
+  // Shows `copies` of `card` in the first entry not shown yet and queues it,
+  // with the player's `copiesHeld` against the `needed` of its next level;
+  // nothing when every entry is shown (the card is credited without one).
+  void QueueCard(const content::CardConfig& card, content::Rarity rarity, int copies, int copiesHeld, int needed);
+  // The entry the reveal starts with: the first queued, or the resource
+  // reward of a mission; nullptr when there is none.
+  RewardEntry* FirstToReveal();
+  // The next queued entry to reveal; nullptr when every entry has been
+  // revealed, and the queue is emptied for the summary.
+  RewardEntry* NextToReveal();
+  // The entry the reveal card shows now was revealed.
+  void CountRevealed() { ++revealed_; }
+
+  const std::vector<RewardEntry*>& Queued() const { return queued_; }
+  int RevealedCount() const { return revealed_; }
+  // The pop-in delay of the last entry shown: the summary's close waits for it.
+  float CloseDelay() const { return closeDelay_; }
+
  private:
+  void Queue(RewardEntry& entry);
+
   const content::ChestsConfig* chests_ = nullptr;
   ChestContents shown_;
   bool levelChest_ = false;
   std::string kind_;
   RaritySplit split_;
+
+  std::vector<RewardEntry*> queued_;  // the entries of the current chest, in reveal order
+  int revealed_ = 0;                  // the next entry to reveal
+  float closeDelay_ = 0;
 };
 
 }  // namespace tt::chests

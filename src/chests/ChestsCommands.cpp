@@ -35,8 +35,8 @@ void RegisterCommands(Commands& commands) {
   commands.addField<M>("GamesManager.rewardCard_rare", [](M& m) { return m.chestOpening.Split().rare; });
   commands.addField<M>("GamesManager.rewardCard_epic", [](M& m) { return m.chestOpening.Split().epic; });
   commands.addField<M>("GamesManager.rewardCard_supreme", [](M& m) { return m.chestOpening.Split().supreme; });
-  commands.addField<M>("GamesManager.card_reward_count", [](M& m) { return m.card_reward_count; });
-  commands.addField<M>("GamesManager.rewardsToReveal", [](M& m) { return static_cast<int>(m.all_rewards_temp.size()); });
+  commands.addField<M>("GamesManager.card_reward_count", [](M& m) { return m.chestOpening.RevealedCount(); });
+  commands.addField<M>("GamesManager.rewardsToReveal", [](M& m) { return static_cast<int>(m.chestOpening.Queued().size()); });
   commands.addField<M>("GamesManager.rndRarity", [](M& m) { return m.rndRarity; });
 }
 

@@ -59,31 +59,9 @@ void GamesManager::CardsIntoGroup(int allCards, std::string rarityCards) {
 }
 
 void GamesManager::ShowCardEntry(const content::CardConfig& card, Rarity rarity, int copies, int copiesHeld) {
-  // The first card entry not shown yet; with every entry shown the card is
-  // credited without one.
-  chests::RewardEntry* entry = nullptr;
-  for (std::size_t i = chests::kFirstCardEntry; i < rewardParts.all_rewards.size(); ++i) {
-    chests::RewardEntry& candidate = rewardParts.all_rewards[i];
-    if (candidate.node && !candidate.node->activeSelf()) {
-      entry = &candidate;
-      break;
-    }
-  }
-  if (!entry) return;
-  entry->node->setActive(true);
-  all_rewards_temp.push_back(entry);
-  if (entry->effect) time_activate_button_close_all_reward = entry->effect->timeDelay;
-  const std::string_view stripe = chests::StripePicture(rarity);
-  if (entry->stripe) {
-    entry->stripe->setEnabled(!stripe.empty());
-    if (!stripe.empty()) entry->stripe->setPicture(std::string(stripe));
-  }
-  if (entry->picture) entry->picture->setPicture(card.name);
-  if (entry->count) entry->count->setText("x" + std::to_string(copies));
   const CardsOnTable* record = FindCard(card.name);
   const int needed = record ? record->NeedAt(services().store->getInt(keys::level(card.name))) : 0;
-  if (entry->progress) entry->progress->setText(std::to_string(copiesHeld) + "/" + std::to_string(needed));
-  if (entry->fill) entry->fill->setFill(needed > 0 ? static_cast<float>(copiesHeld) / static_cast<float>(needed) : 1);
+  chestOpening.QueueCard(card, rarity, copies, copiesHeld, needed);
 }
 
 }  // namespace tt

@@ -38,19 +38,11 @@ bool Flag(const Node* window, std::string_view flag) {
 
 MissionBehaviour* SlotOf(Node* node) { return node ? node->getComponent<MissionBehaviour>() : nullptr; }
 
-void ShowResourceEntry(chests::RewardEntry& entry, const std::string& picture, const std::string& text) {
-  if (!entry.node) return;
-  entry.node->setActive(true);
-  if (entry.stripe) entry.stripe->setEnabled(false);
-  if (entry.picture) entry.picture->setPicture(picture);
-  if (entry.count) entry.count->setText(text);
-}
-
 }  // namespace
 
 void GamesManager::CountRarityCards(MissionBehaviour* mission, bool isLevel, bool isMission) {
   if (!mission) return;
-  all_rewards_temp.clear();
+  chestOpening.ClearQueue();
   state::Store& store = *services().store;
   const chests::ChestContents& shown = chestOpening.Shown();
   wallet.Add(economy::Currency::OI, shown.oi);
@@ -60,15 +52,8 @@ void GamesManager::CountRarityCards(MissionBehaviour* mission, bool isLevel, boo
   store.setString(keys::kCardsAllCount, ForConvertNumbers::FormatMoney(store.viewString(keys::kCardsAllCount, "0"),
                                                                         std::to_string(shown.cards)));
 
-  auto showResource = [&](std::size_t index, const char* picture, int amount) {
-    if (amount <= 0 || index >= rewardParts.all_rewards.size()) return;
-    chests::RewardEntry& entry = rewardParts.all_rewards[index];
-    ShowResourceEntry(entry, picture, std::to_string(amount));
-    all_rewards_temp.push_back(&entry);
-    if (entry.effect) time_activate_button_close_all_reward = entry.effect->timeDelay;
-  };
-  showResource(chests::kOIEntry, chests::kOIPicture, shown.oi);
-  showResource(chests::kGoldEntry, chests::kGoldPicture, shown.gold);
+  chestOpening.QueueResource(chests::kOIEntry, chests::kOIPicture, shown.oi);
+  chestOpening.QueueResource(chests::kGoldEntry, chests::kGoldPicture, shown.gold);
 
   std::string kind = chestOpening.CreditedKind();
   if (isLevel) {
@@ -93,7 +78,7 @@ void GamesManager::CountRarityCards(MissionBehaviour* mission, bool isLevel, boo
 }
 
 void GamesManager::ClaimWindowSteps() {
-  chests::RewardView& v = rewardParts;
+  chests::RewardView& v = chestOpening.view;
   if (v.chestImage) v.chestImage->setAcceptsTaps(true);
   for (const missions::ClaimVariant& variant : lootBoxParts.variants) {
     if (variant.highlight) variant.highlight->setActive(true);
@@ -104,18 +89,13 @@ void GamesManager::ClaimWindowSteps() {
   }
   SetFlag(lootBox, "isReward", true);
   OpenWindow(reward);
-  for (chests::RewardEntry& entry : v.all_rewards) {
-    if (entry.node) entry.node->setActive(false);
-  }
-  // A reward closed before its summary leaves its entries here; a resource
-  // reward, which credits no chest, must not reveal them again.
-  all_rewards_temp.clear();
-  card_reward_count = 0;
+  chestOpening.StartReveal();
 }
 
 void GamesManager::ShowRevealArea() {
-  if (rewardParts.reveal) rewardParts.reveal->setActive(true);
-  if (rewardParts.summary) rewardParts.summary->setActive(false);
+  const chests::RewardView& v = chestOpening.view;
+  if (v.reveal) v.reveal->setActive(true);
+  if (v.summary) v.summary->setActive(false);
 }
 
 void GamesManager::GetReward(Node* mission) {
@@ -131,11 +111,7 @@ void GamesManager::GetReward(Node* mission) {
   } else {
     slot->EndForClaim();
     if (const auto resource = slot->CreditResourceReward()) {
-      if (!rewardParts.all_rewards.empty()) {
-        chests::RewardEntry& first = rewardParts.all_rewards.front();
-        ShowResourceEntry(first, resource->picture, resource->text);
-        if (first.effect) time_activate_button_close_all_reward = first.effect->timeDelay;
-      }
+      chestOpening.ShowResourceReward(resource->picture, resource->text);
     } else {
       CountRarityCards(slot, false, true);
     }

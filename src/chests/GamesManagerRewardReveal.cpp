@@ -46,7 +46,7 @@ bool IsResource(const std::string& picture) {
 }  // namespace
 
 void GamesManager::OpenChestAnimation() {
-  chests::RewardView& v = rewardParts;
+  chests::RewardView& v = chestOpening.view;
   for (Node* part : {v.all_oi_reward.node, v.all_gold_reward.node, v.card_reward_info_oi.node,
                      v.card_reward_info_card.node, v.card_reward.node}) {
     Hide(part);
@@ -65,18 +65,11 @@ void GamesManager::OpenChestAnimation() {
 
 Sequence GamesManager::OpenChest() {
   co_await wait(kOpeningSeconds);
-  card_reward_count = 0;
-  chests::RewardEntry* first = nullptr;
-  if (!all_rewards_temp.empty()) {
-    first = all_rewards_temp.front();
-  } else if (!rewardParts.all_rewards.empty()) {
-    first = &rewardParts.all_rewards.front();  // a mission's resource reward
-  }
-  if (first) RevealEntry(*first);
+  if (chests::RewardEntry* first = chestOpening.FirstToReveal()) RevealEntry(*first);
 }
 
 void GamesManager::NextCard() {
-  chests::RewardView& v = rewardParts;
+  chests::RewardView& v = chestOpening.view;
   for (Node* part : {v.all_oi_reward.node, v.all_gold_reward.node, v.card_reward_info_oi.node,
                      v.card_reward_info_card.node}) {
     Hide(part);
@@ -84,18 +77,17 @@ void GamesManager::NextCard() {
   if (v.buttonImage && v.buttonImage->image()) v.buttonImage->image()->setAcceptsTaps(false);
   ScaleToNothing(v.card_reward.node);
   Hide(v.card_reward.node);
-  if (card_reward_count >= static_cast<int>(all_rewards_temp.size())) {
-    card_reward_count = 0;
+  chests::RewardEntry* next = chestOpening.NextToReveal();
+  if (!next) {
     if (v.summary) v.summary->setActive(true);
-    StartCoroutine(SetInactive(v.button_closeAllReward, time_activate_button_close_all_reward));
-    all_rewards_temp.clear();
+    StartCoroutine(SetInactive(v.button_closeAllReward, chestOpening.CloseDelay()));
     return;
   }
-  RevealEntry(*all_rewards_temp[static_cast<std::size_t>(card_reward_count)]);
+  RevealEntry(*next);
 }
 
 void GamesManager::RevealEntry(chests::RewardEntry& entry) {
-  chests::RewardView& v = rewardParts;
+  chests::RewardView& v = chestOpening.view;
   chests::RevealCard& card = v.card_reward;
   const Localisation* localisation = services().localisation;
   auto text = [localisation](const std::string& key) { return localisation ? localisation->text(key) : key; };
@@ -151,12 +143,12 @@ void GamesManager::RevealEntry(chests::RewardEntry& entry) {
   }
   const float scaleIn = card.effect ? card.effect->timeScale : 0;
   StartCoroutine(SetOffActive(panel, scaleIn));
-  ++card_reward_count;
+  chestOpening.CountRevealed();
   if (card.node) card.node->setActive(true);
 }
 
 void GamesManager::CloseChestAnimation() {
-  chests::RewardView& v = rewardParts;
+  chests::RewardView& v = chestOpening.view;
   PlayClick();
   for (chests::RewardEntry& entry : v.all_rewards) ScaleToNothing(entry.node);
   Hide(lootBoxParts.variants[missions::kFreeChestVariant].variant);

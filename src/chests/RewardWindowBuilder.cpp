@@ -43,7 +43,7 @@ RewardEntry BuildEntry(Scene& scene, Node& list, int index) {
 }  // namespace
 
 void BuildRewardWindow(Scene& scene, Node& windows, GamesManager& manager) {
-  RewardView& v = manager.rewardParts;
+  RewardView& v = manager.chestOpening.view;
   Node& window = Make(scene, windows, "Reward_window", "window-plain");
   v.window = &window;
   Node& panel = Make(scene, window, "Reward_panel", "window-panel");
@@ -79,7 +79,6 @@ void BuildRewardWindow(Scene& scene, Node& windows, GamesManager& manager) {
   tap.image()->setAcceptsTaps(false);
   MakeTranslated(scene, tap, "Reward_tap_hint", "reward-tap-hint", "Localization.tap_next");
   v.buttonImage = &tap;
-  manager.buttonImage = &tap;
 
   RevealCard& card = v.card_reward;
   Node& cardNode = Make(scene, reveal, "Reward_card", "reward-card");

@@ -180,12 +180,7 @@ class GamesManager : public Component,
   missions::SuperInfoView superInfoWeeklyParts;  // the weekly special's contents panel ("InfoBackWeekly")
 
   // --- Chests and rewards
-  Node* buttonImage = nullptr;        // the reward window's tap area that SetOffActive makes clickable again
-  chests::RewardView rewardParts;     // what the reward window shows
-  std::vector<chests::RewardEntry*> all_rewards_temp;  // the entries of the current chest, in reveal order
-  int card_reward_count = 0;          // the next entry to reveal
-  float time_activate_button_close_all_reward = 0;  // the last entry's pop-in delay
-  chests::ChestOpening chestOpening;  // the chest on show and what its claim credits
+  chests::ChestOpening chestOpening;  // the chest on show, what its claim credits and the reward window
   std::array<int, 3> inGroupCards{};  // the last rarity's split into groups
   int rndRarity = 0;                  // the drawable-list index of the card chosen last
   bool isFirstRndRarity = false;      // a card was chosen in the current draw

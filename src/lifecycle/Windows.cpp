@@ -150,7 +150,8 @@ Sequence GamesManager::SetInactive(Node* whatDis, float _time) {
 Sequence GamesManager::SetOffActive(Node* whatDis, float _time) {
   co_await wait(_time);
   if (whatDis) whatDis->setActive(true);
-  if (buttonImage && buttonImage->image()) buttonImage->image()->setAcceptsTaps(true);
+  Node* tap = chestOpening.view.buttonImage;
+  if (tap && tap->image()) tap->image()->setAcceptsTaps(true);
 }
 
 Sequence GamesManager::SetUpCloseCor() {

@@ -81,7 +81,7 @@ TEST(ChestDraw, GroupsGoToConsecutiveCardsAndShowInTheRewardList) {
       EXPECT_EQ(game.node(entry + "_stripe").image()->enabled(), std::string(test.rarity) != "common");
     }
     EXPECT_FALSE(game.node(Entry(2 + static_cast<int>(test.groups.size()))).activeSelf());
-    EXPECT_EQ(m.all_rewards_temp.size(), test.groups.size());
+    EXPECT_EQ(m.chestOpening.Queued().size(), test.groups.size());
   }
 }
 
@@ -96,7 +96,7 @@ TEST(ChestDraw, TwoDrawableCardsTakeThreeGroupsInTurn) {
   EXPECT_EQ(Copies(game, m.cards_rare[1]->cardName()), 20 + 50);
   EXPECT_EQ(Copies(game, m.cards_rare[0]->cardName()), 30);
   EXPECT_EQ(m.rndRarity, 1);
-  EXPECT_EQ(m.all_rewards_temp.size(), 3u);
+  EXPECT_EQ(m.chestOpening.Queued().size(), 3u);
 }
 
 TEST(ChestDraw, TheIntroductionGivesEveryCommonCardToTheFirstProducersCard) {
@@ -107,9 +107,9 @@ TEST(ChestDraw, TheIntroductionGivesEveryCommonCardToTheFirstProducersCard) {
   Script(game, {0, 7});
   m.CardsIntoGroup(100, "common");
   EXPECT_EQ(Copies(game, m.cards_common[0]->cardName()), 100);
-  for (chests::RewardEntry* entry : m.all_rewards_temp) EXPECT_EQ(entry->picture->picture(), "Card_1");
+  for (chests::RewardEntry* entry : m.chestOpening.Queued()) EXPECT_EQ(entry->picture->picture(), "Card_1");
   m.CardsIntoGroup(5, "rare");  // rare cards are not held back (none is drawable at level 1)
-  EXPECT_EQ(m.all_rewards_temp.size(), 3u);
+  EXPECT_EQ(m.chestOpening.Queued().size(), 3u);
 }
 
 TEST(ChestDraw, AFirstCopyAppliesTheCardsLevelAndMarksItsProducerFurtherCopiesDoNot) {
@@ -143,7 +143,7 @@ TEST(ChestDraw, NothingOrAnUnknownRarityDrawsNothing) {
   GamesManager& m = game.manager();
   for (auto [cards, rarity] : {std::pair{0, "common"}, std::pair{-3, "common"}, std::pair{5, "golden"}}) {
     m.CardsIntoGroup(cards, rarity);
-    EXPECT_TRUE(m.all_rewards_temp.empty()) << rarity << " " << cards;
+    EXPECT_TRUE(m.chestOpening.Queued().empty()) << rarity << " " << cards;
   }
 }
 
@@ -217,11 +217,11 @@ TEST(ChestCredit, OIAndGoldComeFirstInTheRewardListAndRaiseTheirCounters) {
   EXPECT_EQ(game.store().getString(keys::kAllOI), "52");
   EXPECT_EQ(game.store().getString(keys::kAllOIAllCount), "17 ");
   EXPECT_EQ(game.store().getString(keys::kAllGold), "3");
-  ASSERT_EQ(m.all_rewards_temp.size(), 3u);  // OI, gold, one card of two copies
-  EXPECT_EQ(m.all_rewards_temp[0]->picture->picture(), "main_resource_blue");
-  EXPECT_EQ(m.all_rewards_temp[0]->count->text(), "12");
-  EXPECT_EQ(m.all_rewards_temp[1]->picture->picture(), "main_resource_yellow");
-  EXPECT_EQ(m.time_activate_button_close_all_reward, m.all_rewards_temp[2]->effect->timeDelay);
+  ASSERT_EQ(m.chestOpening.Queued().size(), 3u);  // OI, gold, one card of two copies
+  EXPECT_EQ(m.chestOpening.Queued()[0]->picture->picture(), "main_resource_blue");
+  EXPECT_EQ(m.chestOpening.Queued()[0]->count->text(), "12");
+  EXPECT_EQ(m.chestOpening.Queued()[1]->picture->picture(), "main_resource_yellow");
+  EXPECT_EQ(m.chestOpening.CloseDelay(), m.chestOpening.Queued()[2]->effect->timeDelay);
 }
 
 // Claims the carrier's chest as the shop's free chest does and opens it.
@@ -237,8 +237,8 @@ TEST(ChestReveal, AChestWithoutOIAndGoldRevealsOnlyItsCards) {
   Holding(game, "chest_1", 0, 0, 2);
   ClaimFreeAndOpen(game);
   GamesManager& m = game.manager();
-  ASSERT_EQ(m.all_rewards_temp.size(), 1u);
-  EXPECT_EQ(game.node("Reward_card_picture").image()->picture(), m.all_rewards_temp[0]->picture->picture());
+  ASSERT_EQ(m.chestOpening.Queued().size(), 1u);
+  EXPECT_EQ(game.node("Reward_card_picture").image()->picture(), m.chestOpening.Queued()[0]->picture->picture());
   EXPECT_EQ(game.text("Reward_card_amount"), "x2");
   EXPECT_FALSE(game.shown("Reward_total_oi"));
   game.seconds(0.3);
@@ -330,7 +330,7 @@ TEST(ChestClaim, AResourceRewardIsTheOnlyEntryRevealed) {
   slot.rewardButton->setActive(true);  // the mission is complete
   m.GetReward(&slot.node());
   EXPECT_EQ(game.text("All_gold"), "7");
-  EXPECT_TRUE(m.all_rewards_temp.empty());
+  EXPECT_TRUE(m.chestOpening.Queued().empty());
   EXPECT_EQ(game.node(Entry(0) + "_picture").image()->picture(), "main_resource_yellow");
   m.OpenChestAnimation();
   game.seconds(1.1);
@@ -376,7 +376,7 @@ TEST(ChestClaim, AMissionsChestIsCreditedOnceAndRevealedToTheEnd) {
   const int oi = slot.Opening().Shown().oi, gold = slot.Opening().Shown().gold, cards = slot.Opening().Shown().cards;
   ASSERT_GT(oi, 0);
   ASSERT_TRUE(game.tap("LootBox_claim_0").ok);
-  const std::size_t toReveal = game.manager().all_rewards_temp.size();
+  const std::size_t toReveal = game.manager().chestOpening.Queued().size();
   ASSERT_TRUE(game.tap("LootBox_claim_0").ok);  // the window is still up behind the reward: a second tap
   EXPECT_EQ(game.text("All_OI"), std::to_string(oi));
   EXPECT_EQ(game.text("All_gold"), std::to_string(gold));

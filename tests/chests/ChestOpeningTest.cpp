@@ -1,5 +1,6 @@
-// The chest on show without a scene: what it holds, when it is the level
-// chest, and how the claim splits its cards by rarity.
+// The chest on show without the game: what it holds, when it is the level
+// chest, how the claim splits its cards by rarity, and the reward list the
+// reveal goes through (on a bare scene of five entries).
 
 #include "chests/ChestOpening.h"
 
@@ -8,6 +9,8 @@
 #include "content/ContentTestSources.h"
 #include "content/LoadContent.h"
 #include "platform/Random.h"
+#include "platform/Scene.h"
+#include "platform/headless/HeadlessServices.h"
 
 namespace tt::chests {
 namespace {
@@ -74,6 +77,86 @@ TEST(ChestOpening, TheClaimSplitsTheHeldCardsByTheKindsOdds) {
     EXPECT_EQ(split.supreme, c.expected.supreme) << c.kind << " at " << c.level;
     EXPECT_EQ(opening.CreditedKind(), c.kind);
   }
+}
+
+// The reward list: entry 0 OI, 1 gold, 2 … 4 cards.
+class RewardQueue : public ::testing::Test {
+ protected:
+  RewardQueue() {
+    for (int i = 0; i < 5; ++i) {
+      Node& node = scene.createNode("Reward_entry_" + std::to_string(i));
+      RewardEntry entry;
+      entry.node = &node;
+      entry.stripe = &scene.createNode("stripe", &node).addImage();
+      entry.picture = &scene.createNode("picture", &node).addImage();
+      entry.count = &scene.createNode("count", &node).addLabel();
+      entry.fill = &scene.createNode("fill", &node).addImage();
+      entry.progress = &scene.createNode("progress", &node).addLabel();
+      opening.view.all_rewards.push_back(entry);
+    }
+  }
+  RewardEntry& entry(std::size_t i) { return opening.view.all_rewards[i]; }
+  static content::CardConfig Card(const char* name) {
+    content::CardConfig card;
+    card.name = name;
+    return card;
+  }
+
+  HeadlessServices headless;
+  Scene scene{headless.services};
+  ChestOpening opening{Shipped()};
+};
+
+TEST_F(RewardQueue, QueuesWhatTheClaimGaveInTheOrderItIsRevealed) {
+  opening.StartReveal();
+  opening.QueueResource(kOIEntry, kOIPicture, 12);
+  opening.QueueResource(kGoldEntry, kGoldPicture, 0);  // no gold: no entry
+  opening.QueueCard(Card("Card_7"), content::Rarity::Rare, 2, 3, 10);
+  opening.QueueCard(Card("Card_1"), content::Rarity::Common, 5, 5, 0);
+  opening.QueueCard(Card("Card_2"), content::Rarity::Common, 1, 1, 4);
+  opening.QueueCard(Card("Card_3"), content::Rarity::Common, 1, 1, 4);  // every entry shown: credited without one
+
+  const std::vector<RewardEntry*> expected{&entry(0), &entry(2), &entry(3), &entry(4)};
+  EXPECT_EQ(opening.Queued(), expected);
+  EXPECT_FALSE(entry(1).node->activeSelf());
+  EXPECT_EQ(entry(0).count->text(), "12");
+  EXPECT_FALSE(entry(0).stripe->enabled());
+  EXPECT_EQ(entry(2).picture->picture(), "Card_7");
+  EXPECT_EQ(entry(2).count->text(), "x2");
+  EXPECT_EQ(entry(2).progress->text(), "3/10");
+  EXPECT_FLOAT_EQ(entry(2).fill->fill(), 0.3f);
+  EXPECT_TRUE(entry(2).stripe->enabled());
+  EXPECT_EQ(entry(2).stripe->picture(), "Color_RARE");
+  EXPECT_FALSE(entry(3).stripe->enabled());
+  EXPECT_FLOAT_EQ(entry(3).fill->fill(), 1.0f);  // nothing more needed: full
+
+  // The reveal walks the queue once, then leaves it empty for the summary.
+  EXPECT_EQ(opening.FirstToReveal(), &entry(0));
+  std::vector<RewardEntry*> revealed{&entry(0)};
+  opening.CountRevealed();
+  while (RewardEntry* next = opening.NextToReveal()) {
+    revealed.push_back(next);
+    opening.CountRevealed();
+    ASSERT_LE(revealed.size(), 4u);
+  }
+  EXPECT_EQ(revealed, expected);
+  EXPECT_TRUE(opening.Queued().empty());
+  EXPECT_EQ(opening.RevealedCount(), 0);
+}
+
+TEST_F(RewardQueue, AResourceRewardIsRevealedAloneAndANewClaimHidesTheLastOnesEntries) {
+  opening.QueueCard(Card("Card_7"), content::Rarity::Epic, 1, 1, 2);
+  opening.StartReveal();
+  EXPECT_TRUE(opening.Queued().empty());
+  for (const RewardEntry& e : opening.view.all_rewards) EXPECT_FALSE(e.node->activeSelf());
+
+  opening.ShowResourceReward(kGoldPicture, "7");
+  EXPECT_TRUE(opening.Queued().empty());
+  EXPECT_EQ(entry(0).picture->picture(), kGoldPicture);
+  EXPECT_EQ(entry(0).count->text(), "7");
+  EXPECT_EQ(opening.FirstToReveal(), &entry(0));
+  opening.CountRevealed();
+  EXPECT_EQ(opening.NextToReveal(), nullptr);
 }
 
 }  // namespace

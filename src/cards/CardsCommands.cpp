@@ -31,7 +31,8 @@ void RegisterCommands(Commands& commands) {
   commands.add("GamesManager.UpdatePromoteShop", &M::UpdatePromoteShop);
   commands.addField<M>("GamesManager.countCards",
                        [](M& m) -> Node* { return m.countCards ? &m.countCards->node() : nullptr; });
-  commands.addField<M>("GamesManager.nameCard", [](M& m) { return m.nameCard; });
+  commands.addField<M>("GamesManager.nameCard",
+                       [](M& m) { return m.cardInfo ? m.cardInfo->cardName() : std::string(); });
 
   using C = CardsOnTable;
   commands.addField<C>("CardsOnTable.levelLabel", [](C& c) -> Node* { return c.levelLabel ? &c.levelLabel->node() : nullptr; });

@@ -48,15 +48,14 @@ void GamesManager::SetUpOnlyCard(std::string _name) {
   CardsOnTable* card = FindCard(_name);
   if (card == nullptr) return;
   cardInfo = card;
-  BonusFromCards();
+  BonusFromCards(*card);
 }
 
-void GamesManager::BonusFromCards() {
-  if (cardInfo == nullptr || cardInfo->cardName().empty()) return;
-  CardsOnTable& card = *cardInfo;
-  nameCard = card.cardName();
-  nameCardParent = card.nameCardParent;
-  numberCard = card.number();
+void GamesManager::BonusFromCards(CardsOnTable& card) {
+  if (card.cardName().empty()) return;
+  const std::string& nameCard = card.cardName();
+  const std::string& nameCardParent = card.nameCardParent;
+  const int numberCard = card.number();
   state::Store& store = *services().store;
   const std::string levelKey = keys::level(nameCard);
   const int level = store.getInt(levelKey);
@@ -104,12 +103,13 @@ void GamesManager::BonusFromCards() {
 }
 
 std::string GamesManager::ValueBonus(int nextLevel) {
-  if (cardInfo == nullptr) return {};
-  nameCard = cardInfo->cardName();
-  nameCardParent = cardInfo->nameCardParent;
-  numberCard = cardInfo->number();
-  const int level = services().store->getInt(keys::level(nameCard));
-  return cards::EffectText(*services().store, cardInfo->config().effect, nameCardParent, level, nextLevel);
+  return cardInfo == nullptr ? std::string() : ValueBonusOf(*cardInfo, nextLevel);
+}
+
+std::string GamesManager::ValueBonusOf(const CardsOnTable& card, int nextLevel) const {
+  const state::Store& store = *services().store;
+  const int level = store.getInt(keys::level(card.cardName()));
+  return cards::EffectText(store, card.config().effect, card.nameCardParent, level, nextLevel);
 }
 
 void GamesManager::RefreshProducerCards() {

@@ -135,8 +135,6 @@ void GamesManager::UpdateNotFoundCardInfo(Node* card) {
     w.picture->setPicture(name);
     w.picture->setColour(cards::kNotFoundGrey);
   }
-  nameCard = name;
-  numberCard = producer->config().number;
   SetText(w.level, "");
   SetText(w.copies, "");
   if (w.copiesFill) w.copiesFill->setFill(0);
@@ -212,9 +210,9 @@ void GamesManager::FillCollectionCardWindow(cards::CollectionCardWindow& v, Card
   FillCopies(w, p);
   SetPicture(v.bust, record.image_bust);
   SetPicture(v.nextBust, record.image_bust);
-  cardInfo = &record;  // the card ValueBonus reads
-  SetText(w.value, ValueBonus(0));
-  ShowPromotion(w, p, p.Promotable() ? ValueBonus(1) : std::string());
+  cardInfo = &record;  // the card the ValueBonus command reads
+  SetText(w.value, ValueBonusOf(record, 0));
+  ShowPromotion(w, p, p.Promotable() ? ValueBonusOf(record, 1) : std::string());
   SetShown(v.nextBust ? &v.nextBust->node() : nullptr, p.Promotable());
   SetText(w.title, text(name + "_name"));
   SetText(w.whatDo, text(name + "_whatdo"));

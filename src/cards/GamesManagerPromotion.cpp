@@ -61,7 +61,7 @@ void GamesManager::PromoteCard(Node* card) {
   // it), so one level of it charges, counts and applies as any card's does:
   // auto mode, its producer's power and speed, its marker.
   cardInfo = v.card.shown;
-  BonusFromCards();
+  BonusFromCards(*v.card.shown);
   UpdatePromoteInfo(&v.producer->node());
   OpenPromoteCard();
 }
@@ -77,7 +77,7 @@ void GamesManager::PromoteEpicCard(Node* card) {
   if (!p.Promotable() || OpenShopIfOIBelow(p.cost)) return;
   FillPromotionResult(v.card, record);
   cardInfo = &record;
-  BonusFromCards();
+  BonusFromCards(record);
   FillCollectionCardWindow(v, record);
   OpenPromoteCard();
   // The collection shows the new level, in the default order.

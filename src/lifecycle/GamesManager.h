@@ -214,9 +214,6 @@ class GamesManager : public Component,
   Node* filterRarity = nullptr;      // the filter bar shown while cards are ordered by number
   Node* filterIndustry = nullptr;    // the filter bar shown while cards are grouped by industry
   CardsOnTable* cardInfo = nullptr;  // the card last opened, promoted or drawn
-  std::string nameCard;              // name, number and group stem of the current card
-  int numberCard = 0;
-  std::string nameCardParent;
   cards::ProducerCardWindow polaroidView;    // the parts of polaroidInfo
   cards::CollectionCardWindow cardInfoView;  // the parts of cardInfoEpic
   cards::CollectionCardWindow cardInfoShopView;  // the parts of cardInfoShop
@@ -486,10 +483,12 @@ class GamesManager : public Component,
   void UpdatePromoteShop(Node* card);  // a collection card view
   void CloseInfoShop();
   // --- Card bonuses (cards/GamesManagerCardBonus.cpp)
-  // Applies one level of cardInfo: charges its OI, raises its level, writes
+  // Applies one level of `card`: charges its OI, raises its level, writes
   // its bonus and refreshes what reads it.
-  void BonusFromCards();
-  // The effect text of cardInfo now (nextLevel 0) or after one more level (1).
+  void BonusFromCards(CardsOnTable& card);
+  // The effect text of `card` now (nextLevel 0) or after one more level (1).
+  std::string ValueBonusOf(const CardsOnTable& card, int nextLevel) const;
+  // The same for cardInfo (the command's form).
   std::string ValueBonus(int nextLevel);
   // Makes the named card current and applies one level of it.
   void SetUpOnlyCard(std::string _name);

@@ -36,6 +36,17 @@ std::string FactorText(long long factor) {
   return "x" + text;
 }
 
+ProducerCardTexts ProducerTexts(const state::Store& store, std::string_view group) {
+  const long long allDiscount = store.getInt(keys::kCardsAllDiscount);
+  const float allChance = static_cast<float>(store.getInt(keys::kCardsChanseAll));
+  const long long allBonus = store.getInt(keys::kCardsAllBonus);
+  // The prices are divided by both discounts; a bonus cycle delivers the
+  // output once per bonus factor, so the texts show the product and the sum.
+  return {FactorText(store.getInt(keys::groupDiscount(group)) * allDiscount),
+          PercentText(store.getFloat(keys::groupChanse(group)) + allChance),
+          FactorText(store.getInt(keys::groupBonus(group)) + allBonus)};
+}
+
 Refresh WriteCardLevel(state::Store& store, CardEffect effect, std::string_view card, std::string_view group,
                        int newLevel) {
   switch (effect) {

@@ -38,4 +38,12 @@ std::string EffectText(const state::Store& store, content::CardEffect effect, st
 // "x" and a whole-number factor in the suffix form ("x10", "x1K").
 std::string FactorText(long long factor);
 
+// What a producer of `group` shows of the card bonuses, and what the save
+// writes as its display texts: the group's and the all-producers' discounts
+// multiplied ("x10"), their chances and their bonuses added ("6%", "x3").
+struct ProducerCardTexts {
+  std::string discount, chance, bonus;
+};
+ProducerCardTexts ProducerTexts(const state::Store& store, std::string_view group);
+
 }  // namespace tt::cards

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "cards/CardBonusKeys.h"
 #include "cards/CardBonusMath.h"
@@ -114,18 +115,13 @@ std::string GamesManager::ValueBonusOf(const CardsOnTable& card, int nextLevel) 
 
 void GamesManager::RefreshProducerCards() {
   const state::Store& store = *services().store;
-  const long long allDiscount = store.getInt(keys::kCardsAllDiscount);
-  const float allChance = static_cast<float>(store.getInt(keys::kCardsChanseAll));
-  const long long allBonus = store.getInt(keys::kCardsAllBonus);
   for (std::size_t i = 0; i < allObjects.size(); ++i) {
     ObjectBehaviour* producer = allObjects[i];
     if (!producer) continue;
-    const std::string& group = producer->groupName();
-    // The prices are divided by both discounts; a bonus cycle delivers the
-    // output once per bonus factor, so the texts show the product and the sum.
-    producer->discount = cards::FactorText(store.getInt(keys::groupDiscount(group)) * allDiscount);
-    producer->chance = cards::PercentText(store.getFloat(keys::groupChanse(group)) + allChance);
-    producer->bonus = cards::FactorText(store.getInt(keys::groupBonus(group)) + allBonus);
+    cards::ProducerCardTexts texts = cards::ProducerTexts(store, producer->groupName());
+    producer->discount = std::move(texts.discount);
+    producer->chance = std::move(texts.chance);
+    producer->bonus = std::move(texts.bonus);
 
     if (i >= producerCards.size()) continue;
     const int level = store.getInt(producer->keys().level);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "cards/CardBonusKeys.h"
 #include "lifecycle/GamesManager.h"
 #include "lifecycle/TranslateToTime.h"
 #include "numbers/ForConvertNumbers.h"
@@ -72,9 +73,11 @@ void GamesManager::SaveGame(bool quitting) {
       store.setString(keys::allCount(name), "0");
       store.setString(keys::isNowOpen(name), "");
     }
-    store.setString(keys::discountText(name), producer->discount);
-    store.setString(keys::chanceText(name), producer->chance);
-    store.setString(keys::bonusText(name), producer->bonus);
+    // The display texts are made from the card levels, not read off the producer.
+    const cards::ProducerCardTexts texts = cards::ProducerTexts(store, producer->groupName());
+    store.setString(keys::discountText(name), texts.discount);
+    store.setString(keys::chanceText(name), texts.chance);
+    store.setString(keys::bonusText(name), texts.bonus);
   }
   if (auto saved = store.save(); !saved && services().log) {
     services().log->error("The game could not be saved: " + saved.error());

@@ -134,5 +134,26 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"all discount at 3", 84, "Cards", 3, "x1K", "x10K"},
                       TextCase{"all bonus at 2", 85, "Cards", 2, "x16", "x64"}));
 
+// What a producer shows and the save writes of the card bonuses, from the
+// levels the cards reached: group and all discounts multiply, chances and
+// bonuses add, and one group's cards leave another's texts alone.
+TEST(ProducerCardTexts, ComeFromTheGroupAndAllProducersLevels) {
+  state::Store store = FirstRunStore();
+  auto texts = [&store](const char* group) {
+    const cards::ProducerCardTexts t = cards::ProducerTexts(store, group);
+    return t.discount + " " + t.chance + " " + t.bonus;
+  };
+  EXPECT_EQ(texts("Cards_1"), "x1 1% x3");
+
+  cards::WriteCardLevel(store, CardEffect::GroupDiscount, "Card_71", "Cards_1", 1);
+  cards::WriteCardLevel(store, CardEffect::AllDiscount, "Card_84", "Cards", 1);
+  cards::WriteCardLevel(store, CardEffect::AllDiscount, "Card_84", "Cards", 2);
+  cards::WriteCardLevel(store, CardEffect::AllDiscount, "Card_84", "Cards", 3);
+  cards::WriteCardLevel(store, CardEffect::AllChance, "Card_83", "Cards", 1);
+  cards::WriteCardLevel(store, CardEffect::GroupBonus, "Card_72", "Cards_1", 1);
+  EXPECT_EQ(texts("Cards_1"), "x10K 9% x5");
+  EXPECT_EQ(texts("Cards_2"), "x1K 9% x3");
+}
+
 }  // namespace
 }  // namespace tt::testing

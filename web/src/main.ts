@@ -12,7 +12,7 @@ import { Renderer } from './render/Renderer';
 import { Achievements } from './services/achievements';
 import { createAds } from './services/ads';
 import { Audio } from './services/audio';
-import { systemLanguage } from './services/language';
+import { markPageLanguage, systemLanguage } from './services/language';
 import { InstallOffer } from './services/install';
 import { followDevicePreferences } from './services/motion';
 import { Reminders } from './services/notifications';
@@ -71,7 +71,11 @@ async function boot(): Promise<void> {
     stage,
     pictures,
     {
-      tap: (id) => bridge.tap(id),
+      // The language changes only by a press (a choice in the settings).
+      tap: (id) => {
+        bridge.tap(id);
+        markPageLanguage(bridge.language());
+      },
       setSlider: (id, value) => bridge.setSlider(id, value),
     },
     [navigation, new WindowFocus(stage)],
@@ -152,6 +156,7 @@ async function boot(): Promise<void> {
       session.openAside(systemLanguage());
       standBy('elsewhere');
     }
+    markPageLanguage(bridge.language());
   } catch (error) {
     showFailure(stage, error);
     return;

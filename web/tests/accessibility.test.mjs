@@ -69,11 +69,13 @@ async function audit(page) {
   throw new Error('the audit never finished');
 }
 
-test('no accessibility violation on the table or in any window', async () => {
+// In each language the game speaks: names and texts differ in length and form.
+for (const locale of ['en-US', 'ru-RU']) test(`no accessibility violation on the table or in any window (${locale})`, async () => {
   // The page's own policy admits no injected script; the audit is no part of it.
-  const { context } = await phoneContext(browser, { bypassCSP: true });
+  const { context } = await phoneContext(browser, { bypassCSP: true, locale });
   const page = await openSeeded(context, START, GROWN);
   await page.addScriptTag({ path: AXE });
+  assert.equal(await page.evaluate(() => document.documentElement.lang), locale.slice(0, 2), 'the page says which language it speaks');
 
   const faults = (await audit(page)).map((f) => `table: ${f}`);
   for (const [name, taps] of WINDOWS) {

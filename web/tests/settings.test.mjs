@@ -95,6 +95,8 @@ test('switching the language re-writes every shown text at once, and the choice 
   assert.deepEqual(inRussian.filter((t) => ONLY_ENGLISH.has(t)), [], 'no shown text is left in English');
   assert.ok(inRussian.some((t) => ONLY_RUSSIAN.has(t)));
   assert.equal(await page.evaluate(() => window.__tuber.storeGet('string', 'Language')), 'Russian');
+  const pageLanguage = () => page.evaluate(() => document.documentElement.lang);
+  assert.equal(await pageLanguage(), 'ru', 'the page says it speaks Russian');
 
   // Closed and open again, and after a reload: still Russian.
   await tap(page, 'Settings_close');
@@ -107,12 +109,14 @@ test('switching the language re-writes every shown text at once, and the choice 
   const reloaded = await shownTexts(page);
   assert.deepEqual(reloaded.filter((t) => ONLY_ENGLISH.has(t)), []);
   assert.equal(await textOf(page, '[data-name="Settings_title"]'), 'Настройки');
+  assert.equal(await pageLanguage(), 'ru');
 
   await tap(page, 'Language_english');
   await page.waitForFunction(() => document.querySelector('[data-name="Settings_title"]')?.textContent === 'Settings', null, {
     timeout: 10_000,
   });
   assert.deepEqual((await shownTexts(page)).filter((t) => ONLY_RUSSIAN.has(t)), [], 'and back: no Russian left');
+  assert.equal(await pageLanguage(), 'en');
   await context.close();
 });
 

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { launchFirefox } from '../scripts/lib/firefox.mjs';
-import { PAST_INTRODUCTION, baseUrl, origin } from './helpers.mjs';
+import { PAST_INTRODUCTION, baseUrl, brokenWords, origin } from './helpers.mjs';
 
 let browser;
 before(async () => {
@@ -14,7 +14,7 @@ after(async () => {
   await browser?.close();
 });
 
-test('in firefox-esr the game starts, the collection opens by touch with all its columns and closes with Escape', async () => {
+test('in firefox-esr the game starts, the collection opens by touch with all its columns and closes with Escape; the shop keeps words whole', async () => {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   const errors = [];
@@ -47,6 +47,15 @@ test('in firefox-esr the game starts, the collection opens by touch with all its
 
   await page.keyboard.press('Escape');
   await page.waitForSelector('[data-name="AllCards"][data-closed]', { timeout: 5_000 });
+
+  // On the narrowest phone, the shop's rows beside a classic scrollbar keep their words whole.
+  await page.setViewport({ width: 320, height: 568, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  const plus = await (await page.waitForSelector('[data-name="Comrades_counter_shop"]', { visible: true })).boundingBox();
+  await page.touchscreen.tap(plus.x + plus.width / 2, plus.y + plus.height / 2);
+  await page.waitForSelector('[data-name="Shop"]:not([data-closed])', { timeout: 5_000 });
+  await new Promise((resolve) => setTimeout(resolve, 700));
+  assert.deepEqual(await page.evaluate(brokenWords, '[data-style~="shop-thief-text"]'), []);
   assert.deepEqual(errors, []);
   await context.close();
 });

@@ -162,3 +162,20 @@ export async function drag(page, from, to, steps = 12) {
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   await cdp.detach();
 }
+
+/** The words of the elements matching `selector` that a line break cuts in two. */
+export function brokenWords(selector) {
+  const broken = [];
+  for (const el of document.querySelectorAll(selector)) {
+    const text = el.querySelector('.txt')?.firstChild;
+    if (!text || text.nodeType !== Node.TEXT_NODE) continue;
+    const range = document.createRange();
+    for (const match of text.data.matchAll(/\S+/g)) {
+      range.setStart(text, match.index);
+      range.setEnd(text, match.index + match[0].length);
+      const lines = new Set([...range.getClientRects()].map((r) => Math.round(r.top)));
+      if (lines.size > 1) broken.push(match[0]);
+    }
+  }
+  return broken;
+}

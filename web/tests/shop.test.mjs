@@ -5,7 +5,7 @@
 // a gold chest lists its odds, and short of gold its price and shortfall.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { amount, baseUrl, fingerTap, phoneContext, runToGame, startBrowser } from './helpers.mjs';
+import { amount, baseUrl, brokenWords, fingerTap, openGame, phoneContext, runToGame, startBrowser } from './helpers.mjs';
 
 let browser;
 before(async () => {
@@ -117,6 +117,19 @@ test('a card bought with OI opens and automates its producer', async () => {
   assert.deepEqual(log.errors, []);
   await context.close();
 });
+
+for (const locale of ['en-US', 'ru-RU'])
+  test(`on the narrowest phone the thieves' rows keep their words whole (${locale})`, async () => {
+    const { context, log } = await phoneContext(browser, { viewport: { width: 320, height: 568 }, locale });
+    const page = await openGame(context);
+    await page.locator('[data-name="Cover_Front"]').waitFor({ state: 'hidden', timeout: 10_000 });
+    await fingerTap(page, '[data-name="Comrades_counter_shop"]');
+    await page.locator('[data-name="Shop"]:not([data-closed])').waitFor({ state: 'attached', timeout: 5_000 });
+    await page.waitForTimeout(700);
+    assert.deepEqual(await page.evaluate(brokenWords, '[data-style~="shop-thief-text"]'), []);
+    assert.deepEqual(log.errors, []);
+    await context.close();
+  });
 
 test('a thief pays its hours of comrade income, and too little gold changes nothing', async () => {
   const { context, log } = await phoneContext(browser);

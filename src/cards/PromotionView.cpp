@@ -50,8 +50,9 @@ void BindShopOfferCards(GamesManager& manager) {
     if (!offer.node || !offer.picture) return;
     offer.picture->node().addButton().bind(*manager.cam, "GamesManager.CheckBuyingCard", {offer.node});
   };
+  // The free offer's picture names no card (it gives a random one): it is no
+  // control, and its video button alone takes the offer.
   for (chests::ShopOfferView& offer : manager.shopCards.shop_cards) bind(offer);
-  bind(manager.shopCards.shop_card_free);
 }
 
 }  // namespace tt::cards

@@ -143,6 +143,9 @@ TEST_F(CardOffer, TheFreeOfferShowsWhatItsVideoGivesAtTheLevel) {
   game.seconds(0.5);
   EXPECT_EQ(game.text("Shop_card_free_count"), "x2");
   EXPECT_EQ(game.node("Shop_card_free_picture").image()->picture(), "Button_cards");
+  // A card offer's picture opens its card; the free one names none and is no control.
+  EXPECT_NE(game.node("Shop_card_0_picture").button(), nullptr);
+  EXPECT_EQ(game.node("Shop_card_free_picture").button(), nullptr);
   EXPECT_TRUE(game.shown("Shop_card_free_gives"));
   EXPECT_EQ(game.text("Shop_card_free_gives"), "Random common card");
   EXPECT_FALSE(game.shown("Shop_card_free_progress"));

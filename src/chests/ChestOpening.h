@@ -14,12 +14,17 @@
 
 #include "chests/CardDraw.h"
 #include "chests/ChestContents.h"
+#include "chests/RevealHost.h"
 #include "chests/RewardView.h"
 #include "content/CardsConfig.h"
 #include "content/ChestsConfig.h"
 
 namespace tt::platform {
 class Random;
+struct Services;
+}
+namespace tt::economy {
+class Wallet;
 }
 
 namespace tt::chests {
@@ -31,6 +36,13 @@ class ChestOpening {
   ChestOpening() = default;
   explicit ChestOpening(const content::ChestsConfig& chests) : chests_(&chests) {}
   void Use(const content::ChestsConfig& chests) { chests_ = &chests; }
+  // What the reveal works with, all outliving the opening: the manager's
+  // operations, the balances it shows and the services (store, words).
+  void Bind(RevealHost& host, const economy::Wallet& wallet, const platform::Services& services) {
+    host_ = &host;
+    wallet_ = &wallet;
+    services_ = &services;
+  }
 
   // Draws `chest` at `level` for the window and holds it. Without content
   // (before Use) nothing is drawn and nothing held.
@@ -83,6 +95,13 @@ class ChestOpening {
   // The entry the reveal card shows now was revealed.
   void CountRevealed() { ++revealed_; }
 
+  // The reward window's steps (GamesManager.OpenChestAnimation and
+  // GamesManager.NextCard): the chest opens and the first reward shows;
+  // each tap shows the next, and after the last the summary. Without Bind
+  // they do nothing.
+  void OpenChestAnimation();
+  void NextCard();
+
   const std::vector<RewardEntry*>& Queued() const { return queued_; }
   int RevealedCount() const { return revealed_; }
   // The pop-in delay of the last entry shown: the summary's close waits for it.
@@ -90,6 +109,13 @@ class ChestOpening {
 
  private:
   void Queue(RewardEntry& entry);
+  Sequence OpenChest();  // the 1.05 s opening, then the first reward
+  // The reveal card shows `entry`, with its information panel.
+  void RevealEntry(RewardEntry& entry);
+
+  RevealHost* host_ = nullptr;
+  const economy::Wallet* wallet_ = nullptr;
+  const platform::Services* services_ = nullptr;
 
   const content::ChestsConfig* chests_ = nullptr;
   ChestContents shown_;

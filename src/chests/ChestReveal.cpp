@@ -1,14 +1,37 @@
-// The reward window's list of a claimed chest: which entries show what the
-// claim gave, and the order the reveal goes through them.
+// The reward window of a claimed chest: which entries of its list show what
+// the claim gave, and the reveal that opens the chest and shows them one by
+// one with their information panels.
 
 #include <string>
 
+#include "cards/CardsOnTable.h"
 #include "chests/ChestCatalogue.h"
 #include "chests/ChestOpening.h"
+#include "economy/Wallet.h"
+#include "platform/Localisation.h"
+#include "platform/Services.h"
 #include "presentation/ScaleOnEnabled.h"
+#include "state/Keys.h"
+#include "state/Store.h"
 
 namespace tt::chests {
 namespace {
+
+namespace keys = state::keys;
+
+constexpr float kOpeningSeconds = 1.05f;
+
+void Hide(Node* node) {
+  if (node) node->setActive(false);
+}
+
+void ScaleToNothing(Node* node) {
+  if (node) node->setScale({0, 0, 0});
+}
+
+bool IsResource(const std::string& picture) {
+  return picture == kOIPicture || picture == kGoldPicture || picture == kPotatoPicture;
+}
 
 void ShowResourceEntry(RewardEntry& entry, const std::string& picture, const std::string& text) {
   if (!entry.node) return;
@@ -87,6 +110,108 @@ RewardEntry* ChestOpening::NextToReveal() {
     return nullptr;
   }
   return queued_[static_cast<std::size_t>(revealed_)];
+}
+
+void ChestOpening::OpenChestAnimation() {
+  if (!host_ || !services_) return;
+  RewardView& v = view;
+  for (Node* part : {v.all_oi_reward.node, v.all_gold_reward.node, v.card_reward_info_oi.node,
+                     v.card_reward_info_card.node, v.card_reward.node}) {
+    Hide(part);
+  }
+  if (v.chestImage) v.chestImage->setAcceptsTaps(false);
+  Hide(v.button_closeAllReward);
+  host_->SetLootBoxFlag("isGetReward", true);
+  if (v.chestImage) {
+    if (AudioSource* sound = v.chestImage->node().audio()) {
+      sound->setVolume(services_->store->getFloat(keys::kSound));
+      sound->play();
+    }
+  }
+  host_->RunSequence(OpenChest());
+}
+
+Sequence ChestOpening::OpenChest() {
+  co_await wait(kOpeningSeconds);
+  if (RewardEntry* first = FirstToReveal()) RevealEntry(*first);
+}
+
+void ChestOpening::NextCard() {
+  if (!host_ || !services_) return;
+  RewardView& v = view;
+  for (Node* part : {v.all_oi_reward.node, v.all_gold_reward.node, v.card_reward_info_oi.node,
+                     v.card_reward_info_card.node}) {
+    Hide(part);
+  }
+  if (v.buttonImage && v.buttonImage->image()) v.buttonImage->image()->setAcceptsTaps(false);
+  ScaleToNothing(v.card_reward.node);
+  Hide(v.card_reward.node);
+  RewardEntry* next = NextToReveal();
+  if (!next) {
+    if (v.summary) v.summary->setActive(true);
+    host_->RunSequence(host_->ShowAfter(v.button_closeAllReward, CloseDelay()));
+    return;
+  }
+  RevealEntry(*next);
+}
+
+void ChestOpening::RevealEntry(RewardEntry& entry) {
+  RewardView& v = view;
+  RevealCard& card = v.card_reward;
+  const Localisation* localisation = services_->localisation;
+  auto text = [localisation](const std::string& key) { return localisation ? localisation->text(key) : key; };
+  const std::string picture = entry.picture ? entry.picture->picture() : std::string();
+  const std::string amount = entry.count ? entry.count->text() : std::string();
+  Node* panel = nullptr;
+  if (IsResource(picture)) {
+    if (card.stripe) card.stripe->setColour({1, 1, 1, 0});
+    if (card.picture) card.picture->setPicture(picture);
+    if (card.amount) card.amount->setText(amount);
+    ResourceInfo& info = v.card_reward_info_oi;
+    auto describe = [&](const char* title, const char* description) {
+      if (info.title) info.title->setText(text(title));
+      if (info.description) info.description->setText(text(description));
+    };
+    Node* from = card.picture ? &card.picture->node() : card.node;
+    // The total beside the reveal shows the balance the credit reached.
+    auto showTotal = [&](Total& total, economy::Currency currency) {
+      if (!total.node) return;
+      total.node->setActive(true);
+      if (total.value && wallet_) total.value->setText(wallet_->Text(currency));
+      host_->RunSequence(host_->FlyIcons(currency, from, total.node, amount));
+    };
+    if (picture == kOIPicture) {
+      describe("Localization.oi", "Localization.oiInfo");
+      showTotal(v.all_oi_reward, economy::Currency::OI);
+    } else if (picture == kGoldPicture) {
+      describe("Localization.crystal", "Localization.crystalInfo");
+      showTotal(v.all_gold_reward, economy::Currency::Gold);
+    } else {
+      describe("Localization.money", "Localization.moneyInfo");
+    }
+    panel = info.node;
+  } else {
+    // A common card's entry keeps the stripe picture of an earlier rare one,
+    // disabled: only an enabled stripe shows.
+    const bool striped = entry.stripe && entry.stripe->enabled() && !entry.stripe->picture().empty();
+    if (card.stripe) {
+      card.stripe->setColour({1, 1, 1, striped ? 1.0f : 0.0f});
+      if (striped) card.stripe->setPicture(entry.stripe->picture());
+    }
+    if (card.picture) card.picture->setPicture(picture);
+    if (card.amount) card.amount->setText(amount);
+    CardInfoPanel& info = v.card_reward_info_card;
+    if (info.name) info.name->setText(text(picture + "_name"));
+    if (info.level) {
+      info.level->setText(text(cards::kCardLevelKey) + " " + std::to_string(services_->store->getInt(keys::level(picture))));
+    }
+    if (info.description) info.description->setText(text(picture + "_whatdo"));
+    panel = info.node;
+  }
+  const float scaleIn = card.effect ? card.effect->timeScale : 0;
+  host_->RunSequence(host_->ShowThenTakeTaps(panel, scaleIn));
+  CountRevealed();
+  if (card.node) card.node->setActive(true);
 }
 
 }  // namespace tt::chests

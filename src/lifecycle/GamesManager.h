@@ -71,6 +71,7 @@ class GamesManager : public Component,
                      public comrades::ComradesHost,
                      public missions::MissionsHost,
                     public chests::CountdownHost,
+                    public chests::RevealHost,
                     public comrades::CallHost {
  public:
   // Created before every other component of the scene.
@@ -357,10 +358,9 @@ class GamesManager : public Component,
   void OpenLootBox(Node* mission);    // a mission's chest shown without a claim
   void CloseLootBox();
 
-  // --- The reveal (chests/GamesManagerRewardReveal.cpp)
-  void OpenChestAnimation();
-  Sequence OpenChest();  // the 1.05 s opening, then the first reward
-  void NextCard();
+  // --- The reveal (the opening's, chests/ChestReveal.cpp; the close: chests/GamesManagerRewardReveal.cpp)
+  void OpenChestAnimation() { chestOpening.OpenChestAnimation(); }
+  void NextCard() { chestOpening.NextCard(); }
   void CloseChestAnimation();
   // The next bought chest not claimed yet in the loot-box window, claimed
   // as a free chest; nothing when none is owed.
@@ -587,7 +587,12 @@ class GamesManager : public Component,
   void ShowRevealArea();                        // reveal shown, summary hidden
   void CreditLevelChest(MissionBehaviour& mission);  // the level chest, then the rank-up
   void RankUpReset();                           // the rank-up after the level chest
-  void RevealEntry(chests::RewardEntry& entry);  // the reveal card shows one entry
+  // What the reveal calls (lifecycle/RevealHostBinding.cpp).
+  void RunSequence(Sequence sequence) override;
+  Sequence ShowThenTakeTaps(Node* node, float seconds) override;
+  Sequence ShowAfter(Node* node, float seconds) override;
+  Sequence FlyIcons(economy::Currency currency, Node* from, Node* to, std::string amount) override;
+  void SetLootBoxFlag(std::string_view flag, bool value) override;
   void ShowCardEntry(const content::CardConfig& card, content::Rarity rarity, int copies, int copiesHeld);
   bool RankUpIndicatorShown() const;
   void ShowIntroductionHintsAfterChest();

@@ -39,6 +39,7 @@ constexpr PlayDayRange kPlayDays[] = {
 }  // namespace
 
 void GamesManager::Awake() {
+  chestOpening.Bind(*this, wallet, services());
   // Numbers and dates are in the en-US form throughout: the number and
   // time-stamp code of the game knows no other.
   if (services().device) services().device->setTargetFrameRate(60);

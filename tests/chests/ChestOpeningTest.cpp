@@ -8,6 +8,7 @@
 
 #include "content/ContentTestSources.h"
 #include "content/LoadContent.h"
+#include "economy/Wallet.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/headless/HeadlessServices.h"
@@ -157,6 +158,85 @@ TEST_F(RewardQueue, AResourceRewardIsRevealedAloneAndANewClaimHidesTheLastOnesEn
   EXPECT_EQ(opening.FirstToReveal(), &entry(0));
   opening.CountRevealed();
   EXPECT_EQ(opening.NextToReveal(), nullptr);
+}
+
+// The manager's side of the reveal, written down: which effects the reveal
+// asked for, on which node.
+class RecordingHost final : public RevealHost {
+ public:
+  std::vector<std::string> calls;
+  void RunSequence(Sequence) override { calls.push_back("run"); }
+  Sequence ShowThenTakeTaps(Node* node, float) override { return note("panel " + node->name()); }
+  Sequence ShowAfter(Node* node, float seconds) override {
+    return note("after " + std::to_string(seconds) + " " + node->name());
+  }
+  Sequence FlyIcons(economy::Currency currency, Node*, Node* to, std::string amount) override {
+    return note(std::string(currency == economy::Currency::OI ? "OI" : "gold") + " to " + to->name() + " +" + amount);
+  }
+  void SetLootBoxFlag(std::string_view flag, bool value) override {
+    calls.push_back(std::string(flag) + (value ? " on" : " off"));
+  }
+
+ private:
+  Sequence note(std::string call) {
+    calls.push_back(std::move(call));
+    return {};
+  }
+};
+
+// Each tap shows the next entry on the reveal card with its panel; OI flies
+// to the total, which shows the balance; after the last the summary, and
+// its close waits for the last entry's pop-in.
+TEST_F(RewardQueue, EachTapRevealsTheNextEntryThenTheSummary) {
+  RewardView& v = opening.view;
+  auto node = [this](const char* name) { return &scene.createNode(name); };
+  v.card_reward.node = node("Reward_card");
+  v.card_reward.amount = &scene.createNode("Reward_card_amount", v.card_reward.node).addLabel();
+  v.card_reward.picture = &scene.createNode("Reward_card_picture", v.card_reward.node).addImage();
+  v.card_reward_info_oi.node = node("Reward_info_oi");
+  v.card_reward_info_card.node = node("Reward_info_card");
+  v.all_oi_reward.node = node("Reward_total_oi");
+  v.all_oi_reward.value = &scene.createNode("Reward_total_oi_value", v.all_oi_reward.node).addLabel();
+  v.summary = node("Reward_summary");
+  v.summary->setActive(false);
+  v.button_closeAllReward = node("Reward_close");
+  state::Store store;
+  economy::Wallet wallet;
+  wallet.Load(store);
+  wallet.Add(economy::Currency::OI, 512);
+  RecordingHost host;
+  opening.Bind(host, wallet, headless.services);
+
+  opening.StartReveal();
+  opening.QueueResource(kOIEntry, kOIPicture, 12);
+  opening.QueueCard(Card("Card_7"), content::Rarity::Rare, 2, 3, 10);
+  opening.NextCard();
+  EXPECT_EQ(v.card_reward.amount->text(), "12");
+  EXPECT_EQ(v.card_reward.picture->picture(), kOIPicture);
+  EXPECT_TRUE(v.all_oi_reward.node->activeSelf());
+  EXPECT_EQ(v.all_oi_reward.value->text(), "512");
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"OI to Reward_total_oi +12", "run", "panel Reward_info_oi", "run"}));
+
+  host.calls.clear();
+  opening.NextCard();
+  EXPECT_EQ(v.card_reward.amount->text(), "x2");
+  EXPECT_FALSE(v.all_oi_reward.node->activeSelf());  // the last entry's total goes with it
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"panel Reward_info_card", "run"}));
+  EXPECT_FALSE(v.summary->activeSelf());
+
+  host.calls.clear();
+  opening.NextCard();
+  EXPECT_TRUE(v.summary->activeSelf());
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"after " + std::to_string(opening.CloseDelay()) + " Reward_close", "run"}));
+  EXPECT_TRUE(opening.Queued().empty());
+}
+
+TEST_F(RewardQueue, WithoutTheManagerTheRevealDoesNothing) {
+  opening.QueueResource(kOIEntry, kOIPicture, 12);
+  opening.NextCard();
+  opening.OpenChestAnimation();
+  EXPECT_EQ(opening.Queued().size(), 1u);
+  EXPECT_EQ(opening.RevealedCount(), 0);
 }
 
 }  // namespace

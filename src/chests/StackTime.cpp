@@ -25,7 +25,8 @@ std::string TwoDigits(int n) { return n <= 9 ? fmt::format("0{}", n) : std::to_s
 
 }  // namespace
 
-bool StackTime::IsCommercial() const { return offer_ == keys::kCommercial; }
+StackTime::StackTime(CountdownHost& host, std::string offer)
+    : host_(host), offer_(std::move(offer)), commercial_(offer_ == keys::kCommercial) {}
 
 std::optional<double> StackTime::RemainingSeconds(double periodSeconds, std::string_view start,
                                                   const state::LocalDateTime& now) {
@@ -59,8 +60,14 @@ bool StackTime::Recompute() {
   return true;
 }
 
+bool StackTime::Running() {
+  const state::Store& store = *services().store;
+  if (flagWatch_.Changed(store)) running_ = state::isSet(store.viewString(offer_));
+  return running_;
+}
+
 void StackTime::Update(float dt) {
-  if (!state::isSet(services().store->viewString(offer_))) return;
+  if (!Running()) return;
   // An unreadable start leaves the countdown where it was until it can be read.
   if (!computed_ && !Recompute()) return;
   tempTime -= dt;
@@ -73,16 +80,30 @@ void StackTime::Update(float dt) {
 
 void StackTime::ShowRemaining() {
   if (IsCommercial()) SetBars(static_cast<float>(tempTime / maxTime));
-  hour = static_cast<int>(std::floor(tempTime / 3600));
-  minute = std::min(59, static_cast<int>(std::floor((tempTime - hour * 3600.0) / 60)));
-  textHour = TwoDigits(hour);
-  textMin = TwoDigits(minute);
   const Localisation* localisation = services().localisation;
-  const std::string hourUnit = localisation ? localisation->text("Localization.hour") : "h";
-  const std::string minUnit = localisation ? localisation->text("Localization.min") : "m";
-  const std::string text = RemainingText(tempTime, hourUnit, minUnit);
-  if (timeText && timeText->text() != text) timeText->setText(text);
-  if (IsCommercial() && timeText_2 && timeText_2->text() != text) timeText_2->setText(text);
+  const std::uint64_t language = localisation ? localisation->revision() : 0;
+  const bool sameLanguage = shown_ && shown_->localisation == localisation && shown_->language == language;
+  if (!sameLanguage || tempTime <= steadyFrom_ || tempTime >= steadyTo_) {
+    hour = static_cast<int>(std::floor(tempTime / 3600));
+    minute = std::min(59, static_cast<int>(std::floor((tempTime - hour * 3600.0) / 60)));
+    const Shown now{hour, minute, localisation, language};
+    if (shown_ != now) {
+      textHour = TwoDigits(hour);
+      textMin = TwoDigits(minute);
+      const std::string hourUnit = localisation ? localisation->text("Localization.hour") : "h";
+      const std::string minUnit = localisation ? localisation->text("Localization.min") : "m";
+      shownText_ = RemainingText(tempTime, hourUnit, minUnit);
+      shown_ = now;
+    }
+    // Inside the shown minute, away from its edges where rounding decides,
+    // the hour and minute cannot move: the next frames skip the sums.
+    constexpr double kEdge = 1e-3;
+    steadyFrom_ = hour * 3600.0 + minute * 60.0 + kEdge;
+    steadyTo_ = steadyFrom_ + 60 - 2 * kEdge;
+  }
+  // Compared, not assumed: showing, ending and the scene clear the label.
+  if (timeText && timeText->text() != shownText_) timeText->setText(shownText_);
+  if (IsCommercial() && timeText_2 && timeText_2->text() != shownText_) timeText_2->setText(shownText_);
 }
 
 void StackTime::End() {

@@ -17,17 +17,16 @@
 // The boost ("Commercial") also drives its bars, the boost indicator's
 // colours and the "can watch more" overlay, and ends the boost.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/Component.h"
 #include "platform/Node.h"
+#include "state/StoreWatch.h"
 #include "state/TimeStamp.h"
 
-namespace tt::state {
-class Store;
-}
 namespace tt::platform {
 class Localisation;
 }
@@ -59,7 +58,7 @@ class StackTime : public Component {
   // Above this share of the bar no further boost video can be watched.
   static constexpr float kWatchLimit = 0.75f;
 
-  StackTime(CountdownHost& host, std::string offer) : host_(host), offer_(std::move(offer)) {}
+  StackTime(CountdownHost& host, std::string offer);
 
   Label* timeText = nullptr;    // the remaining time
   Label* timeText_2 = nullptr;  // a copy of it (the boost's indicator)
@@ -78,7 +77,7 @@ class StackTime : public Component {
   CommercialBars bars;
 
   const std::string& offer() const { return offer_; }
-  bool IsCommercial() const;
+  bool IsCommercial() const { return commercial_; }
   // Whether the remaining time was read from the store since the last end.
   bool computed() const { return computed_; }
 
@@ -100,14 +99,32 @@ class StackTime : public Component {
   static std::string RemainingText(double seconds, std::string_view hourUnit, std::string_view minUnit);
 
  private:
+  // Whether the flag says the period runs (read again after a write to the store).
+  bool Running();
   void End();
   void ShowRemaining();
   void ColourIndicator(bool running);
   void SetBars(float share);
 
+  // What the shown text was built from: it changes once a minute, so it is
+  // built again only when the shown hour or minute or the language moves.
+  struct Shown {
+    int hour = 0;
+    int minute = 0;
+    const platform::Localisation* localisation = nullptr;
+    std::uint64_t language = 0;  // the localisation's revision
+    bool operator==(const Shown&) const = default;
+  };
+
   CountdownHost& host_;
   std::string offer_;
+  bool commercial_ = false;
   bool computed_ = false;
+  state::StoreWatch flagWatch_;
+  bool running_ = false;
+  std::optional<Shown> shown_;
+  std::string shownText_;
+  double steadyFrom_ = 0, steadyTo_ = 0;  // remaining times that show the same minute
 };
 
 }  // namespace tt::chests

@@ -28,6 +28,7 @@
 #include "platform/Component.h"
 #include "platform/Node.h"
 #include "platform/Sequence.h"
+#include "state/StoreWatch.h"
 
 namespace tt::content {
 struct MissionsConfig;
@@ -172,6 +173,7 @@ class MissionBehaviour : public Component {
   std::string startKey_;
   std::string shownCounter_, shownBaseline_;
   bool shownValid_ = false;
+  state::StoreWatch storeWatch_;
 };
 
 }  // namespace tt

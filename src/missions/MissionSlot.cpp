@@ -119,6 +119,10 @@ Sequence MissionBehaviour::RefreshProcess() {
 
 bool MissionBehaviour::RefreshStep() {
   state::Store& s = store();
+  // Both texts the progress is made from live in the store: while nothing
+  // was written there, there is nothing to look up.
+  const bool storeMoved = storeWatch_.Changed(s);
+  if (shownValid_ && !storeMoved) return false;
   const std::string_view baseline = s.viewString(startKey_);
   if (baseline.empty()) {
     // The first refresh of a mission on this counter: progress counts from here.

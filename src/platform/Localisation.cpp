@@ -71,6 +71,7 @@ bool Localisation::addTable(std::string_view language, std::string_view json, st
     table.emplace(it.key(), it.value().get<std::string>());
   }
   tables_[std::string(language)] = std::move(table);
+  ++revision_;
   return true;
 }
 
@@ -85,6 +86,7 @@ bool Localisation::hasTable(std::string_view language) const { return tables_.co
 
 bool Localisation::setLanguage(std::string_view language) {
   if (!hasTable(language) && !knownLanguage(language)) return false;
+  if (language_ != language) ++revision_;
   language_ = std::string(language);
   return true;
 }

@@ -12,6 +12,7 @@
 // content (setTable), so the files are read once; readTables is for callers
 // without content (tools, the service's own tests).
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <string_view>
@@ -47,6 +48,7 @@ class Localisation {
   template <class Pairs>
   void setTable(std::string_view language, const Pairs& pairs) {
     tables_[std::string(language)] = Table(pairs.begin(), pairs.end());
+    ++revision_;
   }
   // "English" for the table file code "en", "Russian" for "ru"; "" for another.
   static std::string_view LanguageOfCode(std::string_view code);
@@ -55,6 +57,9 @@ class Localisation {
   // "English" or "Russian"; false (and no change) for a language without a table.
   bool setLanguage(std::string_view language);
   const std::string& language() const { return language_; }
+  // Moves on whenever a text may read differently (a language or a table
+  // set), so a shown text can keep what it built until then.
+  std::uint64_t revision() const { return revision_; }
 
   bool has(std::string_view key) const;
   std::string text(std::string_view key) const;
@@ -72,6 +77,7 @@ class Localisation {
   Log* log_;
   std::unordered_map<std::string, Table> tables_;
   std::string language_ = "English";
+  std::uint64_t revision_ = 0;
   mutable std::set<std::pair<std::string, std::string>, std::less<>> reported_;
 };
 

@@ -46,6 +46,7 @@ void Node::refreshShown() {
   const bool shown = active_ && (!parent_ || parent_->shown_);
   if (shown == shown_) return;
   shown_ = shown;
+  scene_->shownChanged();
   for (const auto& child : children_) child->refreshShown();
 }
 

@@ -268,16 +268,22 @@ void Scene::runUpdates(float dt) {
     updaters_.clear();
     collectUpdaters(*root_, updaters_);
     updatersDirty_ = false;
+    shownDirty_ = true;
   }
   // Those shown as the pass begins; one shown during the pass waits for the next frame.
-  updateBuffer_.clear();
-  for (Component* c : updaters_) {
-    if (c->node_->shown_) updateBuffer_.push_back(c);
+  if (shownDirty_) {
+    updateBuffer_.clear();
+    for (Component* c : updaters_) {
+      if (c->node_->shown_) updateBuffer_.push_back(c);
+    }
+    shownDirty_ = false;
   }
-  for (Component* c : updateBuffer_) {
+  // The buffer is only made here, before the pass: a hook that shows or
+  // hides a node marks it for the next pass.
+  for (std::size_t i = 0, n = updateBuffer_.size(); i < n; ++i) {
+    Component* c = updateBuffer_[i];
     if (c->started_ && c->isActiveAndEnabled()) c->Update(dt);
   }
-  updateBuffer_.clear();
 }
 
 void Scene::frame(float dt) {

@@ -110,6 +110,8 @@ class Scene {
   // The list of components with an Update is made again before the next pass
   // (when a move or removal could change it: the subtree has one of them).
   void updatersChanged() { updatersDirty_ = true; }
+  // A node was shown or hidden: the shown updaters are picked again.
+  void shownChanged() { shownDirty_ = true; }
   void treeOrderChanged(const Node& subtreeTop);
   static bool hasUpdater(const Node& top);
   static void collectUpdaters(const Node& top, std::vector<Component*>& out);
@@ -142,7 +144,10 @@ class Scene {
   std::vector<Component*> pendingStart_;
   std::vector<Component*> updaters_;  // every component with an Update, in tree order, shown or not
   bool updatersDirty_ = true;
+  // The updaters shown as the last pass began; kept while no node is shown or
+  // hidden, so a frame where nothing appears does not sift them all again.
   std::vector<Component*> updateBuffer_;
+  bool shownDirty_ = true;
   std::vector<NodeId> pendingDestroy_;
 
   std::vector<Node*> dirty_;  // exactly the nodes whose changes_ is not 0, in the order first changed

@@ -12,10 +12,25 @@ MotionChoice StoredMotionChoice(const state::Store& store) {
   }
 }
 
-bool ReducedMotion(const Services& services) {
-  const MotionChoice choice = services.store ? StoredMotionChoice(*services.store) : MotionChoice::AsDevice;
+namespace {
+bool Reduced(MotionChoice choice, const Services& services) {
   if (choice != MotionChoice::AsDevice) return choice == MotionChoice::Reduced;
   return services.device && services.device->prefersReducedMotion();
+}
+}  // namespace
+
+bool ReducedMotion(const Services& services) {
+  return Reduced(services.store ? StoredMotionChoice(*services.store) : MotionChoice::AsDevice, services);
+}
+
+bool MotionWatch::Reduced(const Services& services) {
+  if (!services.store) {
+    stored_ = MotionChoice::AsDevice;
+    watch_.Forget();
+  } else if (watch_.Changed(*services.store)) {
+    stored_ = StoredMotionChoice(*services.store);
+  }
+  return presentation::Reduced(stored_, services);
 }
 
 }  // namespace tt::presentation

@@ -4,6 +4,7 @@
 // effects look depends on it, never what the game does.
 
 #include "platform/Services.h"
+#include "state/StoreWatch.h"
 
 namespace tt::presentation {
 
@@ -11,5 +12,16 @@ enum class MotionChoice { AsDevice = 0, Reduced = 1, Full = 2 };
 
 MotionChoice StoredMotionChoice(const state::Store& store);
 bool ReducedMotion(const Services& services);
+
+// ReducedMotion for a component that asks every frame: the stored choice is
+// read again only after a write to the store; the device is asked each time.
+class MotionWatch {
+ public:
+  bool Reduced(const Services& services);
+
+ private:
+  state::StoreWatch watch_;
+  MotionChoice stored_ = MotionChoice::AsDevice;
+};
 
 }  // namespace tt::presentation

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/Component.h"
+#include "presentation/Motion.h"
 
 namespace tt::presentation {
 
@@ -16,6 +17,9 @@ class MotionMark : public Component {
   std::string_view typeName() const override { return "MotionMark"; }
   void Awake() override;
   void Update(float dt) override;
+
+ private:
+  MotionWatch motion_;
 };
 
 }  // namespace tt::presentation

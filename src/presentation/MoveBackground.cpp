@@ -21,7 +21,7 @@ std::optional<Loop> MoveBackground::Scroll(float speed, bool reduced) {
 }
 
 void MoveBackground::Play() {
-  reduced_ = ReducedMotion(services());
+  reduced_ = motion_.Reduced(services());
   if (!myRenderer) return;
   myRenderer->setLoop(Scroll(speed, reduced_));
   // Standing still, the picture shows where a scroll starts.
@@ -35,7 +35,7 @@ void MoveBackground::Awake() {
 void MoveBackground::OnEnable() { Play(); }
 
 void MoveBackground::Update(float) {
-  if (ReducedMotion(services()) != reduced_) Play();
+  if (motion_.Reduced(services()) != reduced_) Play();
 }
 
 void MoveBackground::remapReferences(const NodeMap& map) {

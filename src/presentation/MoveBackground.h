@@ -7,6 +7,7 @@
 
 #include "platform/Component.h"
 #include "platform/Node.h"
+#include "presentation/Motion.h"
 
 namespace tt::presentation {
 
@@ -26,6 +27,7 @@ class MoveBackground : public Component {
 
  private:
   bool reduced_ = false;
+  MotionWatch motion_;
   void Play();
 };
 

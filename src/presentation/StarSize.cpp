@@ -32,7 +32,7 @@ Loop StarSize::Twinkle(float timeScale, float delay, float cycle, bool reduced) 
 // after as many turns as there are stars. Each star's place in the round is
 // drawn once, and the page repeats the round.
 void StarSize::Play() {
-  reduced_ = ReducedMotion(services());
+  reduced_ = motion_.Reduced(services());
   Random& random = random_;
   const float first = kFirstWait + random.range(kGapMin, kGapMax);
   const float turns = static_cast<float>(all_stars.size());
@@ -46,7 +46,7 @@ void StarSize::Play() {
 void StarSize::OnEnable() { Play(); }
 
 void StarSize::Update(float) {
-  if (ReducedMotion(services()) != reduced_) Play();
+  if (motion_.Reduced(services()) != reduced_) Play();
 }
 
 void StarSize::remapReferences(const NodeMap& map) {

@@ -9,6 +9,7 @@
 
 #include "platform/Component.h"
 #include "platform/Node.h"
+#include "presentation/Motion.h"
 #include "platform/Random.h"
 
 namespace tt::presentation {
@@ -35,6 +36,7 @@ class StarSize : public Component {
   Random random_{kSeed};
   static constexpr std::uint32_t kSeed = 0x5a17u;
   bool reduced_ = false;
+  MotionWatch motion_;
   void Play();
 };
 

@@ -7,7 +7,7 @@
 #include "numbers/ForConvertNumbers.h"
 #include "platform/Scene.h"
 #include "production/ObjectBehaviour.h"
-#include "progression/BiomeButton.h"
+#include "progression/BiomeButtonCheck.h"
 #include "progression/BiomeGate.h"
 #include "state/Flags.h"
 #include "state/Keys.h"
@@ -19,7 +19,14 @@ using F = ForConvertNumbers;
 
 namespace {
 constexpr float kBiomCheckPeriod = 0.1f;
+
+// Button `index` is biome index + 2's, paid with the potato of biome index + 1.
+progression::BiomeButtonCheck CheckOf(const GamesManager& manager, std::size_t index) {
+  return progression::BiomeButtonCheck(index < manager.buttonNewBiom.size() ? manager.buttonNewBiom[index] : nullptr,
+                                       index < manager.potato.size() ? manager.potato[index] : nullptr,
+                                       static_cast<int>(index) + content::kFirstBoughtBiome);
 }
+}  // namespace
 
 void GamesManager::BuyNewBiom(Node* cell_potato) {
   PlayClick();
@@ -53,24 +60,15 @@ void GamesManager::BuyNewBiom(Node* cell_potato) {
 
 void GamesManager::RefreshBiomButton(int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= buttonNewBiom.size()) return;
-  const BiomeButton parts = BiomeButton::Of(buttonNewBiom[static_cast<std::size_t>(index)]);
-  if (!parts.button) return;
-  const int k = index + content::kFirstBoughtBiome;
-  if (state::isSet(services().store->viewString(keys::openBiom(k)))) {
-    parts.button->setActive(false);
-    return;
-  }
-  parts.button->setActive(true);
-  const Label* resource = static_cast<std::size_t>(index) < potato.size() ? potato[static_cast<std::size_t>(index)] : nullptr;
-  const bool affordable = resource && parts.price && F::IsMoney(resource->text(), parts.price->text());
-  if (parts.cover) parts.cover->setActive(!affordable);
-  if (parts.mark) parts.mark->setActive(!affordable);
-  if (parts.affordable) parts.affordable->setActive(affordable);
+  CheckOf(*this, static_cast<std::size_t>(index)).Refresh(*services().store);
 }
 
 Sequence GamesManager::CheckButtonsBiom() {
+  // The checks live with the sequence: each remembers what its button shows.
+  std::vector<progression::BiomeButtonCheck> checks;
+  for (std::size_t i = 0; i < buttonNewBiom.size(); ++i) checks.push_back(CheckOf(*this, i));
   while (true) {
-    for (std::size_t i = 0; i < buttonNewBiom.size(); ++i) RefreshBiomButton(static_cast<int>(i));
+    for (progression::BiomeButtonCheck& check : checks) check.Refresh(*services().store);
     co_await wait(kBiomCheckPeriod);
   }
 }

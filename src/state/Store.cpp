@@ -1,5 +1,6 @@
 #include "state/Store.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace tt::state {
@@ -28,7 +29,14 @@ Store::Store() = default;
 Store::Store(std::unique_ptr<StoreBackend> backend, StoreContents values)
     : backend_(std::move(backend)), values_(std::move(values)) {}
 Store::Store(Store&&) noexcept = default;
-Store& Store::operator=(Store&&) noexcept = default;
+Store& Store::operator=(Store&& other) noexcept {
+  const std::uint64_t revision = std::max(revision_, other.revision_) + 1;
+  backend_ = std::move(other.backend_);
+  values_ = std::move(other.values_);
+  changed_ = std::move(other.changed_);
+  revision_ = revision;
+  return *this;
+}
 Store::~Store() = default;
 
 Result<Store> Store::open(std::unique_ptr<StoreBackend> backend, const Upgrade& upgrade) {
@@ -73,16 +81,24 @@ bool Store::hasString(std::string_view key) const {
 }
 
 void Store::setInt(std::string_view key, int value) {
-  if (put(values_.ints, key, value, [](int a, int b) { return a == b; })) markChanged(changed_.ints, key);
+  if (put(values_.ints, key, value, [](int a, int b) { return a == b; })) {
+    ++revision_;
+    markChanged(changed_.ints, key);
+  }
 }
 
 void Store::setFloat(std::string_view key, float value) {
-  if (put(values_.floats, key, value, sameFloat)) markChanged(changed_.floats, key);
+  if (put(values_.floats, key, value, sameFloat)) {
+    ++revision_;
+    markChanged(changed_.floats, key);
+  }
 }
 
 void Store::setString(std::string_view key, std::string_view value) {
-  if (put(values_.strings, key, value, [](const std::string& a, std::string_view b) { return a == b; }))
+  if (put(values_.strings, key, value, [](const std::string& a, std::string_view b) { return a == b; })) {
+    ++revision_;
     markChanged(changed_.strings, key);
+  }
 }
 
 Status Store::save() {

@@ -9,6 +9,7 @@
 // purpose: that is what a crash does, and saving on destruction would hide a
 // missing save call.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -60,12 +61,17 @@ class Store {
 
   const StoreContents& contents() const { return values_; }
 
+  // Moves on with every write that changes a value (and when the store is
+  // replaced by another), so a reader can keep what it read until then.
+  std::uint64_t revision() const { return revision_; }
+
  private:
   Store(std::unique_ptr<StoreBackend> backend, StoreContents values);
 
   std::unique_ptr<StoreBackend> backend_;
   StoreContents values_;
   ChangedKeys changed_;
+  std::uint64_t revision_ = 0;
 };
 
 }  // namespace tt::state

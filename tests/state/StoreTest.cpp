@@ -8,6 +8,7 @@
 
 #include "state/Flags.h"
 #include "state/MemoryBackend.h"
+#include "state/StoreWatch.h"
 
 namespace tt::state {
 namespace {
@@ -125,6 +126,34 @@ TEST(Store, FloatChangeIsSeenBitForBit) {
   store.setFloat("Sound", std::numeric_limits<float>::quiet_NaN());
   EXPECT_FALSE(store.hasUnsavedChanges());  // NaN != NaN must not mean "changed" forever
   EXPECT_TRUE(std::signbit(medium.entries.floats.at("Music")));
+}
+
+// A reader that keeps what it read until the store changes must see every
+// write that changes a value, of any kind, and a store replaced under it.
+TEST(Store, AWatchSeesEveryChangingWriteAndAReplacedStore) {
+  Store store;
+  StoreWatch watch;
+  EXPECT_TRUE(watch.Changed(store)) << "the first look";
+  EXPECT_FALSE(watch.Changed(store));
+  store.setString("Chest_free", "yes");
+  EXPECT_TRUE(watch.Changed(store));
+  store.setString("Chest_free", "yes");
+  store.setInt("PowerAds", 0);
+  EXPECT_TRUE(watch.Changed(store)) << "a new key, even at its default";
+  store.setInt("PowerAds", 0);
+  EXPECT_FALSE(watch.Changed(store)) << "writes that change nothing";
+  store.setFloat("Music", 0.5f);
+  EXPECT_TRUE(watch.Changed(store));
+  store.setFloat("Music", -0.0f);
+  store.setFloat("Music", 0.0f);
+  EXPECT_TRUE(watch.Changed(store)) << "changed and changed back";
+
+  // Another store written as often: its own count alone would not tell.
+  Store other;
+  while (other.revision() < store.revision()) other.setInt("LevelPlayer", other.getInt("LevelPlayer") + 1);
+  store = std::move(other);
+  EXPECT_TRUE(watch.Changed(store)) << "the store was replaced";
+  EXPECT_EQ(store.getString("Chest_free"), "");
 }
 
 TEST(Store, OpenFailsWhenTheBackendCannotLoad) {

@@ -3,7 +3,7 @@
 #include "ads/AdsWindows.h"
 #include "chests/StackTime.h"
 #include "lifecycle/GamesManager.h"
-#include "lifecycle/SceneBuilding.h"
+#include "presentation/SceneBuilding.h"
 #include "state/Keys.h"
 
 namespace tt::ads {

@@ -5,7 +5,7 @@
 #include "cards/CardsOnTable.h"
 #include "content/Content.h"
 #include "lifecycle/GamesManager.h"
-#include "lifecycle/SceneBuilding.h"
+#include "presentation/SceneBuilding.h"
 #include "production/ObjectBehaviour.h"
 
 namespace tt::cards {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "lifecycle/GamesManager.h"
-#include "lifecycle/SceneBuilding.h"
 #include "presentation/PlaySound.h"
+#include "presentation/SceneBuilding.h"
 
 namespace tt::cards {
 

@@ -3,9 +3,9 @@
 #include "chests/ChestsView.h"
 #include "chests/RewardView.h"
 #include "lifecycle/GamesManager.h"
-#include "lifecycle/SceneBuilding.h"
 #include "presentation/AmbientEffects.h"
 #include "presentation/ScaleOnEnabled.h"
+#include "presentation/SceneBuilding.h"
 
 namespace tt::chests {
 

@@ -3,7 +3,7 @@
 #include "chests/ChestsView.h"
 #include "chests/ShopCardsView.h"
 #include "lifecycle/GamesManager.h"
-#include "lifecycle/SceneBuilding.h"
+#include "presentation/SceneBuilding.h"
 #include "state/Keys.h"
 
 namespace tt::chests {

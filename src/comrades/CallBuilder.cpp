@@ -4,7 +4,7 @@
 
 #include "comrades/Calling.h"
 #include "lifecycle/GamesManager.h"
-#include "lifecycle/SceneBuilding.h"
+#include "presentation/SceneBuilding.h"
 
 namespace tt::comrades {
 

@@ -7,7 +7,7 @@
 #include "content/Content.h"
 #include "lifecycle/GameScene.h"
 #include "lifecycle/GamesManager.h"
-#include "lifecycle/SceneBuilding.h"
+#include "presentation/SceneBuilding.h"
 
 namespace tt::gamescene {
 

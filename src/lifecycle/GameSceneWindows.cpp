@@ -6,19 +6,19 @@
 #include "ads/AdsWindows.h"
 #include "cards/CardsView.h"
 #include "cards/PromotionView.h"
+#include "chests/ChestsView.h"
 #include "lifecycle/GameScene.h"
 #include "lifecycle/GamesManager.h"
 #include "lifecycle/LanguageSwitch.h"
-#include "lifecycle/SceneBuilding.h"
-#include "chests/ChestsView.h"
 #include "missions/MissionsView.h"
 #include "presentation/MotionSetting.h"
 #include "presentation/PlaySound.h"
+#include "presentation/SceneBuilding.h"
+#include "presentation/SettingsView.h"
+#include "presentation/SettingsWindow.h"
 #include "progression/IntroductionView.h"
 #include "progression/NewRankView.h"
 #include "shop/ShopBuilder.h"
-#include "presentation/SettingsView.h"
-#include "presentation/SettingsWindow.h"
 
 namespace tt::gamescene {
 

@@ -6,7 +6,7 @@
 #include <unordered_map>
 
 #include "content/Content.h"
-#include "lifecycle/SceneBuilding.h"
+#include "presentation/SceneBuilding.h"
 #include "presentation/Translate.h"
 
 namespace tt::gamescene {

@@ -4,9 +4,9 @@
 
 #include "content/Content.h"
 #include "lifecycle/GamesManager.h"
-#include "lifecycle/SceneBuilding.h"
 #include "missions/MissionBehaviour.h"
 #include "presentation/PlaySound.h"
+#include "presentation/SceneBuilding.h"
 
 namespace tt::missions {
 

@@ -1,9 +1,9 @@
 #include "presentation/AmbientEffects.h"
 
-#include "lifecycle/SceneBuilding.h"
 #include "presentation/FPSDisplay3D.h"
 #include "presentation/MoveBackground.h"
 #include "presentation/PoliceLight.h"
+#include "presentation/SceneBuilding.h"
 #include "presentation/StarSize.h"
 
 namespace tt::presentation {

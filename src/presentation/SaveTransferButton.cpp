@@ -1,7 +1,7 @@
 #include "presentation/SaveTransferButton.h"
 
-#include "lifecycle/SceneBuilding.h"
 #include "platform/Services.h"
+#include "presentation/SceneBuilding.h"
 #include "presentation/SettingsView.h"
 
 namespace tt {

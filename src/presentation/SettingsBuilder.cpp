@@ -1,9 +1,9 @@
 #include <string>
 
 #include "lifecycle/GamesManager.h"
-#include "lifecycle/SceneBuilding.h"
 #include "presentation/GameServicesAccount.h"
 #include "presentation/SaveTransferButton.h"
+#include "presentation/SceneBuilding.h"
 #include "presentation/SettingsView.h"
 #include "presentation/SettingsWindow.h"
 

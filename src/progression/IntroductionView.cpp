@@ -4,8 +4,8 @@
 #include <string>
 
 #include "lifecycle/GamesManager.h"
-#include "lifecycle/SceneBuilding.h"
 #include "presentation/MoveArrow.h"
+#include "presentation/SceneBuilding.h"
 
 namespace tt::progression {
 

@@ -1,9 +1,9 @@
 #include "progression/NewRankView.h"
 
 #include "lifecycle/GamesManager.h"
-#include "lifecycle/SceneBuilding.h"
 #include "presentation/AmbientEffects.h"
 #include "presentation/PlaySound.h"
+#include "presentation/SceneBuilding.h"
 #include "progression/LevelTables.h"
 #include "progression/RankUpSummary.h"
 

@@ -1,4 +1,4 @@
-#include "lifecycle/SceneBuilding.h"
+#include "presentation/SceneBuilding.h"
 
 #include "presentation/Translate.h"
 

@@ -56,6 +56,17 @@ test('in firefox-esr the game starts, the collection opens by touch with all its
   await page.waitForSelector('[data-name="Shop"]:not([data-closed])', { timeout: 5_000 });
   await new Promise((resolve) => setTimeout(resolve, 700));
   assert.deepEqual(await page.evaluate(brokenWords, '[data-style~="shop-thief-text"]'), []);
+  // Every scrollbar drawn beside a list is a thin one.
+  const wide = await page.evaluate(() =>
+    [...document.querySelectorAll('#stage *, #overlays *')]
+      .map((el) => {
+        const style = getComputedStyle(el);
+        const bar = el.offsetWidth - el.clientWidth - parseFloat(style.borderLeftWidth) - parseFloat(style.borderRightWidth);
+        return { name: el.dataset.name ?? el.className, bar };
+      })
+      .filter(({ bar }) => bar > 8),
+  );
+  assert.deepEqual(wide, []);
   assert.deepEqual(errors, []);
   await context.close();
 });

@@ -17,7 +17,6 @@
 #include "cards/CardsOnTable.h"
 #include "chests/ChestCatalogue.h"
 #include "chests/ShopOffers.h"
-#include "comrades/ComradesBehaviour.h"
 #include "lifecycle/GamesManager.h"
 #include "numbers/ForConvertNumbers.h"
 #include "platform/Scene.h"
@@ -186,10 +185,8 @@ void GamesManager::PayCallOI() {
 void GamesManager::PayCallComrades() {
   PlayOneShot(watchAdParts.sound, ads::kRewardClip);
   const std::string amount = watchAdParts.amount ? watchAdParts.amount->text() : "0";
-  state::Store& store = *services().store;
   if (allComrades) StartCoroutine(CreateFlyObject(fly_comrades, &node(), &allComrades->node(), amount));
-  wallet.AddComrades(amount);
-  if (ComradesBehaviour::CountLifetimeComrades(store, amount)) ComradesAchievementReached();
+  if (comradesOwner.Earn(amount)) ComradesAchievementReached();
 }
 
 void GamesManager::PayBoost() {

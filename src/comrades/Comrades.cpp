@@ -1,9 +1,12 @@
 #include "comrades/Comrades.h"
 
+#include <algorithm>
+
 #include "comrades/ComradesRate.h"
 #include "comrades/ComradesUpdate.h"
 #include "content/Content.h"
 #include "economy/Wallet.h"
+#include "numbers/ForConvertNumbers.h"
 #include "state/Keys.h"
 #include "state/Store.h"
 
@@ -50,5 +53,29 @@ void Comrades::ResetAfterRankUp() {
     if (panel) panel->ResetAfterLevel();
   }
 }
+
+bool Comrades::Earn(std::string_view amount, economy::Lead lead) {
+  if (wallet_) wallet_->AddComrades(amount, lead);
+  if (!store_) return false;
+  const std::string lifetime = ForConvertNumbers::FormatMoney(store_->getString(keys::kAchivComrades, "0"), amount);
+  store_->setString(keys::kAchivComrades, lifetime);
+  return ForConvertNumbers::IsMoney(lifetime, kAchievementThreshold);
+}
+
+namespace {
+
+// What one call's comrades are worth per player level.
+constexpr int kOfferPerLevel = 200;
+constexpr int kGiftPerLevel = 10;
+
+std::string PerLevel(const state::Store& store, int perLevel) {
+  const int level = std::max(1, store.getInt(keys::kLevelPlayer, 1));
+  return ForConvertNumbers::ConvertNumbersFactor(std::to_string(RateWhole(store)), std::to_string(level * perLevel));
+}
+
+}  // namespace
+
+std::string Comrades::CallOffer() const { return store_ ? PerLevel(*store_, kOfferPerLevel) : std::string("0"); }
+std::string Comrades::CallGift() const { return store_ ? PerLevel(*store_, kGiftPerLevel) : std::string("0"); }
 
 }  // namespace tt::comrades

@@ -1,14 +1,16 @@
 #pragma once
 // The comrades' owner: the comrade rate as it was last worked out (shown on
 // the rate label and saved as "AllComradesSave"), the gain each upgrade
-// shows, the upgrade panels, and what a rank-up and a bought biome do to
-// them. What the rate pays while away and what thieves bring are read from
-// here, never off the label.
+// shows, the upgrade panels, the comrades earned over the whole game, what a
+// call gives, and what a rank-up and a bought biome do to them. What the rate
+// pays while away and what thieves bring are read from here, never off the
+// label.
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "economy/SuffixTotal.h"
 #include "platform/Node.h"
 
 namespace tt {
@@ -55,6 +57,19 @@ class Comrades {
   void BiomeBought(int biome);
   // A rank-up: no comrades, the upgrades back at their first cost.
   void ResetAfterRankUp();
+
+  // Comrades earned by the ticker, a call or a video: credited, and counted
+  // into the lifetime comrades ("Achiv_comrades"). True when the lifetime
+  // comrades have reached the green-resources achievement (every time after).
+  bool Earn(std::string_view amount, economy::Lead lead = economy::Lead::Total);
+  // Lifetime comrades that complete the green-resources achievement.
+  static constexpr std::string_view kAchievementThreshold = "10QQ";
+
+  // What a call gives at the player's level: the comrades a video offer
+  // promises and the comrades of a free gift (the whole-number rate times
+  // the level times 200 or 10).
+  std::string CallOffer() const;
+  std::string CallGift() const;
 
  private:
   state::Store* store_ = nullptr;

@@ -1,18 +1,11 @@
 #include "comrades/ComradesBehaviour.h"
 
 #include "comrades/ComradesRate.h"
-#include "numbers/ForConvertNumbers.h"
 #include "platform/Scene.h"
-#include "state/Flags.h"
-#include "state/Keys.h"
 
 namespace tt {
 
-namespace keys = state::keys;
-
-void ComradesBehaviour::Awake() {
-  tempTime = timeForNewObject;
-}
+void ComradesBehaviour::Awake() { tempTime = timeForNewObject; }
 
 void ComradesBehaviour::remapReferences(const NodeMap& map) {
   if (allComrades) {
@@ -46,16 +39,8 @@ Sequence ComradesBehaviour::Tick() {
 }
 
 void ComradesBehaviour::MoreObj(std::string plusMoney) {
-  state::Store& store = *services().store;
   // The rate leads the sum, as the ticker has always added it.
-  if (wallet) wallet->AddComrades(plusMoney, economy::Lead::Amount);
-  if (CountLifetimeComrades(store, plusMoney)) host_->ComradesAchievementReached();
-}
-
-bool ComradesBehaviour::CountLifetimeComrades(state::Store& store, std::string_view amount) {
-  const std::string lifetime = ForConvertNumbers::FormatMoney(store.getString(keys::kAchivComrades, "0"), amount);
-  store.setString(keys::kAchivComrades, lifetime);
-  return ForConvertNumbers::IsMoney(lifetime, kAchievementThreshold);
+  if (owner && owner->Earn(plusMoney, economy::Lead::Amount)) host_->ComradesAchievementReached();
 }
 
 void ComradesBehaviour::RegisterCommands(Commands& commands) {

@@ -1,9 +1,8 @@
 #pragma once
-// The comrade ticker: once per period it adds the comrade rate to the
-// player's comrades in the wallet, keeps the lifetime counter, and shows how
-// far the period has run. Built with the manager operations it calls
-// (ComradesHost); the scene builder hands it the wallet, the total's label and
-// the bar.
+// The comrade ticker: once per period the comrades' owner earns the comrade
+// rate, and the bar shows how far the period has run. Built with the manager
+// operations it calls (ComradesHost); the scene builder hands it the owner,
+// the total's label and the bar.
 
 #include <string>
 #include <string_view>
@@ -12,11 +11,7 @@
 #include "platform/Component.h"
 #include "platform/Node.h"
 #include "comrades/ComradesHost.h"
-#include "economy/Wallet.h"
-
-namespace tt::state {
-class Store;
-}
+#include "comrades/Comrades.h"
 
 namespace tt {
 
@@ -27,16 +22,10 @@ class ComradesBehaviour : public Component {
   float timeForNewObject = 1.0f;  // seconds left in the period (the configured period at first)
   float tempTime = 1.0f;          // the period, copied at creation
   bool isStart = false;           // a period is running
-  economy::Wallet* wallet = nullptr;  // where the comrades are credited
+  comrades::Comrades* owner = nullptr;  // earns what the ticker adds
   Label* allComrades = nullptr;   // shows the comrade total
   Image* progress = nullptr;      // how far the period has run
   std::string comr_1, comr_2, comr_3, comr_4, comr_5;  // partial sums of the last rate
-
-  // Lifetime comrades that complete the green-resources achievement.
-  static constexpr std::string_view kAchievementThreshold = "10QQ";
-  // Adds `amount` to the lifetime comrades (every place that gives comrades
-  // calls it); true when they have reached the threshold.
-  static bool CountLifetimeComrades(state::Store& store, std::string_view amount);
 
   std::string_view typeName() const override { return "ComradesBehaviour"; }
   void Awake() override;

@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <string>
 
-#include "comrades/ComradesBehaviour.h"
-#include "comrades/ComradesRate.h"
 #include "content/Content.h"
 #include "lifecycle/GamesManager.h"
 #include "numbers/ForConvertNumbers.h"
@@ -27,9 +25,7 @@ using comrades::CallingMode;
 namespace {
 
 // What one call's amount is worth per player level.
-constexpr int kComradesOfferPerLevel = 200;
 constexpr int kResourceGiftPerLevel = 30;
-constexpr int kComradesGiftPerLevel = 10;
 
 }  // namespace
 
@@ -62,8 +58,7 @@ void GamesManager::OfferCallVideo(bool oi) {
     // A level past the end of the list is offered the last entry's OI.
     if (!dropOI.empty()) amount = dropOI[std::min<std::size_t>(static_cast<std::size_t>(level - 1), dropOI.size() - 1)];
   } else {
-    amount = F::ConvertNumbersFactor(std::to_string(comrades::RateWhole(store)),
-                                     std::to_string(level * kComradesOfferPerLevel));
+    amount = comradesOwner.CallOffer();
   }
   if (watchAdParts.rewardPicture) watchAdParts.rewardPicture->setPicture(oi ? "main_resource_blue" : "main_resource_gleen");
   if (watchAdParts.amount) watchAdParts.amount->setText(amount.empty() ? "0" : amount);
@@ -97,12 +92,10 @@ void GamesManager::GiveResourceGift() {
 void GamesManager::GiveComradesGift() {
   state::Store& store = *services().store;
   store.setString(keys::kLastCallNoAds, state::formatTimeStamp(services().clock->now()));
-  const int level = std::max(1, store.getInt(keys::kLevelPlayer, 1));
-  const std::string money = F::ConvertNumbersFactor(std::to_string(comrades::RateWhole(store)),
-                                                    std::to_string(level * kComradesGiftPerLevel));
-  wallet.AddComrades(money);
+  const std::string money = comradesOwner.CallGift();
+  const bool reached = comradesOwner.Earn(money);
   if (allComrades && call) StartCoroutine(CreateFlyObject(fly_comrades, &call->node(), &allComrades->node(), money));
-  if (ComradesBehaviour::CountLifetimeComrades(store, money)) ComradesAchievementReached();
+  if (reached) ComradesAchievementReached();
 }
 
 }  // namespace tt

@@ -90,7 +90,7 @@ void BuildTopBar(Scene& scene, Node& canvas, GamesManager& manager, const conten
   progress.setFill(0);
   ComradesBehaviour& ticker = comrades.addComponent<ComradesBehaviour>(manager);
   ticker.timeForNewObject = content.comrades.tickerPeriod;
-  ticker.wallet = &manager.wallet;
+  ticker.owner = &manager.comradesOwner;
   ticker.allComrades = &total;
   ticker.progress = &progress;
 

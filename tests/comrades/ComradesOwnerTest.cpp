@@ -63,6 +63,26 @@ TEST(ComradesOwner, TheWholeNumberRefreshShowsAndSavesTheGainAndTheRate) {
   EXPECT_EQ(f.owner.Rate(), "+69");
 }
 
+TEST(ComradesOwner, EarningCreditsAndCountsTheLifetimeComradesUpToTheAchievement) {
+  OwnerFixture f;
+  f.store.setString(keys::kAchivComrades, "9QQ");
+  EXPECT_FALSE(f.owner.Earn("500PP"));
+  EXPECT_EQ(f.wallet.Comrades(), "500PP");
+  EXPECT_EQ(f.store.getString(keys::kAchivComrades), "9.5QQ");
+  EXPECT_TRUE(f.owner.Earn("500PP")) << "exactly the threshold";
+  EXPECT_TRUE(f.owner.Earn("1")) << "reported again on every later gain";
+}
+
+TEST(ComradesOwner, ACallGivesTheWholeRateTimesTheLevel) {
+  OwnerFixture f;
+  f.store.setInt(keys::comrades(5), 10);
+  f.store.setInt(keys::groupComrades("Cards_5"), 3);
+  f.store.setInt(keys::kCardsAllComrades, 2);  // rate 1 + 2 × 30 = 61
+  f.store.setInt(keys::kLevelPlayer, 3);
+  EXPECT_EQ(f.owner.CallGift(), "1.83K");   // 61 × 30
+  EXPECT_EQ(f.owner.CallOffer(), "36.6K");  // 61 × 600
+}
+
 TEST(ComradesOwner, ARankUpLeavesNoComrades) {
   OwnerFixture f;
   f.wallet.AddComrades("4.5K");

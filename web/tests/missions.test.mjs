@@ -163,6 +163,8 @@ test('a finger on a mission opens its window: full name, progress, what the ches
   const { context, log } = await phoneContext(browser, { viewport: { width: 320, height: 568 } });
   const page = await openGame(context);
   await waitForText(page, progressOf(1), /^0\/\S+$/);
+  // The cover turns away over the table's first seconds; a finger before then lands on it.
+  await page.locator('[data-name="Cover_Front"]').waitFor({ state: 'hidden', timeout: 10_000 });
   const open = `${slot(1)} [data-name="Mission_open"]`;
   const fullName = await page.locator(open).getAttribute('aria-label');
   assert.ok(fullName && fullName.length > 0, 'the slot is named by its mission');

@@ -139,7 +139,10 @@ test('scientific notation changes how numbers read and nothing the game stores',
   await tap(page, 'Notation_scientific');
   await page.waitForFunction(() => document.querySelector('[data-name="All_potato_1"]')?.textContent === '1.5e6', null, { timeout: 10_000 });
   assert.equal(await textOf(page, '[data-name="All_comrades"]'), '1.2e4');
-  assert.deepEqual(await stored(), storedBefore, 'the store keeps the suffix form');
+  // The comrades tick on meanwhile: their count may have grown, never changed form.
+  const [potato, comrades] = await stored();
+  assert.equal(potato, storedBefore[0], 'the store keeps the suffix form');
+  assert.match(comrades, /^\d+(\.\d+)?K$/, 'the store keeps the suffix form');
   // A save writes the game's own texts, not the screen's.
   await page.evaluate(() => window.__tuber.save());
   const snapshot = await page.evaluate(() => Object.keys(localStorage).map((k) => localStorage.getItem(k)).join('\n'));

@@ -168,18 +168,24 @@ test('the chest light and the rank window\'s stars and background run only while
   const loops = () =>
     page.evaluate(() =>
       ['Reward_light', 'NewRank_stars_0', 'NewRank_rays'].map((name) => {
+        // A window that has not opened yet has no elements to run loops on.
         const el = document.querySelector(`[data-name="${name}"]`);
+        if (!el) return 'unmade';
         const target = name === 'NewRank_rays' ? el.querySelector('.pic') : el;
         return target.getAnimations().map((a) => a.playState).join(',');
       }),
     );
-  assert.deepEqual(await loops(), ['paused', 'paused', 'paused'], 'closed windows hold their loops');
+  const held = (state) => state === 'paused' || state === 'unmade';
+  assert.ok((await loops()).every(held), 'closed windows hold their loops');
 
   await tapName(page, 'Button_shop');
   await tapName(page, 'Chest_free_button');
   await tapName(page, 'LootBox_claim_3');
   await page.locator('[data-name="Reward_chest"]').waitFor({ state: 'visible' });
-  assert.deepEqual(await loops(), ['running', 'paused', 'paused']);
+  const [light, ...rank] = await loops();
+  assert.equal(light, 'running');
+  assert.ok(rank.every(held), rank.join(' '));
+
   // The light dims within its first wait and dimming (the page runs it in real time).
   await page.waitForFunction(() => Number(getComputedStyle(document.querySelector('[data-name="Reward_light"]')).opacity) < 0.9, null, {
     timeout: 20_000,

@@ -166,13 +166,14 @@ test('the producers of a closed tab draw nothing until it opens, then show where
   // Tab 2 is closed: its running producer changes nothing in the page.
   const inTab2 = (await mutationsOver(page, 1 / 60, 30)).filter((m) => m.startsWith('Card_11') || m.startsWith('Cycle_fill'));
   const cycle = '[data-name="Card_11"] [data-name="Cycle_fill"]';
-  const fillOf = () => page.locator(cycle).evaluate((el) => Number(el.dataset.fill ?? 0));
+  // A tab that has not opened yet has no elements to draw on: its producers are made as it opens.
+  const fillOf = () => page.evaluate((sel) => Number(document.querySelector(sel)?.dataset.fill ?? 0), cycle);
   assert.deepEqual(inTab2, []);
   const before = await fillOf();
   await page.evaluate(() => window.__tuber.resume());
   await page.locator('[data-name="Button_tab_2"]').tap();
   await page.waitForFunction(() => document.getElementById('stage').dataset.openTab === 'Tab_2');
-  await page.waitForFunction(([sel, was]) => Number(document.querySelector(sel).dataset.fill) > was, [cycle, before], { timeout: 3_000 });
+  await page.waitForFunction(([sel, was]) => Number(document.querySelector(sel)?.dataset.fill) > was, [cycle, before], { timeout: 3_000 });
   assert.deepEqual(log.errors, []);
   await context.close();
 });
@@ -183,8 +184,9 @@ test('a pop-up in a closed tab plays nothing until the tab opens, then goes on f
   // The second producer of tab 2 pops what it delivers over the first every half second.
   await seedAndReload(page, [PAST_THE_INTRODUCTION, BIOME_2_BOUGHT, ...producer(11), ...producer(12, { cycle: 0.5, lower: '2' })]);
   const popupsOfTab2 = '[data-name="Tab_2"] [data-style~="number-mesh"]:not([hidden])';
-  // What it reads waits with the rest, so a pop-up shows only that it is there.
-  await page.waitForSelector(popupsOfTab2, { state: 'attached', timeout: 10_000 });
+  // The tab has not opened: its pop-ups wait, unmade or unplayed, while the producer delivers.
+  const frames = await page.evaluate(() => window.__tuber.state.frames);
+  await page.waitForFunction((from) => window.__tuber.state.frames > from + 90, frames, { timeout: 10_000 });
   const animationsOf = (sel) =>
     page.evaluate((popups) => [...document.querySelectorAll(popups)].flatMap((el) => el.getAnimations()).map((a) => ({ state: a.playState, at: Number(a.currentTime) })), sel);
   assert.deepEqual((await animationsOf(popupsOfTab2)).filter((a) => a.state === 'running'), []);

@@ -147,15 +147,21 @@ test('a game the page saved before saves carried a version opens and plays on', 
   await runToGame(page);
   const expected = {
     'All_potato_1': '228.496AA',
-    'All_potato_2': '146.548B',
     'All_comrades': '362 ',
     'Card_1/All_count_object': '1.318AA',
     'Card_5/All_count_object': '45.775K',
-    'Card_11/All_count_object': '1.5M',
-    'Card_14/All_count_object': '1',
   };
   for (const [path, text] of Object.entries(expected)) assert.equal(await label(page, path), text, path);
   assert.equal(await page.locator('[data-name="Buy_biom_2"]').first().isVisible(), false, 'biome 2 stays bought');
+  // The second biome's page is made as it first opens: frames of no time take the taps there and back.
+  const tabOver = async (n) => {
+    await press(page, `[data-name="Button_tab_${n}"]`);
+    await page.evaluate(() => window.__tuber.step(0));
+  };
+  await tabOver(2);
+  const secondBiome = { 'All_potato_2': '146.548B', 'Card_11/All_count_object': '1.5M', 'Card_14/All_count_object': '1' };
+  for (const [path, text] of Object.entries(secondBiome)) assert.equal(await label(page, path), text, path);
+  await tabOver(1);
 
   // Play on: a cycle by hand, a unit of Card_5 (13 comrades), then close and reopen.
   await press(page, '[data-name="Card_1"] [data-name="Panel"]');

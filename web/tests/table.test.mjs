@@ -462,9 +462,10 @@ test('a grown table and its windows fit the phone: fingertip buttons, readable t
   for (const [opener, name, closer] of windows) {
     await page.locator(opener).tap();
     const panel = `[data-name="${name}_panel"]`;
+    // A window's panel is made as it first opens.
     await page.waitForFunction((sel) => {
-      const r = document.querySelector(sel).getBoundingClientRect();
-      return r.width > 0 && r.top >= 0 && r.bottom <= innerHeight;
+      const r = document.querySelector(sel)?.getBoundingClientRect();
+      return r !== undefined && r.width > 0 && r.top >= 0 && r.bottom <= innerHeight;
     }, panel);
     await page.waitForTimeout(400); // the slide ends
     const rect = await box(page, panel);

@@ -64,6 +64,8 @@ interface View {
    * again would make the browser lay out a window that has just opened.
    */
   scrolled: [number, number] | null;
+  /** A window or tab page that has not opened yet: what it holds is kept as records, not elements. */
+  asleep: boolean;
 }
 
 // A fill that rose over the last frame (two game frames at most apart) at the
@@ -103,9 +105,31 @@ export class Renderer {
   private readonly views = new Map<number, View>();
   private readonly origins = new Map<number, [number, number] | null>();
   private readonly deferred = new Map<View, Waiting>();
+  /**
+   * What lies in a window or tab page that has never opened: the records,
+   * kept up to date with every change, become elements as it first opens.
+   * A new game's page then holds only what is shown. Children by parent id.
+   */
+  private readonly dormant = new Map<number, Waiting & NodeRecord>();
+  private readonly dormantKids = new Map<number, Set<number>>();
+  /**
+   * Elements moved under a node that is not made yet (an effect of the pool
+   * sent to a producer of a closed tab): kept off the page, still changed,
+   * and put in place when that node is made. By the id of that node.
+   */
+  private readonly parked = new Map<number, Map<View, number | undefined>>();
+  /**
+   * Windows made open, with the change list they came in: the game closes
+   * its windows a frame after it builds them, so what they hold is made
+   * only if one is still open after the next change list.
+   */
+  private readonly waking = new Map<View, number>();
+  private changeLists = 0;
   private readonly gliding = new Set<View>();
   /** Sections to bring to the top of their lists once the frame's changes are in. */
   private reveals: { view: View; target: number; seconds: number; fromTop: boolean }[] = [];
+  /** Scroll positions the game set in this change list, written after its other writes. */
+  private readonly scrolls = new Map<HTMLElement, readonly [number, number]>();
   private glideWatch = 0;
   private readonly loops = new Loops();
   private readonly motions = new Motions();
@@ -154,8 +178,14 @@ export class Renderer {
     this.gliding.clear();
     this.loops.clear();
     this.views.clear();
+    this.dormant.clear();
+    this.dormantKids.clear();
+    this.parked.clear();
+    this.waking.clear();
+    this.scrolls.clear();
     this.root.replaceChildren();
     for (const record of nodes) this.create(record);
+    if (this.scrolls.size > 0) this.writeScrolls();
   }
 
   /** Applies one frame's changes; whether anything on the page changed. */
@@ -167,8 +197,19 @@ export class Renderer {
     if (list.changes) {
       for (const change of list.changes) {
         let view = this.views.get(change.id);
-        if (!view) continue;
+        if (!view) {
+          const record = this.dormant.get(change.id);
+          if (record) this.changeDormant(record, change);
+          continue;
+        }
         if (change.kind && change.kind !== view.kind) view = this.retype(view, change.kind);
+        if (change.parent !== undefined && (this.dormant.size > 0 || this.parked.size > 0)) {
+          if (this.park(view, change.parent, change.index)) {
+            const { parent: _parent, index: _index, ...rest } = change;
+            this.updateOrDefer(view, rest);
+            continue;
+          }
+        }
         this.updateOrDefer(view, change);
       }
     }
@@ -178,9 +219,21 @@ export class Renderer {
       this.seenChanged = false;
       if (this.loops.size > 0) this.loops.sync();
     }
+    if (this.waking.size > 0) this.wakeStillOpen();
+    this.changeLists++;
+    if (this.scrolls.size > 0) this.writeScrolls();
     for (const w of this.windows) w.sync();
     if (this.reveals.length > 0) this.scrollToRevealed();
     return this.drew;
+  }
+
+  private writeScrolls(): void {
+    for (const [el, [x, y]] of this.scrolls) {
+      el.scrollLeft = -x;
+      el.scrollTop = y;
+    }
+    this.scrolls.clear();
+    this.layoutChanged();
   }
 
   /**
@@ -343,19 +396,142 @@ export class Renderer {
   }
 
   private create(record: NodeRecord): void {
-    if (this.views.has(record.id)) this.destroy(record.id);
+    if (this.views.has(record.id) || this.dormant.has(record.id)) this.destroy(record.id);
+    if (this.sleepsUnder(record.parent)) this.addDormant({ ...record });
+    else this.makeLive(record);
+  }
+
+  private sleepsUnder(parent: number | undefined): boolean {
+    if (parent === undefined) return false;
+    return this.dormant.has(parent) || this.views.get(parent)?.asleep === true;
+  }
+
+  private addDormant(record: Waiting & NodeRecord): void {
+    this.dormant.set(record.id, record);
+    let kids = this.dormantKids.get(record.parent);
+    if (!kids) this.dormantKids.set(record.parent, (kids = new Set()));
+    kids.add(record.id);
+  }
+
+  private changeDormant(record: Waiting & NodeRecord, change: NodeProps): void {
+    const moved = change.parent !== undefined && change.parent !== record.parent;
+    if (moved) this.dormantKids.get(record.parent)?.delete(record.id);
+    // Animation flags come one by one: they add up.
+    const flags = change.animator && record.animator ? { ...record.animator, ...change.animator } : null;
+    Object.assign(record, change);
+    if (flags) record.animator = flags;
+    if (change.motion) record.motionSince = performance.now();
+    if (!moved) return;
+    if (this.sleepsUnder(record.parent)) {
+      this.dormant.delete(record.id);
+      this.addDormant(record);
+    } else {
+      // Taken out to where things are shown: made now, with what it holds.
+      this.dormant.delete(record.id);
+      const view = this.makeLive(record);
+      if (!view.asleep) this.wake(view);
+    }
+  }
+
+  private wakeStillOpen(): void {
+    for (const [view, list] of this.waking) {
+      if (list >= this.changeLists) continue;
+      this.waking.delete(view);
+      if (view.closed || !view.asleep || this.views.get(view.id) !== view) continue;
+      this.wake(view);
+      for (const w of this.windows) w.opened(view.el);
+    }
+  }
+
+  /** A window or tab page opens for the first time: what it holds becomes elements. */
+  private wake(view: View): void {
+    view.asleep = false;
+    const kids = this.dormantKids.get(view.id);
+    if (!kids) return;
+    this.dormantKids.delete(view.id);
+    for (const id of kids) {
+      const record = this.dormant.get(id);
+      if (!record) continue;
+      this.dormant.delete(id);
+      const child = this.makeLive(record);
+      if (!child.asleep) this.wake(child);
+    }
+  }
+
+  /**
+   * Moves the element off the page when its new parent is not made yet;
+   * whether it did. A move to a parent that is made takes it out of the park.
+   */
+  private park(view: View, parent: number, index: number | undefined): boolean {
+    for (const [host, views] of this.parked) {
+      if (views.delete(view) && views.size === 0) this.parked.delete(host);
+    }
+    if (!this.dormant.has(parent)) return false;
+    let views = this.parked.get(parent);
+    if (!views) this.parked.set(parent, (views = new Map()));
+    views.set(view, index);
+    view.el.remove();
+    this.seenChanged = true;
+    // Off the page nothing waits to come into sight: its changes go straight to it.
+    view.outOfSight = false;
+    const waiting = this.deferred.get(view);
+    if (waiting) {
+      this.deferred.delete(view);
+      this.update(view, waiting);
+    }
+    return true;
+  }
+
+  /** What was moved under a node that went away goes too. */
+  private dropParked(id: number): void {
+    const views = this.parked.get(id);
+    if (!views) return;
+    this.parked.delete(id);
+    for (const view of views.keys()) if (this.views.get(view.id) === view) this.destroy(view.id);
+  }
+
+  /** A node was made: what was moved under it meanwhile goes in place. */
+  private unpark(host: View): void {
+    const views = this.parked.get(host.id);
+    if (!views) return;
+    this.parked.delete(host.id);
+    for (const [view, index] of views) if (this.views.get(view.id) === view) this.place(view, host.id, index);
+  }
+
+  /** Forgets the records kept under `id` (it went away). */
+  private dropDormantKids(id: number): void {
+    if (this.parked.size > 0) this.dropParked(id);
+    const kids = this.dormantKids.get(id);
+    if (!kids) return;
+    this.dormantKids.delete(id);
+    for (const kid of kids) {
+      this.dormant.delete(kid);
+      this.dropDormantKids(kid);
+    }
+  }
+
+  private makeLive(record: Waiting & NodeRecord): View {
     const view = this.makeView(record.id, record.kind, record);
     this.views.set(record.id, view);
     this.update(view, record);
     if (!view.el.parentElement) this.root.append(view.el);
     // A page or window that starts open sends no scale.
     if (!view.closed && isTabPage(view)) this.markOpenTab(view);
-    if (!view.closed && isWindow(view)) for (const w of this.windows) w.opened(view.el);
+    if (this.parked.size > 0) this.unpark(view);
+    const win = isWindow(view);
+    if (view.closed && (win || isTabPage(view))) {
+      view.asleep = true;
+    } else if (win) {
+      view.asleep = true;
+      this.waking.set(view, this.changeLists);
+    }
+    return view;
   }
 
   /** A node gained a part that makes it another element: rebuild it, keeping its children. */
   private retype(old: View, kind: NodeKind): View {
     const view = this.makeView(old.id, kind, {});
+    view.scrolled = old.scrolled;
     for (const child of Array.from(old.el.children)) if ((child as HTMLElement).dataset.id) view.el.append(child);
     const name = old.el.getAttribute('aria-label');
     if (name !== null) view.el.setAttribute('aria-label', name);
@@ -400,6 +576,7 @@ export class Renderer {
       enabled: true,
       revealSerial: 0,
       scrolled: [0, 0],
+      asleep: false,
     };
     if (kind === 'image' || kind === 'button' || record.picture !== undefined) this.pictureLayer(view);
     if (kind === 'label' || record.text !== undefined) this.textLayer(view);
@@ -570,11 +747,12 @@ export class Renderer {
         view.input.value = String(span > 0 ? (p.value - view.min) / span : 0);
       }
     }
+    // Writing a scroll position lays the page out: a change list's are
+    // written together once its other writes are in.
     const written = view.scrolled;
     if (p.scroll !== undefined && (written === null || written[0] !== p.scroll[0] || written[1] !== p.scroll[1])) {
-      el.scrollLeft = -p.scroll[0];
-      el.scrollTop = p.scroll[1];
       view.scrolled = [p.scroll[0], p.scroll[1]];
+      this.scrolls.set(el, p.scroll);
     }
     if (p.contentHeight !== undefined) el.style.setProperty('--content-height', `${p.contentHeight}px`);
     if (p.reveal !== undefined && p.reveal.serial !== view.revealSerial) {
@@ -698,6 +876,7 @@ export class Renderer {
     view.closed = closed;
     view.el.toggleAttribute('data-closed', closed);
     this.seenChanged = true;
+    if (!closed && view.asleep) this.wake(view);
     if (!closed && this.deferred.size > 0) this.flushDeferred();
     if (isWindow(view)) {
       for (const w of this.windows) {
@@ -747,12 +926,25 @@ export class Renderer {
 
   private destroy(id: number): void {
     const view = this.views.get(id);
-    if (!view) return;
+    if (!view) {
+      const record = this.dormant.get(id);
+      if (!record) return;
+      this.dormant.delete(id);
+      this.dormantKids.get(record.parent)?.delete(id);
+      this.dropDormantKids(id);
+      return;
+    }
+    const sleepers = this.dormant.size > 0;
+    if (sleepers) this.dropDormantKids(id);
+    if (this.parked.size > 0) {
+      for (const [host, views] of this.parked) if (views.delete(view) && views.size === 0) this.parked.delete(host);
+    }
     for (const inner of view.el.querySelectorAll<HTMLElement>('[data-id]')) {
       const id = Number(inner.dataset.id);
       const innerView = this.views.get(id);
       if (innerView) this.unwatch(innerView);
       this.views.delete(id);
+      if (sleepers) this.dropDormantKids(id);
     }
     this.unwatch(view);
     if (this.windows.length > 0) {

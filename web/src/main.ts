@@ -18,6 +18,7 @@ import { followDevicePreferences } from './services/motion';
 import { Reminders } from './services/notifications';
 import { WakeLock } from './services/wakelock';
 import { Session } from './session';
+import { yieldToPage } from './yieldToPage';
 import { OtherTabDialog, type OtherTabCase } from './storage/OtherTabDialog';
 import { SnapshotSlots } from './storage/snapshots';
 import { TabOwnership } from './storage/TabOwnership';
@@ -63,6 +64,8 @@ async function boot(): Promise<void> {
     showFailure(stage, error);
     return;
   }
+  // The wasm's start is one long task; the page is drawn before the game opens.
+  await yieldToPage();
   const bridge = engine.module;
   const pictures = new Pictures(resources);
   // Escape and Back press a window's close button, as a tap on it would.
@@ -151,7 +154,7 @@ async function boot(): Promise<void> {
   const plays = await tabs.claim();
   try {
     if (plays) {
-      session.start(systemLanguage());
+      await session.start(systemLanguage());
     } else {
       session.openAside(systemLanguage());
       standBy('elsewhere');

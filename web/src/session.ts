@@ -9,6 +9,7 @@ import type { Renderer } from './render/Renderer';
 import { dispatchServices, type Services } from './services/dispatch';
 import { hideSavedGameNotice, showSavedGameNotice } from './storage/notice';
 import type { SnapshotSlots } from './storage/snapshots';
+import { afterPaint, yieldToPage } from './yieldToPage';
 
 // The engine's own cap on one frame's time: a long stall counts as a third of a second.
 const MAX_FRAME_SECONDS = 1 / 3;
@@ -16,6 +17,8 @@ const FIRST_FRAME_SECONDS = 1 / 60;
 const AUTOSAVE_MS = 30_000;
 // The game's pace while its frames draw nothing on the page.
 const UNDRAWN_FRAME_MS = 1000 / 60;
+// How the engine's change list for a new scene begins.
+const NEW_SCENE = '{"scene":';
 
 export interface SessionState {
   scene: string;
@@ -41,6 +44,8 @@ export class Session {
   private frameRequest = 0;
   private frameTimer = 0;
   private autosave = 0;
+  /** A new scene's change list on its way to the page, in steps of their own; applied before any later list. */
+  private pendingScene: string | ChangeList | null = null;
 
   constructor(
     private readonly engine: Engine,
@@ -51,7 +56,11 @@ export class Session {
     private readonly notices: HTMLElement = document.body,
   ) {}
 
-  start(language: string): void {
+  /**
+   * Opens the saved game and shows the first scene, each step in a task of
+   * its own, and starts the frames once that scene is drawn.
+   */
+  async start(language: string): Promise<void> {
     const snapshots = this.slots.read();
     const restore = JSON.parse(this.engine.module.openStore(snapshots, (text) => this.save(text))) as RestoreResult;
     for (const problem of restore.problems ?? []) console.warn(`Saved game skipped: ${problem}`);
@@ -65,6 +74,7 @@ export class Session {
     // their slots; if storage is too full for the copy, no save reuses them.
     if (restore.restoreFailed && !this.slots.quarantine(snapshots)) showSavedGameNotice(this.notices, 'damaged-not-kept');
     this.slots.restoredFrom(restore.restored, snapshots);
+    await yieldToPage();
     const screenHeight = document.getElementById('stage')?.clientHeight || window.innerHeight;
     const tree = JSON.parse(this.engine.init(language, screenHeight, localNow())) as InitialTree;
     if (tree.error) throw new Error(tree.error);
@@ -80,7 +90,9 @@ export class Session {
     });
     // The same whole-state save as a pause, so a killed tab loses at most this long.
     this.autosave = window.setInterval(() => this.autosaveNow(), AUTOSAVE_MS);
-    this.requestFrame();
+    // The first frame loads the next scene, a long step: the loading scene is drawn first.
+    await afterPaint();
+    if (!this.state.paused && !this.state.quit) this.requestFrame(false);
   }
 
   /**
@@ -206,14 +218,42 @@ export class Session {
     // must not stop the game for good. Asking the display and then taking it
     // back would still cost the browser a rendering pass, so a timer asks.
     this.requestFrame(false);
-    const drew = this.step(dt);
+    const json = this.engine.frame(dt, localNow());
+    if (json.startsWith(NEW_SCENE)) {
+      this.showSceneInSteps(json);
+      return;
+    }
+    const drew = this.takeFrame(json);
     if (drew && !this.state.paused && !this.state.quit) this.requestFrame(true);
   };
 
+  /**
+   * A new scene's tree is the biggest change list of all: it is read and
+   * built in tasks of their own, and the frames go on once it is in.
+   */
+  private showSceneInSteps(json: string): void {
+    this.cancelFrame();
+    this.pendingScene = json;
+    void (async () => {
+      await yieldToPage();
+      if (typeof this.pendingScene === 'string') this.pendingScene = JSON.parse(this.pendingScene) as ChangeList;
+      await yieldToPage();
+      // Another list (a pause, a save) may have taken it in first.
+      const list = this.pendingScene;
+      this.pendingScene = null;
+      if (list !== null) this.takeFrame(list);
+      if (!this.state.paused && !this.state.quit) this.requestFrame(true);
+    })();
+  }
+
   /** One frame through the whole path: the game, the change list, the DOM; whether it drew. */
   step(dt: number): boolean {
+    return this.takeFrame(this.engine.frame(dt, localNow()));
+  }
+
+  private takeFrame(json: string | ChangeList): boolean {
     const sceneChanges = this.state.sceneChanges;
-    const drew = this.take(this.engine.frame(dt, localNow()));
+    const drew = this.take(json);
     this.state.frames++;
     if (this.state.firstGameFrameMs === null && this.state.sceneChanges > sceneChanges) {
       this.state.firstGameFrameMs = performance.now();
@@ -223,10 +263,15 @@ export class Session {
   }
 
   /** Applies one change list; whether anything on the page changed. */
-  private take(json: string): boolean {
+  private take(json: string | ChangeList): boolean {
+    if (this.pendingScene !== null) {
+      const scene = this.pendingScene;
+      this.pendingScene = null;
+      this.take(scene);
+    }
     // An idle frame is a constant tiny string: nothing to parse.
-    if (json.length <= 2) return false;
-    const list = JSON.parse(json) as ChangeList;
+    if (typeof json === 'string' && json.length <= 2) return false;
+    const list = typeof json === 'string' ? (JSON.parse(json) as ChangeList) : json;
     let drew = false;
     if (list.scene) {
       this.showScene(list.scene);

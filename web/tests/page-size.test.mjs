@@ -1,6 +1,6 @@
-// The page holds what is shown: a new game's page stays small, and each
-// window gets its elements as it first opens, keeps them, and opens whole,
-// named and focused.
+// The page holds what is shown: a new game's page stays small, the loading
+// cover is drawn before any script runs, and each window gets its elements
+// as it first opens, keeps them, and opens whole, named and focused.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { baseUrl, phoneContext, startBrowser } from './helpers.mjs';
@@ -15,6 +15,18 @@ after(async () => {
 });
 
 const MAX_ELEMENTS = 3000;
+
+test('the loading cover and its bar are drawn before any script runs', async () => {
+  const { context } = await phoneContext(browser);
+  const page = await context.newPage();
+  await page.route('**/*.js', (route) => route.abort());
+  await page.goto(baseUrl);
+  const cover = page.locator('#stage [role="progressbar"]');
+  assert.ok(await cover.isVisible(), 'the cover shows');
+  const bar = await cover.locator('.pic').evaluate((el) => el.getBoundingClientRect().width);
+  assert.ok(bar > 100, `the bar is drawn ${bar}px wide`);
+  await context.close();
+});
 
 test('a new game holds no more elements than it shows', async () => {
   const { context } = await phoneContext(browser);

@@ -7,6 +7,7 @@ import type { ImportCheck } from './bridge/protocol';
 import { exposeHooks } from './debug';
 import { WindowFocus } from './input/WindowFocus';
 import { WindowNavigation } from './input/WindowNavigation';
+import { loadIcons } from './render/iconSprite';
 import { Pictures, type ResourceMap } from './render/pictures';
 import { Renderer } from './render/Renderer';
 import { Achievements } from './services/achievements';
@@ -57,6 +58,8 @@ async function boot(): Promise<void> {
   const overlays = document.getElementById('overlays');
   if (!stage || !overlays) throw new Error('index.html lacks #stage or #overlays');
   registerServiceWorker();
+  // The icons download beside the wasm.
+  const icons = loadIcons();
   let engine;
   try {
     engine = await loadEngine();
@@ -67,7 +70,7 @@ async function boot(): Promise<void> {
   // The wasm's start is one long task; the page is drawn before the game opens.
   await yieldToPage();
   const bridge = engine.module;
-  const pictures = new Pictures(resources);
+  const pictures = new Pictures(resources, await icons);
   // Escape and Back press a window's close button, as a tap on it would.
   const navigation = new WindowNavigation((button) => bridge.tap(Number(button.dataset.id)));
   const renderer = new Renderer(

@@ -1,9 +1,9 @@
 /// <reference types="vite/client" />
 
-/** The icons data/resources.json names, as SVG data URLs by icon id (scripts/lib/icons.mjs). */
+/** The address of the SVG sprite of the icons data/resources.json names (scripts/lib/icons.mjs). */
 declare module 'virtual:tuber-icons' {
-  const icons: Record<string, string>;
-  export default icons;
+  const spriteUrl: string;
+  export default spriteUrl;
 }
 
 /** The sounds of data/resources.json (scripts/lib/sounds.mjs); only the sound engine imports them. */

@@ -135,3 +135,31 @@ test('the page links the icon set licence notice, which ships with the build', a
   }
   await context.close();
 });
+
+test('the icons come from one sprite file beside the script, which the service worker precaches', async () => {
+  const { context, log } = await phoneContext(browser, { serviceWorkers: 'block' });
+  const page = await openGame(context);
+  const sprites = log.requests.filter((url) => /\/assets\/icons-[\w-]+\.svg$/.test(url));
+  assert.equal(sprites.length, 1, sprites.join(' '));
+  const sprite = new URL(sprites[0]).pathname.split('/').pop();
+  const { precached, scripts } = await page.evaluate(async () => ({
+    precached: await (await fetch('./sw.js')).text(),
+    scripts: await Promise.all([...document.querySelectorAll('script[src]')].map(async (s) => (await fetch(s.src)).text())),
+  }));
+  assert.ok(precached.includes(`./assets/${sprite}`), 'the service worker caches the sprite');
+  // The script carries no picture: an icon's path data is only in the sprite.
+  for (const script of scripts) assert.doesNotMatch(script, /%3Cpath|<path /);
+  assert.ok(scripts.length > 0);
+  assert.ok((await page.locator('.pic[data-kind="icon"]').count()) > 0, 'icons are drawn');
+  await context.close();
+});
+
+test('without the sprite the game starts all the same, its icons drawn as placeholders', async () => {
+  const { context, log } = await phoneContext(browser);
+  await context.route(/\/assets\/icons-[\w-]+\.svg$/, (route) => route.abort());
+  const page = await openGame(context);
+  assert.ok(log.warnings.some((w) => /icons could not be loaded/.test(w)), log.warnings.join('\n'));
+  assert.ok((await page.locator('.pic[data-kind="css"]').count()) > 0);
+  assert.equal(await page.locator('.pic[data-kind="icon"]').count(), 0);
+  await context.close();
+});

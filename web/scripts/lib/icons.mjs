@@ -1,14 +1,16 @@
 // Build step for pictures: every picture in data/resources.json that names an
 // icon ("fluent-emoji-flat:potato") is looked up in the installed icon set
-// (@iconify-json/<set>) and becomes an SVG data URL in the module
-// "virtual:tuber-icons", so the bundle carries exactly the icons the content
-// names and the page needs no emoji font. A set needs its licence notice in
+// (@iconify-json/<set>) and becomes a <symbol> of one SVG sprite file beside
+// the bundle, so the build carries exactly the icons the content names, the
+// page needs no emoji font, and the script stays small (the sprite downloads
+// beside the wasm and is cached on its own). The module "virtual:tuber-icons"
+// gives the sprite's address. A set needs its licence notice in
 // public/licenses/<set>.txt, which ships with the build and is linked from
 // the page.
 import { existsSync, readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
-import { getIconData, iconToHTML, iconToSVG, svgToData } from '@iconify/utils';
+import { getIconData, iconToSVG } from '@iconify/utils';
 import { repoDir, webDir } from './paths.mjs';
 
 const MODULE_ID = 'virtual:tuber-icons';
@@ -36,8 +38,8 @@ function loadSet(set, sets) {
 }
 
 /**
- * The icons data/resources.json names, as { "set:name": data URL }. Throws
- * with the picture's name on an unknown icon or a picture of no known kind.
+ * The icons data/resources.json names, as { "set:name": { attributes, body } }.
+ * Throws with the picture's name on an unknown icon or a picture of no known kind.
  */
 export function buildIcons(resources) {
   const sets = new Map();
@@ -54,11 +56,31 @@ export function buildIcons(resources) {
     if (!set || !icon || extra !== undefined) throw new Error(`${where}: icon "${id}" is not "set:name"`);
     const data = getIconData(loadSet(set, sets), icon);
     if (!data) throw new Error(`${where}: no icon "${icon}" in @iconify-json/${set}`);
-    const svg = iconToSVG(data, { height: 'auto' });
-    icons[id] = svgToData(iconToHTML(svg.body, svg.attributes));
+    icons[id] = iconToSVG(data, { height: 'auto' });
   }
   return icons;
 }
+
+const escapeAttribute = (text) => String(text).replace(/&/g, '&amp;').replace(/"/g, '&quot;').replace(/</g, '&lt;');
+
+/**
+ * One SVG file of the icons, a <symbol> each, one to a line: its icon id in
+ * data-icon, its box in viewBox, width and height (src/render/iconSprite.ts
+ * reads it back).
+ */
+export function iconSprite(icons) {
+  const xlink = Object.values(icons).some((icon) => icon.body.includes('xlink:'));
+  const lines = Object.entries(icons).map(([id, { attributes: a, body }], i) => {
+    const attrs = [`id="icon-${i}"`, `data-icon="${escapeAttribute(id)}"`, `viewBox="${escapeAttribute(a.viewBox)}"`];
+    attrs.push(`width="${escapeAttribute(a.width)}"`, `height="${escapeAttribute(a.height)}"`);
+    return `<symbol ${attrs.join(' ')}>${body.replace(/\n/g, ' ')}</symbol>`;
+  });
+  const ns = `xmlns="http://www.w3.org/2000/svg"${xlink ? ' xmlns:xlink="http://www.w3.org/1999/xlink"' : ''}`;
+  return `<svg ${ns}>\n${lines.join('\n')}\n</svg>\n`;
+}
+
+// Where the development server answers with the sprite.
+const DEV_SPRITE_PATH = '/@tuber-icons.svg';
 
 /** The icon sets data/resources.json takes pictures from. */
 function setsNamed(resources) {
@@ -70,6 +92,7 @@ function setsNamed(resources) {
 const readResources = () => JSON.parse(readFileSync(resourcesFile, 'utf8'));
 
 export function iconsPlugin() {
+  let serving = false;
   return {
     name: 'tuber-icons',
     transformIndexHtml() {
@@ -79,19 +102,30 @@ export function iconsPlugin() {
         injectTo: 'head',
       }));
     },
+    configResolved(config) {
+      serving = config.command === 'serve';
+    },
+    configureServer(server) {
+      server.middlewares.use(DEV_SPRITE_PATH, (request, response) => {
+        response.setHeader('Content-Type', 'image/svg+xml');
+        response.end(iconSprite(buildIcons(readResources())));
+      });
+    },
     resolveId(id) {
       return id === MODULE_ID ? RESOLVED_ID : null;
     },
     load(id) {
       if (id !== RESOLVED_ID) return null;
       this.addWatchFile(resourcesFile);
-      let icons;
+      if (serving) return `export default ${JSON.stringify(DEV_SPRITE_PATH)};\n`;
+      let sprite;
       try {
-        icons = buildIcons(readResources());
+        sprite = iconSprite(buildIcons(readResources()));
       } catch (error) {
         this.error(error.message);
       }
-      return `export default ${JSON.stringify(icons)};\n`;
+      const ref = this.emitFile({ type: 'asset', name: 'icons.svg', source: sprite });
+      return `export default import.meta.ROLLUP_FILE_URL_${ref};\n`;
     },
   };
 }

@@ -2,8 +2,8 @@
 // bundled set, an inline SVG (both as data URLs, never parsed into the page)
 // or a CSS shape. Nothing is drawn with a font, so every device shows the same.
 
-import icons from 'virtual:tuber-icons';
 import type { Rgba } from '../bridge/protocol';
+import type { Icons } from './iconSprite';
 
 export interface CssShape {
   background?: string;
@@ -13,7 +13,7 @@ export interface CssShape {
 }
 
 export interface PictureResource {
-  /** An icon id ("set:name"); the build puts its SVG into the bundle. */
+  /** An icon id ("set:name"); the build puts its SVG into the icon sprite. */
   icon?: string;
   svg?: string;
   css?: CssShape;
@@ -33,7 +33,10 @@ export class Pictures {
   private readonly warned = new Set<string>();
   private readonly svgUrls = new Map<string, string>();
 
-  constructor(private readonly resources: ResourceMap) {}
+  constructor(
+    private readonly resources: ResourceMap,
+    private readonly icons: Icons,
+  ) {}
 
   has(name: string): boolean {
     return Object.prototype.hasOwnProperty.call(this.resources.pictures, name);
@@ -42,11 +45,12 @@ export class Pictures {
   resolve(name: string): PictureResource | null {
     if (name === '') return null;
     const picture = this.has(name) ? this.resources.pictures[name] : undefined;
-    // The build bundles every icon resources.json names; a miss means a stale bundle.
-    if (picture && (!picture.icon || picture.icon in icons)) return picture;
+    if (picture && (!picture.icon || this.icons.has(picture.icon))) return picture;
     if (!this.warned.has(name)) {
       this.warned.add(name);
-      console.warn(`No picture named "${name}" in resources.json; drawing a placeholder.`);
+      // The build puts every icon resources.json names into the sprite: a miss
+      // there means the sprite could not be loaded (said once, as it was read).
+      if (!picture) console.warn(`No picture named "${name}" in resources.json; drawing a placeholder.`);
     }
     return PLACEHOLDER;
   }
@@ -78,7 +82,7 @@ export class Pictures {
       if (css.shadow) style.boxShadow = css.shadow;
     } else if (picture.icon) {
       layer.dataset.kind = 'icon';
-      style.backgroundImage = `url("${icons[picture.icon]}")`;
+      style.backgroundImage = `url("${this.icons.url(picture.icon) ?? ''}")`;
     } else if (picture.svg) {
       layer.dataset.kind = 'svg';
       style.backgroundImage = `url("${this.svgUrl(name, picture.svg)}")`;

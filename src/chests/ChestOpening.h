@@ -67,6 +67,9 @@ class ChestOpening {
   const std::string& CreditedKind() const { return kind_; }
   void SetCreditedKind(std::string kind) { kind_ = std::move(kind); }
   const RaritySplit& Split() const { return split_; }
+  // The drawable-list index of the card a claim's draw chose last (0 before any).
+  void NotePick(int index) { lastPick_ = index; }
+  int LastPick() const { return lastPick_; }
 
   // --- The reveal (ChestReveal.cpp)
   // The reward window's parts, set by its builder.
@@ -122,6 +125,7 @@ class ChestOpening {
   bool levelChest_ = false;
   std::string kind_;
   RaritySplit split_;
+  int lastPick_ = 0;
 
   std::vector<RewardEntry*> queued_;  // the entries of the current chest, in reveal order
   int revealed_ = 0;                  // the next entry to reveal

@@ -37,7 +37,7 @@ void RegisterCommands(Commands& commands) {
   commands.addField<M>("GamesManager.rewardCard_supreme", [](M& m) { return m.chestOpening.Split().supreme; });
   commands.addField<M>("GamesManager.card_reward_count", [](M& m) { return m.chestOpening.RevealedCount(); });
   commands.addField<M>("GamesManager.rewardsToReveal", [](M& m) { return static_cast<int>(m.chestOpening.Queued().size()); });
-  commands.addField<M>("GamesManager.rndRarity", [](M& m) { return m.rndRarity; });
+  commands.addField<M>("GamesManager.rndRarity", [](M& m) { return m.chestOpening.LastPick(); });
 }
 
 }  // namespace tt::chests

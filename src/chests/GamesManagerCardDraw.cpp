@@ -22,8 +22,7 @@ namespace keys = state::keys;
 using content::Rarity;
 
 void GamesManager::CardsIntoGroup(int allCards, std::string rarityCards) {
-  isFirstRndRarity = false;
-  rndRarity = 0;
+  chestOpening.NotePick(0);
   const std::optional<Rarity> rarity = chests::RarityOfName(rarityCards);
   if (!rarity || allCards == 0) return;
   state::Store& store = *services().store;
@@ -34,12 +33,9 @@ void GamesManager::CardsIntoGroup(int allCards, std::string rarityCards) {
   const bool firstOnly = *rarity == Rarity::Common && IntroductionRuns();
   const std::vector<chests::CardPick> picks =
       chests::DrawRarity(drawable, *rarity, allCards, firstOnly, *services().random);
-  inGroupCards = {0, 0, 0};
-  for (std::size_t g = 0; g < picks.size() && g < inGroupCards.size(); ++g) inGroupCards[g] = picks[g].copies;
 
   for (const chests::CardPick& pick : picks) {
-    isFirstRndRarity = true;
-    rndRarity = pick.index;
+    chestOpening.NotePick(pick.index);
     const content::CardConfig& card = *pick.card;
     const std::string countKey = keys::cardCount(card.name);
     const int copies = store.getInt(countKey) + pick.copies;

@@ -182,9 +182,6 @@ class GamesManager : public Component,
 
   // --- Chests and rewards
   chests::ChestOpening chestOpening;  // the chest on show, what its claim credits and the reward window
-  std::array<int, 3> inGroupCards{};  // the last rarity's split into groups
-  int rndRarity = 0;                  // the drawable-list index of the card chosen last
-  bool isFirstRndRarity = false;      // a card was chosen in the current draw
 
   // --- Chest shop, shop
   Node* shop_list = nullptr;          // the shop's scrolling list

@@ -95,7 +95,7 @@ TEST(ChestDraw, TwoDrawableCardsTakeThreeGroupsInTurn) {
   m.CardsIntoGroup(100, "rare");
   EXPECT_EQ(Copies(game, m.cards_rare[1]->cardName()), 20 + 50);
   EXPECT_EQ(Copies(game, m.cards_rare[0]->cardName()), 30);
-  EXPECT_EQ(m.rndRarity, 1);
+  EXPECT_EQ(m.chestOpening.LastPick(), 1);
   EXPECT_EQ(m.chestOpening.Queued().size(), 3u);
 }
 

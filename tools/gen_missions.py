@@ -314,6 +314,27 @@ AT_LEAST = {"chest_1": (1, 0, 0), "chest_2": (3, 0, 0), "chest_3": (6, 0, 0), "c
             "chest_5": (32, 5, 0), "chest_6": (48, 16, 1), "chest_7": (0, 12, 0), "chest_8": (0, 0, 1)}
 RARITY_SPLIT_FROM_LEVEL = 3
 
+# The level chest of a rank-up follows the best chest of the level's missions
+# (the last bar step's: chest_3, chest_4 at every tenth level, chest_5 at 25,
+# 50, 75, chest_6 at 99 and beyond) and outdoes it in everything: more cards,
+# more rare and epic ones, more OI and gold. It scales with the level factors
+# of the chest it follows, so it stays ahead at every level. Its picture is a
+# kind up, so the player sees it is a better chest. The margins are small on
+# purpose: common copies, OI and gold speed the whole climb (gold buys
+# comrades through the thieves), and twice these margins took levels of
+# `make balance` under its 20 minutes.
+LEVEL_CHESTS = {
+    # after: (picture, cards, OI range, gold range, odds, at least rare/epic/supreme)
+    "chest_3": ("chest_4", 27, (63, 126), (5, 11),
+                {"supreme": (1, 1, 0), "epic": (80, 1, 0), "rare": (50, 8, 7)}, (7, 0, 0)),
+    "chest_4": ("chest_5", 44, (165, 330), (10, 21),
+                {"supreme": (3, 1, 0), "epic": (100, 2, 2), "rare": (100, 18, 18)}, (18, 2, 0)),
+    "chest_5": ("chest_6", 88, (440, 880), (20, 41),
+                {"supreme": (10, 1, 0), "epic": (100, 6, 6), "rare": (100, 36, 36)}, (36, 6, 0)),
+    "chest_6": ("chest_6", 176, (1100, 2200), (50, 101),
+                {"supreme": (20, 2, 1), "epic": (100, 18, 18), "rare": (100, 54, 54)}, (54, 18, 1)),
+}
+
 
 def f32(x):
     import struct
@@ -356,8 +377,15 @@ def build_chests():
             entry["odds"] = {r: {"chance": c, "count": n, "otherwise": o} for r, (c, n, o) in odds.items()}
         entry["atLeast"] = dict(zip(("rare", "epic", "supreme"), AT_LEAST[kind]))
         kinds.append(entry)
+    level_chests = []
+    for after, (picture, cards, oi, gold, odds, at_least) in LEVEL_CHESTS.items():
+        level_chests.append({
+            "after": after, "picture": picture, "cards": cards,
+            "oi": {"min": oi[0], "max": oi[1]}, "gold": {"min": gold[0], "max": gold[1]},
+            "odds": {r: {"chance": c, "count": n, "otherwise": o} for r, (c, n, o) in odds.items()},
+            "atLeast": dict(zip(("rare", "epic", "supreme"), at_least))})
     return {"comment": GENERATED, "factors": FACTORS, "raritySplitFromLevel": RARITY_SPLIT_FROM_LEVEL,
-            "chests": kinds}
+            "chests": kinds, "levelChests": level_chests}
 
 
 def check_chests():
@@ -371,6 +399,15 @@ def check_chests():
             if chest_cards(kind, level) < most:
                 raise SystemExit(f"{kind} holds {chest_cards(kind, level)} cards at level {level}, "
                                  f"below the {most} its odds can give")
+    for after, (_, cards, oi, gold, odds, at_least) in LEVEL_CHESTS.items():
+        base_cards, base_oi, base_gold = CHEST_TABLES[after]
+        if cards <= base_cards or oi[0] < base_oi[0] or oi[1] <= base_oi[1] or gold[0] < base_gold[0] \
+                or gold[1] <= base_gold[1] or any(a < b for a, b in zip(at_least, AT_LEAST[after])):
+            raise SystemExit(f"the level chest after {after} is no better than {after}")
+        most = sum(max(n, o) for (_, n, o) in odds.values())
+        factor = level_factor(f"Cards_{CHEST_FACTORS[after][1]}", RARITY_SPLIT_FROM_LEVEL)
+        if round(f32(cards * factor)) < most:
+            raise SystemExit(f"the level chest after {after} holds too few cards for its odds")
 
 
 # ---------------------------------------------------------------------------
@@ -799,6 +836,10 @@ def plan_game(cards):
                 collection.credit_chest(m["reward"], level, rng)
             elif m["reward"] == "main_resource_blue":
                 collection.oi += int(m["amount"])
+        # The level chest is credited as the bronze chest it was when the
+        # sheet's prices were set. The richer level chest only speeds a player
+        # up, which `make balance` measures on the real game; crediting it here
+        # would reprice most of the sheet under the missions saved games hold.
         collection.credit_chest("chest_3", level, rng)
         collection.oi += int(counter_at(samples, "All_OI", designed[steps - 1]["done"]))
         collection.promote_all()

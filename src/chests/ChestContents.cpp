@@ -1,12 +1,13 @@
 #include "chests/ChestContents.h"
 
+#include "content/LevelChest.h"
 #include "platform/Random.h"
 
 namespace tt::chests {
 namespace {
 
+// The level chest of content that lists no level chests of its own.
 constexpr std::string_view kLevelChest = "chest_3";
-constexpr int kLevelChestRare = 6;
 
 // A draw between the two truncated products, the upper one excluded.
 int Draw(int min, int max, float factor, platform::Random& random) {
@@ -49,17 +50,17 @@ ChestContents ContentsOf(const content::ChestsConfig& chests, const content::Che
   return c;
 }
 
-const content::ChestConfig* LevelChestRecord(const content::ChestsConfig& chests) {
+const content::ChestConfig* LevelChestRecord(const content::ChestsConfig& chests, const content::MissionsConfig& sheet,
+                                             int level) {
+  if (const content::ChestConfig* record = content::LevelChestAt(chests, sheet, level)) return record;
   return chests.Find(kLevelChest);
 }
 
-ChestContents LevelChestContents(const content::ChestsConfig& chests, int level, platform::Random& random) {
-  const content::ChestConfig* record = LevelChestRecord(chests);
+ChestContents LevelChestContents(const content::ChestsConfig& chests, const content::MissionsConfig& sheet, int level,
+                                 platform::Random& random) {
+  const content::ChestConfig* record = LevelChestRecord(chests, sheet, level);
   if (record == nullptr) return {};
-  ChestContents c = ContentsOf(chests, *record, level, random, DrawOrder::OIThenGold);
-  c.atLeastRare = kLevelChestRare;
-  c.atLeastEpic = c.atLeastSupreme = 0;
-  return c;
+  return ContentsOf(chests, *record, level, random, DrawOrder::OIThenGold);
 }
 
 }  // namespace tt::chests

@@ -6,6 +6,7 @@
 
 #include "chests/ChestOdds.h"
 #include "content/ChestsConfig.h"
+#include "content/MissionsConfig.h"
 
 namespace tt::platform {
 class Random;
@@ -37,11 +38,15 @@ inline constexpr int kGuaranteesFromLevel = 4;
 ChestContents ContentsOf(const content::ChestsConfig& chests, const content::ChestConfig& chest, int level,
                          platform::Random& random, DrawOrder order = DrawOrder::GoldThenOI);
 
-// The record a rank-up's level chest is made from; nullptr when the content has none.
-const content::ChestConfig* LevelChestRecord(const content::ChestsConfig& chests);
+// The record a rank-up's level chest at `level` is made from: the level
+// chest after the best chest of the level's missions, or chest_3 for content
+// that lists no level chests; nullptr when it has neither.
+const content::ChestConfig* LevelChestRecord(const content::ChestsConfig& chests, const content::MissionsConfig& sheet,
+                                             int level);
 
-// The level chest of a rank-up at `level`: its record's contents, drawn OI
-// first, and a promise of six rare cards.
-ChestContents LevelChestContents(const content::ChestsConfig& chests, int level, platform::Random& random);
+// The level chest of a rank-up at `level`: its record's contents and
+// guarantees, drawn OI first.
+ChestContents LevelChestContents(const content::ChestsConfig& chests, const content::MissionsConfig& sheet, int level,
+                                 platform::Random& random);
 
 }  // namespace tt::chests

@@ -18,6 +18,7 @@
 #include "chests/RewardView.h"
 #include "content/CardsConfig.h"
 #include "content/ChestsConfig.h"
+#include "content/MissionsConfig.h"
 
 namespace tt::platform {
 class Random;
@@ -47,8 +48,9 @@ class ChestOpening {
   // Draws `chest` at `level` for the window and holds it. Without content
   // (before Use) nothing is drawn and nothing held.
   const ChestContents& Show(const content::ChestConfig& chest, int level, platform::Random& random);
-  // Draws the rank-up's level chest at `level` and holds it.
-  const ChestContents& ShowLevelChest(int level, platform::Random& random);
+  // Draws the rank-up's level chest at `level` (the one after the best chest
+  // of the level's missions in `sheet`) and holds it.
+  const ChestContents& ShowLevelChest(int level, const content::MissionsConfig& sheet, platform::Random& random);
   // Holds `contents` as if drawn (a window filled elsewhere).
   void Hold(const ChestContents& contents) { shown_ = contents; }
   // Another reward is on show, or the rank-up is done: the level chest is
@@ -62,6 +64,9 @@ class ChestOpening {
   // common below the split level; a rarity `drawable` says the level cannot
   // draw (common, rare, epic, supreme) hands its cards down.
   const RaritySplit& SplitCards(const std::string& kind, int level, const std::array<bool, 4>& drawable,
+                                platform::Random& random);
+  // The same by `chest`'s own odds: a level chest is no kind of its own.
+  const RaritySplit& SplitCards(const content::ChestConfig& chest, int level, const std::array<bool, 4>& drawable,
                                 platform::Random& random);
   // The kind the last claim credited and its split.
   const std::string& CreditedKind() const { return kind_; }
@@ -111,6 +116,8 @@ class ChestOpening {
   float CloseDelay() const { return closeDelay_; }
 
  private:
+  const RaritySplit& Split(const std::string& kind, const content::ChestConfig* chest, int level,
+                           const std::array<bool, 4>& drawable, platform::Random& random);
   void Queue(RewardEntry& entry);
   Sequence OpenChest();  // the 1.05 s opening, then the first reward
   // The reveal card shows `entry`, with its information panel.

@@ -55,21 +55,24 @@ void GamesManager::CountRarityCards(MissionBehaviour* mission, bool isLevel, boo
   chestOpening.QueueResource(chests::kOIEntry, chests::kOIPicture, shown.oi);
   chestOpening.QueueResource(chests::kGoldEntry, chests::kGoldPicture, shown.gold);
 
+  const int level = store.getInt(keys::kLevelPlayer, 1);
   std::string kind = chestOpening.CreditedKind();
+  // The level chest's record is the one its window showed: the level has not risen yet.
+  const content::ChestConfig* record =
+      isLevel ? chests::LevelChestRecord(content->chests, content->missions, level) : nullptr;
   if (isLevel) {
-    const content::ChestConfig* record = chests::LevelChestRecord(content->chests);
     kind = record ? record->kind : std::string();
   } else if (isMission) {
     kind = mission->rewardMission;
   }
 
-  const int level = store.getInt(keys::kLevelPlayer, 1);
   // A rarity that the level cannot draw gives its cards to the next lower
   // one, so the chest holds as many cards as its window said.
   std::array<bool, 4> drawable{};
   for (std::size_t r = 0; r < drawable.size(); ++r)
     drawable[r] = !chests::Eligible(chests::CatalogueOf(*this, content::kRarities[r]), level).empty();
-  const chests::RaritySplit& split = chestOpening.SplitCards(kind, level, drawable, *services().random);
+  const chests::RaritySplit& split = record ? chestOpening.SplitCards(*record, level, drawable, *services().random)
+                                            : chestOpening.SplitCards(kind, level, drawable, *services().random);
 
   CardsIntoGroup(split.common, std::string(content::RarityName(Rarity::Common)));
   CardsIntoGroup(split.rare, std::string(content::RarityName(Rarity::Rare)));

@@ -53,6 +53,12 @@ const ChestConfig* ChestsConfig::Find(std::string_view kind) const {
   return nullptr;
 }
 
+const ChestConfig* ChestsConfig::LevelChestAfter(std::string_view after) const {
+  for (const LevelChestConfig& level : levelChests)
+    if (level.after == after) return &level.chest;
+  return nullptr;
+}
+
 int ChestsConfig::CardsAt(const ChestConfig& chest, int level) const {
   const ChestFactors& f = factors;
   float factor = 0;

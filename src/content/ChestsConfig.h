@@ -42,8 +42,18 @@ struct ChestFactors {
   float startCrystal = 1, stepRewardCrystal = 0.01f;
 };
 
+// The level chest a rank-up gives after a level whose best mission chest is
+// `after`. Its contents are a chest record of their own: `chest.kind` is the
+// picture it shows and `chest.number` the kind it follows, whose level
+// factors it scales with.
+struct LevelChestConfig {
+  std::string after;  // "chest_1" … "chest_6"
+  ChestConfig chest;
+};
+
 struct ChestsConfig {
   std::vector<ChestConfig> chests;  // chest_1 … chest_8 in order
+  std::vector<LevelChestConfig> levelChests;  // at most one per kind followed
   ChestFactors factors;
   int raritySplitFromLevel = 3;  // below it every card of a chest is common
 
@@ -57,6 +67,8 @@ struct ChestsConfig {
 
   // nullptr for a name that is no chest kind.
   const ChestConfig* Find(std::string_view kind) const;
+  // The level chest that follows `after`; nullptr when there is none.
+  const ChestConfig* LevelChestAfter(std::string_view after) const;
   // The card count of a kind at a player level (base × the kind's card factor, rounded).
   int CardsAt(const ChestConfig& chest, int level) const;
   // The level factors of a kind's OI (rare for kinds 1 … 3, epic for 4 … 6)

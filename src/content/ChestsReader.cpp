@@ -1,5 +1,6 @@
 // data/chests.json: {"comment", "factors": {…}, "raritySplitFromLevel": 3,
-// "chests": [ {one entry per chest kind, chest_1 … chest_8} ]}.
+// "chests": [ {one entry per chest kind, chest_1 … chest_8} ],
+// "levelChests": [ {the level chest after one of chest_1 … chest_6} ]}.
 
 #include <cmath>
 #include <limits>
@@ -64,6 +65,20 @@ ChestFactors ReadFactors(const JsonEntry& top) {
   return f;
 }
 
+void ReadSplit(const JsonEntry& entry, ChestConfig& chest) {
+  const JsonEntry odds = entry.Object("odds", {"supreme", "epic", "rare"});
+  chest.supreme = ReadOdds(odds, "supreme");
+  chest.epic = ReadOdds(odds, "epic");
+  chest.rare = ReadOdds(odds, "rare");
+}
+
+void ReadAtLeast(const JsonEntry& entry, ChestConfig& chest) {
+  const JsonEntry atLeast = entry.Object("atLeast", {"rare", "epic", "supreme"});
+  chest.atLeastRare = Amount(atLeast, "rare");
+  chest.atLeastEpic = Amount(atLeast, "epic");
+  chest.atLeastSupreme = Amount(atLeast, "supreme");
+}
+
 ChestConfig ReadChest(const json& object, const std::string& file, int number) {
   ChestConfig chest;
   chest.number = number;
@@ -85,28 +100,79 @@ ChestConfig ReadChest(const json& object, const std::string& file, int number) {
 
   if (number <= 6) {
     if (entry.Has("allCards")) entry.Fail("allCards", "chest_1 … chest_6 split by odds");
-    const JsonEntry odds = entry.Object("odds", {"supreme", "epic", "rare"});
-    chest.supreme = ReadOdds(odds, "supreme");
-    chest.epic = ReadOdds(odds, "epic");
-    chest.rare = ReadOdds(odds, "rare");
+    ReadSplit(entry, chest);
   } else {
     if (entry.Has("odds")) entry.Fail("odds", "chest_7 and chest_8 give every card one rarity (allCards)");
     chest.allCards = entry.Text("allCards");
     const char* expected = number == 7 ? "epic" : "supreme";
     if (chest.allCards != expected) entry.Fail("allCards", std::string("must be ") + expected + ": " + Quoted(chest.allCards));
   }
-  const JsonEntry atLeast = entry.Object("atLeast", {"rare", "epic", "supreme"});
-  chest.atLeastRare = Amount(atLeast, "rare");
-  chest.atLeastEpic = Amount(atLeast, "epic");
-  chest.atLeastSupreme = Amount(atLeast, "supreme");
+  ReadAtLeast(entry, chest);
   return chest;
+}
+
+// A split that hands out more cards than the chest holds would leave a
+// negative common count: refuse it at every level the split applies.
+void CheckSplit(const ChestsConfig& chests, const ChestConfig& chest, const std::string& file,
+                const std::string& where) {
+  const int most = chest.supreme.Most() + chest.epic.Most() + chest.rare.Most();
+  for (int level = chests.raritySplitFromLevel; level <= kSheetLastLevel; ++level)
+    if (chests.CardsAt(chest, level) < most)
+      throw ContentError(file, where, "cards",
+                         "holds " + std::to_string(chests.CardsAt(chest, level)) + " cards at level " +
+                             std::to_string(level) + ", fewer than the " + std::to_string(most) +
+                             " its odds can hand out");
+}
+
+// {"after", "picture", "cards", "oi", "gold", "odds", "atLeast"}: a level
+// chest must outdo the chest it follows in every amount and guarantee, or
+// the rank-up's reward would be no better than the mission before it.
+LevelChestConfig ReadLevelChest(const json& object, const std::string& file, std::size_t index,
+                                const ChestsConfig& chests) {
+  std::string where = "levelChests entry " + std::to_string(index + 1);
+  if (!object.is_object()) throw ContentError(file, where, "", "not an object: " + Quoted(object));
+  LevelChestConfig level;
+  {
+    const JsonEntry first(object, file, where, {"after", "picture", "cards", "oi", "gold", "odds", "atLeast"});
+    level.after = first.Text("after");
+  }
+  const ChestConfig* after = chests.Find(level.after);
+  if (after == nullptr || !after->hasOI)
+    throw ContentError(file, where, "after", "not one of chest_1 … chest_6: " + Quoted(level.after));
+  where = "level chest after " + level.after;
+  if (chests.LevelChestAfter(level.after) != nullptr) throw ContentError(file, where, "after", "listed twice");
+  const JsonEntry entry(object, file, where, {"after", "picture", "cards", "oi", "gold", "odds", "atLeast"});
+  ChestConfig& chest = level.chest;
+  chest.kind = entry.Text("picture");
+  if (chests.Find(chest.kind) == nullptr) entry.Fail("picture", "no chest kind " + Quoted(chest.kind));
+  chest.number = after->number;
+  chest.cards = entry.PositiveWhole("cards");
+  chest.hasOI = true;
+  ReadRange(entry, "oi", chest.minOI, chest.maxOI);
+  ReadRange(entry, "gold", chest.minGold, chest.maxGold);
+  ReadSplit(entry, chest);
+  ReadAtLeast(entry, chest);
+  auto noBetter = [&](std::string_view field, const std::string& ours, const std::string& theirs) {
+    entry.Fail(field, ours + " is no better than " + level.after + "'s " + theirs);
+  };
+  auto range = [](int low, int high) { return std::to_string(low) + "-" + std::to_string(high); };
+  if (chest.cards <= after->cards) noBetter("cards", std::to_string(chest.cards), std::to_string(after->cards));
+  if (chest.minOI < after->minOI || chest.maxOI <= after->maxOI)
+    noBetter("oi", range(chest.minOI, chest.maxOI), range(after->minOI, after->maxOI));
+  if (chest.minGold < after->minGold || chest.maxGold <= after->maxGold)
+    noBetter("gold", range(chest.minGold, chest.maxGold), range(after->minGold, after->maxGold));
+  if (chest.atLeastRare < after->atLeastRare || chest.atLeastEpic < after->atLeastEpic ||
+      chest.atLeastSupreme < after->atLeastSupreme)
+    entry.Fail("atLeast", "guarantees less than " + level.after + "'s");
+  CheckSplit(chests, chest, file, where);
+  return level;
 }
 
 }  // namespace
 
 ChestsConfig ReadChests(std::string_view text, const std::string& file) {
   const json document = ParseContentJson(text, file);
-  const JsonEntry top(document, file, "", {"comment", "factors", "raritySplitFromLevel", "chests"});
+  const JsonEntry top(document, file, "", {"comment", "factors", "raritySplitFromLevel", "chests", "levelChests"});
   ChestsConfig chests;
   chests.factors = ReadFactors(top);
   chests.raritySplitFromLevel = top.PositiveWhole("raritySplitFromLevel");
@@ -126,18 +192,13 @@ ChestsConfig ReadChests(std::string_view text, const std::string& file) {
   if (chests.chests.size() != static_cast<std::size_t>(kChestKindCount))
     throw ContentError(file, "chest_" + std::to_string(chests.chests.size() + 1), "", "missing");
 
-  // A split that hands out more cards than the chest holds would leave a
-  // negative common count: refuse it at every level the split applies.
-  for (const ChestConfig& chest : chests.chests) {
-    if (!chest.allCards.empty()) continue;
-    const int most = chest.supreme.Most() + chest.epic.Most() + chest.rare.Most();
-    for (int level = chests.raritySplitFromLevel; level <= kSheetLastLevel; ++level)
-      if (chests.CardsAt(chest, level) < most)
-        throw ContentError(file, chest.kind, "cards",
-                           "holds " + std::to_string(chests.CardsAt(chest, level)) + " cards at level " +
-                               std::to_string(level) + ", fewer than the " + std::to_string(most) +
-                               " its odds can hand out");
-  }
+  for (const ChestConfig& chest : chests.chests)
+    if (chest.allCards.empty()) CheckSplit(chests, chest, file, chest.kind);
+
+  const json& levels = top.Require("levelChests");
+  if (!levels.is_array()) top.Fail("levelChests", "not a list: " + Quoted(levels));
+  for (std::size_t i = 0; i < levels.size(); ++i)
+    chests.levelChests.push_back(ReadLevelChest(levels[i], file, i, chests));
   return chests;
 }
 

@@ -1,6 +1,7 @@
 #include "content/ReferenceCheck.h"
 
 #include "content/ContentError.h"
+#include "content/LevelChest.h"
 #include "content/LoadContent.h"
 #include "platform/Localisation.h"
 
@@ -122,6 +123,19 @@ void CheckMissionRewards(const Content& content, Issues& issues) {
                         "reward", "no chest kind " + mission.rewardMission + " in " + std::string(kChestsFile)});
 }
 
+// Every level's best mission chest needs a level chest that follows it, or
+// the rank-up would hand out a record meant for other levels.
+void CheckLevelChests(const Content& content, Issues& issues) {
+  std::set<std::string_view> reported;
+  for (int level = 1; level <= kSheetLastLevel; ++level) {
+    const std::string_view best = BestMissionChest(content.chests, content.missions, level);
+    if (best.empty() || content.chests.LevelChestAfter(best) || !reported.insert(best).second) continue;
+    issues.push_back({std::string(kChestsFile), "levelChests", "",
+                      "no level chest after " + std::string(best) + ", the best mission chest of level " +
+                          std::to_string(level) + " in " + std::string(kMissionsFile)});
+  }
+}
+
 }  // namespace
 
 std::vector<ContentIssue> CheckPictureReferences(const Content& content,
@@ -170,6 +184,7 @@ std::vector<ContentIssue> CheckReferences(const Content& content) {
   CheckCardTexts(content, issues);
   CheckDrawableRarities(content, issues);
   CheckMissionRewards(content, issues);
+  CheckLevelChests(content, issues);
   return issues;
 }
 

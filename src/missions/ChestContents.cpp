@@ -135,11 +135,11 @@ void MissionBehaviour::CalculateChest() {
 
 void MissionBehaviour::CalculateLevelChest() {
   const missions::LootBoxView& v = table_.lootBox;
-  const content::ChestConfig* record = chests::LevelChestRecord(chests_);
+  const content::ChestConfig* record = chests::LevelChestRecord(chests_, sheet_, StoredLevel());
   SetLootBoxPictures(record ? record->kind : std::string());
   SetPicture(v.oiIcon, std::string(kOIIcon));
   SetPicture(v.cardsIcon, std::string(kCardsIcon));
-  const chests::ChestContents& contents = table_.opening.ShowLevelChest(StoredLevel(), *services().random);
+  const chests::ChestContents& contents = table_.opening.ShowLevelChest(StoredLevel(), sheet_, *services().random);
   SetText(v.oiText, chests::RangeText(contents.oiRange));
   SetText(v.oiCaption, Localised("Localization.oi"));
   SetText(v.cardsText, std::to_string(contents.cards));

@@ -191,7 +191,9 @@ TEST(ChestCredit, SplitsTheCardsByTheChestsOddsFromLevelThree) {
   }
 }
 
-TEST(ChestCredit, TheLevelChestGivesSixOrSevenRareCards) {
+// Level 3's level chest follows chest_3 and splits by its own odds: 8 or 7
+// rare cards where chest_3 gives 7 or 6.
+TEST(ChestCredit, TheLevelChestSplitsByItsOwnOdds) {
   GameHarness game;
   game.frames(1);
   AtLevel(game, 3);
@@ -199,11 +201,11 @@ TEST(ChestCredit, TheLevelChestGivesSixOrSevenRareCards) {
   std::set<int> seen;
   for (int i = 0; i < 40; ++i) {
     m.CountRarityCards(&Holding(game, "chest_3", 0, 0, 20), true, false);
-    EXPECT_EQ(m.chestOpening.CreditedKind(), "chest_3");
+    EXPECT_EQ(m.chestOpening.CreditedKind(), "chest_4");  // the picture it shows
     seen.insert(m.chestOpening.Split().rare);
     EXPECT_EQ(m.chestOpening.Split().common + m.chestOpening.Split().rare + m.chestOpening.Split().epic + m.chestOpening.Split().supreme, 20);
   }
-  EXPECT_EQ(seen, (std::set<int>{6, 7}));
+  EXPECT_EQ(seen, (std::set<int>{7, 8}));
 }
 
 TEST(ChestCredit, OIAndGoldComeFirstInTheRewardListAndRaiseTheirCounters) {
@@ -344,7 +346,7 @@ TEST(ChestClaim, AResourceRewardIsTheOnlyEntryRevealed) {
   EXPECT_FALSE(game.shown(Entry(2)));
 }
 
-TEST(ChestClaim, TheLevelChestIsCreditedAsChestThree) {
+TEST(ChestClaim, TheLevelChestIsCreditedAsItsOwnRecord) {
   GameHarness game;
   game.frames(1);
   AtLevel(game, 3);
@@ -355,7 +357,7 @@ TEST(ChestClaim, TheLevelChestIsCreditedAsChestThree) {
   contents.oi = 30;
   m.chestOpening.Hold(contents);
   m.GetReward(&slot.node());
-  EXPECT_EQ(m.chestOpening.CreditedKind(), "chest_3");
+  EXPECT_EQ(m.chestOpening.CreditedKind(), "chest_4");
   EXPECT_EQ(game.text("All_OI"), "30");
   EXPECT_EQ(CardsCredited(game), slot.Opening().Shown().cards);
   // The rank-up that follows the credit starts the next level's steps.

@@ -133,27 +133,51 @@ TEST(ChestContentsDraw, TheSameSeedDrawsTheSameContents) {
   EXPECT_NE(drawn[0][0], drawn[0][3]);  // the draws do vary along the run
 }
 
-TEST(ChestContentsDraw, TheLevelChestPromisesSixRareAndDrawsItsOIFirst) {
+// A sheet whose level 10 ends on `chest` and whose other missions give chest_1.
+content::MissionsConfig LevelTenEndingOn(const std::string& chest) {
+  content::MissionsConfig sheet;
+  for (int sub = 1; sub <= content::OfferedSubMissions(10); ++sub) {
+    content::MissionConfig mission;
+    mission.key = "10_" + std::to_string(sub);
+    mission.rewardMission = sub == 10 ? chest : sub == 11 ? "main_resource_blue" : "chest_1";
+    sheet.byKey.emplace(mission.key, sheet.missions.size());
+    sheet.missions.push_back(mission);
+  }
+  return sheet;
+}
+
+TEST(ChestContentsDraw, TheLevelChestFollowsTheBestMissionChestOfItsLevelAndDrawsItsOIFirst) {
   content::ChestsConfig config = Kinds();
-  content::ChestConfig& chest = config.chests[2];
-  chest.minOI = 0;
-  chest.maxOI = 2000;
-  chest.minGold = 0;
-  chest.maxGold = 1000;
-  chest.atLeastEpic = 4;
-  ASSERT_EQ(LevelChestRecord(config), &chest);
+  content::LevelChestConfig afterFour{"chest_4", config.chests[4]};
+  afterFour.chest.kind = "chest_5";  // its picture
+  afterFour.chest.number = 4;        // the level factors of chest_4
+  afterFour.chest.cards = 60;
+  afterFour.chest.minOI = 0;
+  afterFour.chest.maxOI = 2000;
+  afterFour.chest.minGold = 0;
+  afterFour.chest.maxGold = 1000;
+  afterFour.chest.atLeastEpic = 4;
+  config.levelChests = {{"chest_3", config.chests[3]}, afterFour};
+  const content::MissionsConfig sheet = LevelTenEndingOn("chest_4");
+
+  ASSERT_EQ(LevelChestRecord(config, sheet, 10), &config.levelChests[1].chest);
   platform::Random ends = Answering({0, 999});
-  const ChestContents level = LevelChestContents(config, 1, ends);
+  const ChestContents level = LevelChestContents(config, sheet, 10, ends);
   EXPECT_EQ(level.oi, 0);
   EXPECT_EQ(level.gold, 999);
-  EXPECT_EQ(level.cards, 12);
-  EXPECT_EQ(level.atLeastRare, 6);
-  EXPECT_EQ(level.atLeastEpic, 0);
-  EXPECT_EQ(level.atLeastSupreme, 0);
+  EXPECT_EQ(level.cards, 65);  // 60 × chest_4's epic card factor at level 10, 1.09
+  EXPECT_EQ(level.atLeastRare, 5);
+  EXPECT_EQ(level.atLeastEpic, 4);
 
+  // A level whose best chest has no level chest of its own takes the first.
+  EXPECT_EQ(LevelChestRecord(config, LevelTenEndingOn("chest_5"), 10), &config.levelChests[0].chest);
+  // Content without level chests gives chest_3, with its own guarantees.
+  config.levelChests.clear();
+  ASSERT_EQ(LevelChestRecord(config, sheet, 10), &config.chests[2]);
+  EXPECT_EQ(LevelChestContents(config, sheet, 1, ends).atLeastRare, 3);
   config.chests.erase(config.chests.begin() + 2);
-  EXPECT_EQ(LevelChestRecord(config), nullptr);
-  EXPECT_EQ(LevelChestContents(config, 1, ends).cards, 0);
+  EXPECT_EQ(LevelChestRecord(config, sheet, 10), nullptr);
+  EXPECT_EQ(LevelChestContents(config, sheet, 1, ends).cards, 0);
 }
 
 }  // namespace

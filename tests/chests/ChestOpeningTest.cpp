@@ -16,19 +16,21 @@
 namespace tt::chests {
 namespace {
 
-const content::ChestsConfig& Shipped() {
+const content::Content& ShippedContent() {
   static const content::Content content = content::LoadContent(content::testing::ShippedDataDir());
-  return content.chests;
+  return content;
 }
+const content::ChestsConfig& Shipped() { return ShippedContent().chests; }
+const content::MissionsConfig& Sheet() { return ShippedContent().missions; }
 
 constexpr std::array<bool, 4> kAllDrawable{true, true, true, true};
 
 TEST(ChestOpening, HoldsTheLastChestShownAndKnowsTheLevelChest) {
   ChestOpening opening(Shipped());
   platform::Random random(3);
-  const ChestContents& level = opening.ShowLevelChest(5, random);
+  const ChestContents& level = opening.ShowLevelChest(5, Sheet(), random);
   EXPECT_TRUE(opening.LevelChestShown());
-  EXPECT_EQ(level.atLeastRare, 6);
+  EXPECT_EQ(level.atLeastRare, 7);  // the level chest after chest_3
   const int cards = level.cards;
 
   // Another reward on show ends the level chest and keeps what it held.
@@ -36,7 +38,7 @@ TEST(ChestOpening, HoldsTheLastChestShownAndKnowsTheLevelChest) {
   EXPECT_FALSE(opening.LevelChestShown());
   EXPECT_EQ(opening.Shown().cards, cards);
 
-  opening.ShowLevelChest(5, random);
+  opening.ShowLevelChest(5, Sheet(), random);
   const ChestContents& chest = opening.Show(*Shipped().Find("chest_7"), 5, random);
   EXPECT_FALSE(opening.LevelChestShown());
   EXPECT_EQ(chest.oi, 0);

@@ -124,6 +124,11 @@ std::function<void(ContentSources&)> Chest(int number, std::function<void(json&)
   return [=](ContentSources& s) { EditJson(s.chests, [&](json& d) { edit(d["chests"][number - 1]); }); };
 }
 
+// Edits the level chest at `index` of the list (0: after chest_3 … 3: after chest_6).
+std::function<void(ContentSources&)> LevelChest(std::size_t index, std::function<void(json&)> edit) {
+  return [=](ContentSources& s) { EditJson(s.chests, [&](json& d) { edit(d["levelChests"][index]); }); };
+}
+
 struct BrokenCase {
   const char* what;
   std::function<void(ContentSources&)> breakIt;
@@ -245,6 +250,28 @@ const BrokenCase kBrokenCases[] = {
      "allCards", "must be epic"},
     {"unknown factor", [](ContentSources& s) { EditJson(s.chests, [](json& d) { d["factors"]["startGold"] = 1; }); },
      "data/chests.json", "", "factors.startGold", "unknown field"},
+
+    // The rank-up's level chest must outdo the mission chest it follows.
+    {"level chest with the cards of the chest it follows", LevelChest(0, [](json& e) { e["cards"] = 24; }),
+     "data/chests.json", "level chest after chest_3", "cards", "24 is no better than chest_3's 24"},
+    {"level chest with less OI", LevelChest(1, [](json& e) { e["oi"]["min"] = 100; }), "data/chests.json",
+     "level chest after chest_4", "oi", "100-330 is no better than chest_4's 150-300"},
+    {"level chest with the gold of the chest it follows",
+     LevelChest(3, [](json& e) { e["gold"] = {{"min", 50}, {"max", 100}}; }), "data/chests.json",
+     "level chest after chest_6", "gold", "50-100 is no better than chest_6's 50-100"},
+    {"level chest promising fewer epic cards", LevelChest(2, [](json& e) { e["atLeast"]["epic"] = 4; }),
+     "data/chests.json", "level chest after chest_5", "atLeast", "guarantees less than chest_5's"},
+    {"level chest whose odds outgrow its cards", LevelChest(0, [](json& e) { e["odds"]["rare"]["count"] = 30; }),
+     "data/chests.json", "level chest after chest_3", "cards", "holds 14 cards at level 3, fewer than the 32"},
+    {"level chest after a capsule", LevelChest(0, [](json& e) { e["after"] = "chest_7"; }), "data/chests.json",
+     "levelChests entry 1", "after", "not one of chest_1 … chest_6"},
+    {"level chest listed twice", LevelChest(1, [](json& e) { e["after"] = "chest_3"; }), "data/chests.json",
+     "level chest after chest_3", "after", "listed twice"},
+    {"level chest with a picture that is no chest", LevelChest(0, [](json& e) { e["picture"] = "chest_9"; }),
+     "data/chests.json", "level chest after chest_3", "picture", "no chest kind \"chest_9\""},
+    {"level chests missing",
+     [](ContentSources& s) { EditJson(s.chests, [](json& d) { d.erase("levelChests"); }); }, "data/chests.json",
+     "", "levelChests", "missing"},
 };
 
 TEST(CardsChestsMissionsChecks, BrokenContentNamesFileEntryAndField) {
@@ -279,6 +306,10 @@ const ReferenceCase kReferenceCases[] = {
        });
      },
      "data/chests.json: chest_1: gives epic cards, but data/cards.json has none drawable at level 3"},
+    {"no level chest after the chest of every tenth level",
+     [](ContentSources& s) { EditJson(s.chests, [](json& d) { d["levelChests"].erase(1); }); },
+     "data/chests.json: levelChests: no level chest after chest_4, the best mission chest of level 10 in "
+     "data/Missions.txt"},
 };
 
 TEST(CardsChestsMissionsReferences, ReportsEachBrokenReference) {

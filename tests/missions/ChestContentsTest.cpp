@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
 
 #include "chests/ChestOpening.h"
 #include "content/Content.h"
+#include "lifecycle/GamesManager.h"
 #include "missions/MissionBehaviour.h"
 #include "numbers/ForConvertNumbers.h"
 #include "state/Keys.h"
@@ -68,10 +71,90 @@ TEST(ChestContents, TheWindowShowsTheContentsTheSlotHolds) {
   EXPECT_EQ(slot.Opening().Shown().gold, gold);
   EXPECT_EQ(game.node("LootBox_chest").image()->picture(), "chest_9");
 
+  // Level 1's level chest follows chest_3 and has amounts of its own:
+  // 27 × 0.4 cards, 63-126 × 0.5 OI, 5-11 gold, shown as a silver chest.
   slot.CalculateLevelChest();
   EXPECT_TRUE(slot.HoldsLevelChest());
-  EXPECT_EQ(game.text("LootBox_cards_text"), std::to_string(slot.Opening().Shown().cards));
-  EXPECT_EQ(game.node("LootBox_chest_back").image()->picture(), "chest_3_3");
+  const chests::ChestContents& level = slot.Opening().Shown();
+  EXPECT_EQ(game.text("LootBox_cards_text"), "11");
+  EXPECT_EQ(level.cards, 11);
+  EXPECT_EQ(game.text("LootBox_oi_text"), "31-62");
+  EXPECT_GE(level.oi, 31);
+  EXPECT_LE(level.oi, 62);
+  EXPECT_GE(level.gold, 5);
+  EXPECT_LE(level.gold, 10);
+  EXPECT_EQ(game.node("LootBox_chest").image()->picture(), "chest_4");
+  EXPECT_EQ(game.node("LootBox_chest_back").image()->picture(), "chest_4_4");
+}
+
+// What the loot-box window shows of a chest, and the fewest and all the
+// cards above common that its claims handed out.
+struct Offer {
+  int cards = 0;
+  int oiLow = 0, oiHigh = 0, goldLow = 0, goldHigh = 0;
+  int fewestRarer = 1 << 30, allRarer = 0;
+};
+
+void ReadRange(const std::string& text, int& low, int& high) {
+  const std::size_t dash = text.find('-');
+  low = std::stoi(text.substr(0, dash));
+  high = dash == std::string::npos ? low : std::stoi(text.substr(dash + 1));
+}
+
+// `kind` empty: the level chest.
+Offer Measure(GameHarness& game, const std::string& kind) {
+  MissionBehaviour& slot = Carrier(game);
+  GamesManager& m = game.manager();
+  Offer offer;
+  for (int i = 0; i < 30; ++i) {
+    if (kind.empty()) {
+      slot.CalculateLevelChest();
+    } else {
+      slot.CalculateChestFree(kind);
+      m.chestOpening.SetCreditedKind(kind);
+    }
+    offer.cards = std::stoi(game.text("LootBox_cards_text"));
+    ReadRange(game.text("LootBox_oi_text"), offer.oiLow, offer.oiHigh);
+    ReadRange(game.text("LootBox_gold_text"), offer.goldLow, offer.goldHigh);
+    m.CountRarityCards(&slot, kind.empty(), false);
+    const chests::RaritySplit& split = m.chestOpening.Split();
+    const int rarer = split.rare + split.epic + split.supreme;
+    offer.fewestRarer = std::min(offer.fewestRarer, rarer);
+    offer.allRarer += rarer;
+  }
+  return offer;
+}
+
+// The rank-up's chest is a reward over the missions that led to it: more
+// cards, OI and gold than any chest the level's missions give, and from the
+// level chests split on, at least as many cards above common in its worst
+// draw as in theirs and more of them in all.
+TEST(ChestContents, TheLevelChestOutdoesEveryMissionChestOfItsLevel) {
+  GameHarness game;
+  const content::Content& content = *game.manager().content;
+  for (int level : {1, 2, 3, 4, 9, 10, 11, 20, 24, 25, 30, 50, 75, 90, 98, 99, 100, 130}) {
+    AtLevel(game, level);
+    const Offer levelChest = Measure(game, "");
+    std::set<std::string> kinds;
+    const int sheetLevel = content::SheetLevel(level);
+    for (int sub = 1; sub <= content::OfferedSubMissions(sheetLevel); ++sub)
+      if (const content::MissionConfig* mission = content.missions.Find(sheetLevel, sub))
+        if (mission->rewardMission.starts_with("chest")) kinds.insert(mission->rewardMission);
+    ASSERT_FALSE(kinds.empty()) << level;
+    for (const std::string& kind : kinds) {
+      SCOPED_TRACE("level " + std::to_string(level) + ", " + kind);
+      const Offer mission = Measure(game, kind);
+      EXPECT_GT(levelChest.cards, mission.cards);
+      EXPECT_GE(levelChest.oiLow, mission.oiLow);
+      EXPECT_GT(levelChest.oiHigh, mission.oiHigh);
+      EXPECT_GE(levelChest.goldLow, mission.goldLow);
+      EXPECT_GT(levelChest.goldHigh, mission.goldHigh);
+      if (level >= content.chests.raritySplitFromLevel) {
+        EXPECT_GE(levelChest.fewestRarer, mission.fewestRarer);
+        EXPECT_GT(levelChest.allRarer, mission.allRarer);
+      }
+    }
+  }
 }
 
 TEST(ChestContents, AResourceRewardShowsItsPictureAndAmountWithoutCardsOrGuarantees) {
@@ -118,10 +201,14 @@ TEST(ChestContents, TheWindowListsTheOddsAndAmountsInThePlayersLanguage) {
 
   ASSERT_TRUE(game.services().localisation.setLanguage("Russian"));
   AtLevel(game, 3);
-  slot.CalculateLevelChest();
+  slot.CalculateChestFree("chest_3");
   EXPECT_EQ(game.text("LootBox_odds_epic"), "Эпические: ×1 (71,4\u00a0%)");
   EXPECT_EQ(game.text("LootBox_odds_supreme"), "Высшие: ×1 (0,5\u00a0%)");
   EXPECT_EQ(game.text("LootBox_oi_caption"), "OI");
+  // The level chest shows the odds of its own record.
+  slot.CalculateLevelChest();
+  EXPECT_EQ(game.text("LootBox_odds_rare"), "Редкие: ×8 (50\u00a0%), ×7 (50\u00a0%)");
+  EXPECT_EQ(game.text("LootBox_odds_epic"), "Эпические: ×1 (80\u00a0%)");
 
   // A resource reward is no chest: no odds, no gold row.
   slot.rewardMission = "main_resource_yellow";

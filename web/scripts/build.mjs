@@ -1,8 +1,11 @@
-// Production build: the Vite bundle, the wasm build beside it, and a service
-// worker that precaches every file under a cache name derived from them.
+// Production build: the Vite bundle, the wasm build beside it, a service
+// worker that precaches every file under a cache name derived from them, and
+// the Brotli and gzip form of each file for the server to send.
 import { createHash } from 'node:crypto';
 import { copyFile, mkdir, readdir, readFile, writeFile, stat } from 'node:fs/promises';
 import path from 'node:path';
+import { promisify } from 'node:util';
+import { brotliCompress, constants as zlib, gzip } from 'node:zlib';
 import { build } from 'vite';
 import { distDir, repoDir, wasmBuildDir, wasmFiles, webDir } from './lib/paths.mjs';
 
@@ -54,4 +57,32 @@ await writeFile(
   path.join(distDir, 'sw.js'),
   template.replace('__TUBER_CACHE__', cacheName).replace('__TUBER_FILES__', JSON.stringify(precache, null, 2)),
 );
-console.log(`web/dist built: ${files.length + 1} files, service worker cache ${cacheName}`);
+// Pictures already compressed (png) gain nothing; everything else is text or wasm.
+const COMPRESSIBLE = /\.(html|js|mjs|css|json|webmanifest|svg|wasm|txt)$/;
+const brotli = promisify(brotliCompress);
+const gzipped = promisify(gzip);
+let written = 0;
+for (const file of [...files, 'sw.js'].filter((name) => COMPRESSIBLE.test(name))) {
+  const full = path.join(distDir, file);
+  const raw = await readFile(full);
+  const forms = [
+    [
+      '.br',
+      await brotli(raw, {
+        params: {
+          [zlib.BROTLI_PARAM_QUALITY]: zlib.BROTLI_MAX_QUALITY,
+          [zlib.BROTLI_PARAM_MODE]: file.endsWith('.wasm') ? zlib.BROTLI_MODE_GENERIC : zlib.BROTLI_MODE_TEXT,
+          [zlib.BROTLI_PARAM_SIZE_HINT]: raw.length,
+        },
+      }),
+    ],
+    ['.gz', await gzipped(raw, { level: zlib.Z_BEST_COMPRESSION })],
+  ];
+  // A form no smaller than the file would only cost the phone a decode.
+  for (const [suffix, data] of forms) {
+    if (data.length >= raw.length) continue;
+    await writeFile(`${full}${suffix}`, data);
+    written += 1;
+  }
+}
+console.log(`web/dist built: ${files.length + 1} files (${written} compressed forms), service worker cache ${cacheName}`);

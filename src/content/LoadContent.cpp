@@ -24,19 +24,32 @@ std::string LocalisationFile(std::string_view languageCode) {
   return "data/i18n/" + std::string(languageCode) + ".json";
 }
 
-ContentSources ReadContentSources(const std::filesystem::path& dataDir) {
+std::vector<std::string> ContentFileNames() {
+  std::vector<std::string> names{std::string(kProducersFile), std::string(kBiomesFile), std::string(kComradesFile),
+                                 std::string(kCardsFile),     std::string(kChestsFile), std::string(kShopFile),
+                                 std::string(kMissionsFile)};
+  for (std::string_view code : kLanguageCodes) names.push_back(LocalisationFile(code));
+  return names;
+}
+
+ContentSources CollectContentSources(const std::function<std::string(const std::string& name)>& read) {
   ContentSources sources;
-  sources.producers = ReadWholeFile(dataDir / "producers.json", std::string(kProducersFile));
-  sources.biomes = ReadWholeFile(dataDir / "biomes.json", std::string(kBiomesFile));
-  sources.comrades = ReadWholeFile(dataDir / "comrades.json", std::string(kComradesFile));
-  sources.cards = ReadWholeFile(dataDir / "cards.json", std::string(kCardsFile));
-  sources.chests = ReadWholeFile(dataDir / "chests.json", std::string(kChestsFile));
-  sources.shop = ReadWholeFile(dataDir / "shop.json", std::string(kShopFile));
-  sources.missions = ReadWholeFile(dataDir / "Missions.txt", std::string(kMissionsFile));
-  for (std::string_view code : kLanguageCodes)
-    sources.localisation.emplace(std::string(code),
-                                 ReadWholeFile(dataDir / "i18n" / (std::string(code) + ".json"), LocalisationFile(code)));
+  sources.producers = read(std::string(kProducersFile));
+  sources.biomes = read(std::string(kBiomesFile));
+  sources.comrades = read(std::string(kComradesFile));
+  sources.cards = read(std::string(kCardsFile));
+  sources.chests = read(std::string(kChestsFile));
+  sources.shop = read(std::string(kShopFile));
+  sources.missions = read(std::string(kMissionsFile));
+  for (std::string_view code : kLanguageCodes) sources.localisation.emplace(std::string(code), read(LocalisationFile(code)));
   return sources;
+}
+
+ContentSources ReadContentSources(const std::filesystem::path& dataDir) {
+  // Message names start with the data folder's own name.
+  constexpr std::string_view kFolder = "data/";
+  return CollectContentSources(
+      [&](const std::string& name) { return ReadWholeFile(dataDir / name.substr(kFolder.size()), name); });
 }
 
 std::set<std::string, std::less<>> LoadPictureNames(const std::filesystem::path& dataDir) {

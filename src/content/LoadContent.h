@@ -4,10 +4,12 @@
 // with it. Cross-file references are checked afterwards by CheckReferences.
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "content/Content.h"
 
@@ -35,6 +37,13 @@ struct ContentSources {
   std::string missions;  // the sheet, CR LF line ends
   std::map<std::string, std::string, std::less<>> localisation;  // language code → JSON text
 };
+
+// The names of every file ContentSources holds, as messages name them; the
+// web build fetches each beside the page under that name.
+std::vector<std::string> ContentFileNames();
+// Gathers the sources from `read`, which returns a file's text by its name
+// or throws the ContentError that names it.
+ContentSources CollectContentSources(const std::function<std::string(const std::string& name)>& read);
 
 // Reads <dataDir>/producers.json, biomes.json, comrades.json and
 // i18n/<code>.json for every language. A file that cannot be read is a

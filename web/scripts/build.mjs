@@ -42,6 +42,14 @@ await build({ root: webDir, logLevel: 'warn' });
 
 await mkdir(path.join(distDir, 'wasm'), { recursive: true });
 for (const file of wasmFiles) await copyFile(path.join(wasmBuildDir, file), path.join(distDir, 'wasm', file));
+// The game's content goes beside the page, where the module asks for it. The
+// data folder's notes stay behind, and resources.json is the page's own (bundled).
+const dataDir = path.join(repoDir, 'data');
+for (const file of await listFiles(dataDir)) {
+  if (file === 'README.md' || file === 'resources.json') continue;
+  await mkdir(path.dirname(path.join(distDir, 'data', file)), { recursive: true });
+  await copyFile(path.join(dataDir, file), path.join(distDir, 'data', file));
+}
 
 const files = (await listFiles(distDir)).filter((file) => file !== 'sw.js');
 const template = await readFile(path.join(webDir, 'sw/sw.template.js'), 'utf8');

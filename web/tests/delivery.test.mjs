@@ -136,3 +136,20 @@ test("a new build's service worker takes over and the game starts again with its
     await rm(site, { recursive: true, force: true });
   }
 });
+
+test('a content file that cannot be read or is broken stops the start with its name', async () => {
+  const cases = [
+    ['a missing file', 'data/cards.json', (route) => route.fulfill({ status: 404, body: 'Not found' }), /^data\/cards\.json: cannot be read \(HTTP 404\)$/],
+    ['no connection', 'data/i18n/ru.json', (route) => route.abort('internetdisconnected'), /^data\/i18n\/ru\.json: cannot be read/],
+    ['broken JSON', 'data/cards.json', (route) => route.fulfill({ status: 200, body: '{"cards": [' }), /^data\/cards\.json\b/],
+  ];
+  for (const [label, file, answer, message] of cases) {
+    const { context } = await phoneContext(browser, { serviceWorkers: 'block' });
+    const page = await context.newPage();
+    await page.route(`**/${file}`, answer);
+    await page.goto(baseUrl);
+    await page.locator('.boot-failure').waitFor({ timeout: 30_000 });
+    assert.match(await page.locator('.boot-failure-detail').textContent(), message, label);
+    await context.close();
+  }
+});

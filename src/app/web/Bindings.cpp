@@ -38,6 +38,9 @@ std::string openStore(val snapshots, val write) {
   });
 }
 
+std::string contentFileNames() { return tt::web::WebGame::contentFileNames(); }
+void addContentFile(std::string name, std::string text) { game().addContentFile(std::move(name), std::move(text)); }
+
 std::string init(std::string language, float screenHeight, unsigned seed, double realSeconds, int y, int m, int d, int h,
                  int min, int s, int ms) {
   return game().init(std::move(language), screenHeight, seed, localTime(y, m, d, h, min, s, ms), realSeconds);
@@ -105,6 +108,8 @@ std::string snapshotGeneration(std::string snapshot) { return tt::web::WebGame::
 
 EMSCRIPTEN_BINDINGS(tuber) {
   emscripten::function("openStore", &openStore);
+  emscripten::function("contentFileNames", &contentFileNames);
+  emscripten::function("addContentFile", &addContentFile);
   emscripten::function("init", &init);
   emscripten::function("frame", &frame);
   emscripten::function("setLayout", &setLayout);

@@ -11,6 +11,7 @@
 #include "app/web/JsonWriter.h"
 #include "app/web/SceneJson.h"
 #include "content/ContentError.h"
+#include "content/LoadContent.h"
 #include "state/SavedGame.h"
 #include "state/Snapshot.h"
 #include "state/SnapshotImport.h"
@@ -71,6 +72,17 @@ std::string WebGame::openStore(std::vector<std::string> snapshots, state::Snapsh
   return out;
 }
 
+std::string WebGame::contentFileNames() {
+  std::string out;
+  JsonWriter json(out);
+  json.beginArray();
+  for (const auto& name : content::ContentFileNames()) json.value(name);
+  json.endArray();
+  return out;
+}
+
+void WebGame::addContentFile(std::string name, std::string text) { contentFiles_[std::move(name)] = std::move(text); }
+
 std::string WebGame::init(std::string language, float screenHeight, std::uint32_t seed, const state::LocalDateTime& now,
                           double realSeconds) {
   device_.setLanguage(std::move(language));
@@ -81,8 +93,13 @@ std::string WebGame::init(std::string language, float screenHeight, std::uint32_
   JsonWriter json(out);
   json.beginObject();
   try {
-    // The content travels inside the module, under /data.
-    app_ = std::make_unique<GameApp>(services_, "data");
+    const auto sources = content::CollectContentSources([&](const std::string& name) {
+      const auto text = contentFiles_.find(name);
+      if (text == contentFiles_.end()) throw content::ContentError(name, "", "", "cannot be read");
+      return text->second;
+    });
+    contentFiles_.clear();
+    app_ = std::make_unique<GameApp>(services_, content::LoadContentFromStrings(sources));
   } catch (const content::ContentError& error) {
     json.key("scene").value("");
     json.key("nodes").raw("[]");

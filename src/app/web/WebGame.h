@@ -4,6 +4,7 @@
 // renderer applies. Free of emscripten, so only Bindings.cpp knows the page.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,8 +38,12 @@ class WebGame {
   // saved game comes from a newer build and must not be started over.
   std::string openStore(std::vector<std::string> snapshots, state::SnapshotBackend::Writer write);
 
-  // Loads the content from the embedded data folder and starts the loading
-  // scene; returns {"scene": name, "nodes": [...]}. Broken content stops the
+  // The page fetches the content files beside it (contentFileNames, as JSON)
+  // and hands each over by name before init.
+  static std::string contentFileNames();
+  void addContentFile(std::string name, std::string text);
+
+  // Loads the content the page handed over and starts the loading scene; returns {"scene": name, "nodes": [...]}. Broken content stops the
   // start: {"scene": "", "nodes": [], "error": "file: entry: field: problem"}.
   std::string init(std::string language, float screenHeight, std::uint32_t seed, const state::LocalDateTime& now,
                    double realSeconds);
@@ -130,6 +135,8 @@ class WebGame {
   state::Store store_;
   platform::Services services_;
   std::unique_ptr<GameApp> app_;
+  // Content file texts by name, from the page until init reads them.
+  std::map<std::string, std::string, std::less<>> contentFiles_;
   std::uint64_t shownSerial_ = 0;
   // What nodes in closed windows would tell the page, until the windows open.
   platform::ClosedWindowHold closedWindows_;

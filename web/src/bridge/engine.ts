@@ -4,6 +4,10 @@ import type { LocalTime } from './protocol';
 
 /** The functions the bridge (src/app/web) exports. */
 export interface TuberModule {
+  /** The content files the game reads, as JSON: their names, relative to the page ("data/cards.json"). */
+  contentFileNames(): string;
+  /** Hands over one content file's bytes by its name; every one before init. */
+  addContentFile(name: string, bytes: Uint8Array): void;
   /**
    * Opens the store over the texts of both snapshot slots ("" for an empty
    * one); `writeSnapshot` is called whenever the store saves and returns false
@@ -92,15 +96,35 @@ function realSeconds(): number {
 
 type ModuleFactory = (options: Record<string, unknown>) => Promise<TuberModule>;
 
-/** Imports the emscripten module beside the page (copied into wasm/ by the build). */
+/**
+ * Imports the emscripten module beside the page (copied into wasm/ by the
+ * build) and hands it the content files, fetched beside the page while the
+ * wasm compiles. A file that cannot be fetched stops the start, named.
+ */
 export async function loadEngine(): Promise<Engine> {
   const base = new URL('./wasm/', document.baseURI);
   const url = new URL('tuber_web.js', base).href;
   const imported = (await import(/* @vite-ignore */ url)) as { default: ModuleFactory };
-  const module = await imported.default({
+  const starting = imported.default({
     locateFile: (file: string) => new URL(file, base).href,
     print: (text: string) => console.log(text),
     printErr: (text: string) => console.warn(text),
   });
+  const module = await starting;
+  const names = JSON.parse(module.contentFileNames()) as string[];
+  const files = await Promise.all(names.map(async (name) => [name, await fetchContent(name)] as const));
+  for (const [name, bytes] of files) module.addContentFile(name, bytes);
   return new Engine(module);
+}
+
+async function fetchContent(name: string): Promise<Uint8Array> {
+  let response: Response;
+  try {
+    response = await fetch(new URL(name, document.baseURI));
+  } catch {
+    throw new Error(`${name}: cannot be read (no connection)`);
+  }
+  if (!response.ok) throw new Error(`${name}: cannot be read (HTTP ${response.status})`);
+  // The bytes as they are: a text decoder would drop a byte-order mark.
+  return new Uint8Array(await response.arrayBuffer());
 }

@@ -11,7 +11,7 @@ endforeach()
 
 add_library(tuber_third_party INTERFACE)
 target_include_directories(tuber_third_party SYSTEM INTERFACE "${TUBER_THIRD_PARTY_INCLUDE}")
-target_compile_definitions(tuber_third_party INTERFACE FMT_HEADER_ONLY)
+target_compile_definitions(tuber_third_party INTERFACE FMT_HEADER_ONLY FMT_STATIC_THOUSANDS_SEPARATOR=',')
 
 if(EMSCRIPTEN)
   # GoogleTest from Debian's source package, compiled for wasm.

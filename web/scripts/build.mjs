@@ -38,15 +38,22 @@ if (missing.length) {
   process.exit(1);
 }
 
-await build({ root: webDir, logLevel: 'warn' });
+// The game's content goes beside the page, where the module asks for it. The
+// data folder's notes stay behind, and resources.json is the page's own
+// (bundled). The page is told the names so it can fetch them while the wasm
+// is still on its way.
+const dataDir = path.join(repoDir, 'data');
+const contentFiles = (await listFiles(dataDir)).filter((file) => file !== 'README.md' && file !== 'resources.json');
+
+await build({
+  root: webDir,
+  logLevel: 'warn',
+  define: { __TUBER_CONTENT_FILES__: JSON.stringify(contentFiles.map((file) => `data/${file}`)) },
+});
 
 await mkdir(path.join(distDir, 'wasm'), { recursive: true });
 for (const file of wasmFiles) await copyFile(path.join(wasmBuildDir, file), path.join(distDir, 'wasm', file));
-// The game's content goes beside the page, where the module asks for it. The
-// data folder's notes stay behind, and resources.json is the page's own (bundled).
-const dataDir = path.join(repoDir, 'data');
-for (const file of await listFiles(dataDir)) {
-  if (file === 'README.md' || file === 'resources.json') continue;
+for (const file of contentFiles) {
   await mkdir(path.dirname(path.join(distDir, 'data', file)), { recursive: true });
   await copyFile(path.join(dataDir, file), path.join(distDir, 'data', file));
 }

@@ -96,23 +96,39 @@ function realSeconds(): number {
 
 type ModuleFactory = (options: Record<string, unknown>) => Promise<TuberModule>;
 
+// The content files the build put beside the page (none under the dev server).
+declare const __TUBER_CONTENT_FILES__: string[] | undefined;
+
 /**
  * Imports the emscripten module beside the page (copied into wasm/ by the
- * build) and hands it the content files, fetched beside the page while the
- * wasm compiles. A file that cannot be fetched stops the start, named.
+ * build) and hands it the content files it names. The files the build put
+ * beside the page are fetched at once, while the wasm is on its way. A file
+ * that cannot be fetched stops the start, named.
  */
 export async function loadEngine(): Promise<Engine> {
+  const fetches = new Map<string, Promise<Uint8Array>>();
+  const content = (name: string): Promise<Uint8Array> => {
+    let pending = fetches.get(name);
+    if (!pending) {
+      pending = fetchContent(name);
+      fetches.set(name, pending);
+    }
+    return pending;
+  };
+  const early = typeof __TUBER_CONTENT_FILES__ === 'undefined' ? [] : __TUBER_CONTENT_FILES__;
+  // Failures are reported below, for the files the module names.
+  for (const name of early) content(name).catch(() => {});
+
   const base = new URL('./wasm/', document.baseURI);
   const url = new URL('tuber_web.js', base).href;
   const imported = (await import(/* @vite-ignore */ url)) as { default: ModuleFactory };
-  const starting = imported.default({
+  const module = await imported.default({
     locateFile: (file: string) => new URL(file, base).href,
     print: (text: string) => console.log(text),
     printErr: (text: string) => console.warn(text),
   });
-  const module = await starting;
   const names = JSON.parse(module.contentFileNames()) as string[];
-  const files = await Promise.all(names.map(async (name) => [name, await fetchContent(name)] as const));
+  const files = await Promise.all(names.map(async (name) => [name, await content(name)] as const));
   for (const [name, bytes] of files) module.addContentFile(name, bytes);
   return new Engine(module);
 }

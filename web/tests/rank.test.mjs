@@ -147,6 +147,29 @@ test('missions fill the level bar; the new rank, its previews, the level chest c
   assert.deepEqual(log.errors, []);
   await context.close();
 });
+// The level chest's window shows the level chest's own record, above the
+// chest of the level's last mission: at rank 1 eleven cards and 31-62 OI where
+// that bronze chest holds 10 and 30-59; at rank 10 the rarities and
+// guarantees of the chest after the silver one.
+test('the level chest shows contents of its own, above the mission chest before it', async () => {
+  for (const [level, steps, rows] of [
+    [1, 3, { LootBox_cards_text: '11', LootBox_oi_text: '31-62', LootBox_odds_common: 'Common: ×11 (100%)' }],
+    [10, 10, { LootBox_cards_text: '48', LootBox_odds_rare: 'Rare: ×18 (100%)', LootBox_odds_epic: 'Epic: ×2 (100%)',
+      LootBox_atleast_rare: '18 RARE', LootBox_atleast_epic: '2 EPIC' }],
+  ]) {
+    const { context, log } = await phoneContext(browser, { viewport: { width: 390, height: 844 } });
+    const page = await openGame(context);
+    await seedAndReload(page, [i('LevelPlayer', level), i('CurStep', steps)]);
+    await page.locator(byName('RankUp')).tap();
+    await page.locator(byName('NewRank_claim')).tap();
+    await page.locator(byName('LootBox_claim_0')).waitFor({ state: 'visible' });
+    assert.equal(await textOf(page, byName('LootBox_title')), `Rank ${level} Chest`);
+    for (const [name, text] of Object.entries(rows)) assert.equal(await textOf(page, byName(name)), text, `rank ${level}: ${name}`);
+    if (process.env.RANK_SHOTS) await page.screenshot({ path: `${process.env.RANK_SHOTS}/level-chest-${level}.png` });
+    assert.deepEqual(log.errors, []);
+    await context.close();
+  }
+});
 
 // Every line of what the rank-up starts over and keeps is shown whole, in
 // both languages, on a large and a small phone, with the claim in reach.

@@ -255,6 +255,23 @@ TEST(ChestContents, SuperItemPanelsShowGuaranteesByTheirOwnRules) {
   EXPECT_TRUE(game.node("InfoBack_atleast").image()->enabled());
 }
 
+// The super-item panels only tell of a chest: the chest on show in the
+// loot-box window keeps what its claim will credit.
+TEST(ChestContents, APanelLeavesTheChestOnShowAsItWas) {
+  GameHarness game;
+  AtLevel(game, 5);
+  MissionBehaviour& slot = Carrier(game);
+  slot.CalculateChestFree("chest_1");
+  const chests::ChestContents before = game.manager().chestOpening.Shown();
+  slot.CalculateSuperInfo("chest_6");
+  slot.CalculateSuperInfoWeekly("chest_5");
+  const chests::ChestContents& after = game.manager().chestOpening.Shown();
+  EXPECT_EQ(after.oi, before.oi);
+  EXPECT_EQ(after.cards, before.cards);
+  EXPECT_EQ(after.gold, before.gold);
+  EXPECT_NE(game.text("InfoBack_cards_text"), std::to_string(before.cards));  // the panel did show another chest
+}
+
 TEST(ChestContents, TheRewardButtonOpensTheLootBoxOnItsSlotsVariant) {
   GameHarness game;
   game.store().setString("Card_1_allCount",

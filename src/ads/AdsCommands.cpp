@@ -22,8 +22,8 @@ void RegisterCommands(Commands& commands) {
   commands.addField<M>("GamesManager.ads_calling_comrades", [](M& m) { return m.ads_calling_comrades; });
   commands.addField<M>("GamesManager.ads_power", [](M& m) { return m.ads_power; });
   commands.addField<M>("GamesManager.ads_freeCard", [](M& m) { return m.ads_freeCard; });
-  commands.addField<M>("GamesManager.call_mode", [](M& m) { return static_cast<int>(m.callState.call_mode); });
-  commands.addField<M>("GamesManager.isCall", [](M& m) { return m.callState.isCall; });
+  commands.addField<M>("GamesManager.call_mode", [](M& m) { return static_cast<int>(m.calls.state.call_mode); });
+  commands.addField<M>("GamesManager.isCall", [](M& m) { return m.calls.state.isCall; });
   commands.addField<comrades::Calling>("Calling.isEnd", [](comrades::Calling& c) { return c.Ringing(); });
   commands.addField<chests::StackTime>("StackTime.tempTime", [](chests::StackTime& t) { return t.tempTime; });
 }

@@ -70,7 +70,7 @@ void GamesManager::WatchAd() {
   // from elsewhere cannot show a second video for the same call.
   if (!callOfferOpen_) return;
   callOfferOpen_ = false;
-  const comrades::CallingMode mode = callState.call_mode;
+  const comrades::CallingMode mode = calls.state.call_mode;
   const bool oi = mode == comrades::CallingMode::time_oi;
   if (!(oi || mode == comrades::CallingMode::time_comrades) || !VideoLoaded()) return;
   ClearPendingRewards();

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "comrades/Calling.h"
-#include "lifecycle/GamesManager.h"
+#include "comrades/Calls.h"
 #include "presentation/SceneBuilding.h"
 
 namespace tt::comrades {
@@ -18,21 +18,21 @@ constexpr int kOIPerLevel = 25;
 
 }  // namespace
 
-void BuildCall(Scene& scene, Node& canvas, GamesManager& manager) {
+void BuildCall(Scene& scene, Node& canvas, Node& commands, CallHost& host, Calls& calls) {
   Node& node = MakeButton(scene, canvas, "Call", "call", "Phone");
-  node.button()->bind(*manager.cam, "GamesManager.OpenWatchAd");
+  node.button()->bind(commands, "GamesManager.OpenWatchAd");
   node.addAnimator().setBool(Calling::kRinging, false);
   AudioSource& ring = node.addAudio();
   ring.setClip("ring");
   ring.setLoop(true);
   MakeTranslated(scene, node, "Call_text", "call-text", "Localization.call_incoming");
-  Calling& call = node.addComponent<Calling>(manager, manager.callState);
+  Calling& call = node.addComponent<Calling>(host, calls.state);
   call.anim = node.animator();
   call._audio = &ring;
-  manager.call = &call;
+  calls.call = &call;
 
-  manager.dropOI.clear();
-  for (int level = 1; level <= kOfferLevels; ++level) manager.dropOI.push_back(std::to_string(level * kOIPerLevel));
+  calls.dropOI.clear();
+  for (int level = 1; level <= kOfferLevels; ++level) calls.dropOI.push_back(std::to_string(level * kOIPerLevel));
 }
 
 }  // namespace tt::comrades

@@ -4,12 +4,13 @@
 
 #include "platform/Scene.h"
 
-namespace tt {
-class GamesManager;
-}
-
 namespace tt::comrades {
 
-void BuildCall(Scene& scene, Node& canvas, GamesManager& manager);
+class CallHost;
+class Calls;
+
+// `commands` carries the answer command ("GamesManager.OpenWatchAd"); the
+// built call and its offers go to `calls`.
+void BuildCall(Scene& scene, Node& canvas, Node& commands, CallHost& host, Calls& calls);
 
 }  // namespace tt::comrades

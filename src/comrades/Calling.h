@@ -4,7 +4,7 @@
 // tone at the stored sound volume, a vibration where the setting allows) and
 // chooses what answering gives: a video offer of OI or comrades, or, for
 // `time_ads` seconds after a video offer was answered, a free gift of a
-// biome's resource or of comrades. Answering is the manager's OpenWatchAd,
+// biome's resource or of comrades. Answering is the calls' owner's Answer,
 // which stops the cycle while it acts and starts it again.
 
 #include <optional>

@@ -43,7 +43,7 @@ void BuildGameScene(Scene& scene, const content::Content& content) {
   gamescene::BuildBars(scene, canvas, manager);
   gamescene::BuildWindows(scene, canvas, manager);
   // After the windows; the layout keeps a ringing call beneath an open one.
-  comrades::BuildCall(scene, canvas, manager);
+  comrades::BuildCall(scene, canvas, *manager.cam, manager, manager.calls);
   gamescene::BuildTemplates(scene, camera, manager);
   canvas.addComponent<presentation::MotionMark>();
   presentation::AddFrameRateLabel(scene, canvas);

@@ -15,7 +15,7 @@
 // progression/GamesManagerRank.cpp, progression/RankUpReset.cpp,
 // chests/GamesManagerCardDraw.cpp, chests/GamesManagerChestClaim.cpp,
 // chests/GamesManagerRewardReveal.cpp, chests/GamesManagerShopCards.cpp,
-// ads/GamesManagerAds.cpp, comrades/GamesManagerCalls.cpp,
+// ads/GamesManagerAds.cpp, lifecycle/CallsHostBinding.cpp,
 // shop/GamesManagerShop.cpp, shop/GamesManagerChestShop.cpp, shop/GamesManagerSpecials.cpp).
 // Later subsystems add their fields to the groups below.
 //
@@ -25,6 +25,7 @@
 // for the comrade components, missions/MissionTable.h for the mission slots).
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,7 @@
 #include "content/CardsConfig.h"
 #include "economy/Wallet.h"
 #include "comrades/Calling.h"
+#include "comrades/Calls.h"
 #include "comrades/Comrades.h"
 #include "comrades/ComradesHost.h"
 #include "missions/MissionTable.h"
@@ -72,7 +74,8 @@ class GamesManager : public Component,
                      public missions::MissionsHost,
                     public chests::CountdownHost,
                     public chests::RevealHost,
-                    public comrades::CallHost {
+                    public comrades::CallHost,
+                    public comrades::CallsHost {
  public:
   // Created before every other component of the scene.
   static constexpr bool createFirst = true;
@@ -235,10 +238,8 @@ class GamesManager : public Component,
   ads::WatchAdView watchAdParts;
   ads::CommercialView commercialParts;
 
-  // --- Phone calls (comrades/GamesManagerCalls.cpp)
-  comrades::Calling* call = nullptr;
-  comrades::CallState callState;      // call_mode and isCall of the ringing call
-  std::vector<std::string> dropOI;    // OI a call's video offers, per player level (entry level - 1)
+  // --- Phone calls (the calls' owner; lifecycle/CallsHostBinding.cpp lends it the rest)
+  comrades::Calls calls;
 
   // --- Notifications
   NotificationChannel androidNotificationChannel;
@@ -519,8 +520,12 @@ class GamesManager : public Component,
   bool VideoLoaded() const override;
   void RecomputeProducerBonuses() override;
 
-  // --- Phone calls (comrades/GamesManagerCalls.cpp)
-  void OpenWatchAd();  // answering the ringing call
+  // --- Phone calls (the owner's; what the calls ask)
+  void OpenWatchAd() { calls.Answer(); }  // answering the ringing call
+  void OfferCallVideo(bool oi, const std::string& amount) override;
+  std::optional<std::string> FirstProducerOutput(int biomeIndex) const override;
+  void GiveResource(int biomeIndex, const std::string& amount, Node* from) override;
+  void FlyComradesToTotal(Node& from, std::string count) override;
 
   // --- Production's calls (production/GamesManagerProduction.cpp)
   void ProductionAchievementReached(production::ProductionAchievement which) override;
@@ -610,10 +615,6 @@ class GamesManager : public Component,
   void PayFreeCard();
   void ClearPendingRewards();
   void PlayOneShot(AudioSource* source, const char* clip);
-  // Gifts of a call (comrades/GamesManagerCalls.cpp).
-  void GiveResourceGift();
-  void GiveComradesGift();
-  void OfferCallVideo(bool oi);
   // The shop (shop/).
   void ScrollShop(shop::ShopSection section, float seconds, bool fromTop);
   void OpenShopAt(shop::ShopSection section);

@@ -58,6 +58,7 @@ void GamesManager::Awake() {
   SetUpLevelSteps();
   owedChests.Open(store);
   comradesOwner.Open(store, services().localisation, wallet);
+  calls.Bind(*this, comradesOwner, store, *services().clock, *services().random);
   OpenFirstProducerOnFirstGame();
   store.setString(keys::kSpeedObject, "x1");
   RestorePotato();

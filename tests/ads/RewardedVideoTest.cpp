@@ -16,8 +16,8 @@ using comrades::CallingMode;
 // Rings a call of the given kind and answers it.
 void AnswerCall(GameHarness& game, CallingMode mode) {
   game.seconds(90.1);
-  ASSERT_TRUE(game.manager().call->Ringing());
-  game.manager().callState.call_mode = mode;
+  ASSERT_TRUE(game.manager().calls.call->Ringing());
+  game.manager().calls.state.call_mode = mode;
   ASSERT_TRUE(game.tap("Call"));
 }
 

@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Calls, RingOnlyWhileAVideoIsLoaded) {
   GameHarness game;
-  Calling& call = *game.manager().call;
+  Calling& call = *game.manager().calls.call;
   game.seconds(95);
   EXPECT_FALSE(call.Ringing());
   LoadVideo(game);
@@ -79,10 +79,10 @@ TEST(Calls, RingOnlyAfterTheIntroduction) {
   GameHarness game({.introduction = true});
   LoadVideo(game);
   game.seconds(121);
-  EXPECT_FALSE(game.manager().call->Ringing());
+  EXPECT_FALSE(game.manager().calls.call->Ringing());
   game.store().setString(keys::kLearnEnd, "yes");
   game.seconds(60);  // the next look, at 180 s
-  EXPECT_TRUE(game.manager().call->Ringing());
+  EXPECT_TRUE(game.manager().calls.call->Ringing());
 }
 
 TEST(Calls, TheFirstCallVibratesOnlyWhenVibrationWasChosen) {
@@ -92,7 +92,7 @@ TEST(Calls, TheFirstCallVibratesOnlyWhenVibrationWasChosen) {
     game.start();
     LoadVideo(game);
     game.seconds(90);
-    ASSERT_TRUE(game.manager().call->Ringing());
+    ASSERT_TRUE(game.manager().calls.call->Ringing());
     EXPECT_EQ(game.services().device.vibrations(), std::string_view(vibro) == "yes" ? 1 : 0) << vibro;
   }
 }
@@ -103,7 +103,7 @@ TEST(Calls, AResourceGiftGoesToBiomeOneAtThirtyTimesTheOutputPerLevel) {
   game.start();
   LoadVideo(game);
   game.seconds(90);
-  game.manager().callState.call_mode = CallingMode::time_potato;
+  game.manager().calls.state.call_mode = CallingMode::time_potato;
   const std::string output = game.node("Card_1").getComponent<ObjectBehaviour>()->countObjInTime->text();
   const std::string before = game.text("All_potato_1");
   ASSERT_TRUE(game.tap("Call"));
@@ -112,14 +112,14 @@ TEST(Calls, AResourceGiftGoesToBiomeOneAtThirtyTimesTheOutputPerLevel) {
   EXPECT_EQ(game.store().getString(keys::achivPotato(1)), ForConvertNumbers::FormatMoney("0", gift));
   EXPECT_FALSE(state::isUnsetText(game.store().getString(keys::kLastCallNoAds)));
   EXPECT_TRUE(state::isUnsetText(game.store().getString(keys::kLastCallAds)));
-  EXPECT_FALSE(game.manager().call->Ringing());
+  EXPECT_FALSE(game.manager().calls.call->Ringing());
 }
 
 TEST(Calls, AnsweringTwiceGivesOnce) {
   GameHarness game;
   LoadVideo(game);
   game.seconds(90);
-  game.manager().callState.call_mode = CallingMode::time_comrades_2;
+  game.manager().calls.state.call_mode = CallingMode::time_comrades_2;
   ASSERT_TRUE(game.tap("Call"));
   const std::string once = game.text("All_comrades");
   game.manager().OpenWatchAd();
@@ -139,14 +139,14 @@ TEST(Calls, AnAnsweredOfferMakesTheNextCallsGiftsAcrossARestart) {
   GameHarness game;
   LoadVideo(game);
   game.seconds(90);
-  game.manager().callState.call_mode = CallingMode::time_oi;
+  game.manager().calls.state.call_mode = CallingMode::time_oi;
   ASSERT_TRUE(game.tap("Call"));
   ASSERT_TRUE(game.tap("WatchAd_close"));
   game.restart();
   LoadVideo(game);
   game.seconds(90);
-  ASSERT_TRUE(game.manager().call->Ringing());
-  const CallingMode mode = game.manager().callState.call_mode;
+  ASSERT_TRUE(game.manager().calls.call->Ringing());
+  const CallingMode mode = game.manager().calls.state.call_mode;
   EXPECT_TRUE(mode == CallingMode::time_potato || mode == CallingMode::time_comrades_2);
 }
 
@@ -156,9 +156,9 @@ TEST(Calls, ALevelPastTheOfferListIsOfferedItsLastEntry) {
   game.start();
   LoadVideo(game);
   game.seconds(90);
-  game.manager().callState.call_mode = CallingMode::time_oi;
+  game.manager().calls.state.call_mode = CallingMode::time_oi;
   ASSERT_TRUE(game.tap("Call"));
-  EXPECT_EQ(game.text("WatchAd_amount"), game.manager().dropOI.back());
+  EXPECT_EQ(game.text("WatchAd_amount"), game.manager().calls.dropOI.back());
 }
 
 }  // namespace

@@ -100,8 +100,8 @@ TEST(Achievements, TheFirstBiomeHasTwoThresholdsReportedInTurn) {
 void RingingCall(GameHarness& game, CallingMode mode) {
   LoadVideo(game);
   game.seconds(90.1);
-  ASSERT_TRUE(game.manager().call->Ringing());
-  game.manager().callState.call_mode = mode;
+  ASSERT_TRUE(game.manager().calls.call->Ringing());
+  game.manager().calls.state.call_mode = mode;
 }
 
 TEST(Achievements, CallsVideosPurchasesAndTheTickerReport) {

@@ -1,10 +1,18 @@
 #include "state/Store.h"
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 namespace tt::state {
 namespace {
+
+// Stamps are never reused, so a place remembered in one store never passes
+// for another's.
+std::uint64_t NextStamp() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
+}
 
 void markChanged(KeySet& changed, std::string_view key) {
   if (changed.find(key) == changed.end()) changed.emplace(key);
@@ -12,10 +20,11 @@ void markChanged(KeySet& changed, std::string_view key) {
 
 // Writes `value` under `key`; returns whether anything changed.
 template <class T, class V, class Same>
-bool put(KeyMap<T>& map, std::string_view key, V&& value, Same same) {
+bool put(KeyMap<T>& map, std::string_view key, V&& value, Same same, std::uint64_t& version) {
   auto it = map.find(key);
   if (it == map.end()) {
     map.emplace(std::string(key), T(std::forward<V>(value)));
+    version = NextStamp();
     return true;
   }
   if (same(it->second, value)) return false;
@@ -25,16 +34,32 @@ bool put(KeyMap<T>& map, std::string_view key, V&& value, Same same) {
 
 }  // namespace
 
-Store::Store() = default;
+Store::Store() : version_(NextStamp()), saveStamp_(NextStamp()) {}
 Store::Store(std::unique_ptr<StoreBackend> backend, StoreContents values)
-    : backend_(std::move(backend)), values_(std::move(values)) {}
-Store::Store(Store&&) noexcept = default;
+    : backend_(std::move(backend)), values_(std::move(values)), version_(NextStamp()), saveStamp_(NextStamp()) {}
+// The entries move with their places, so the new owner keeps the stamps and
+// the emptied store takes fresh ones.
+Store::Store(Store&& other) noexcept
+    : backend_(std::move(other.backend_)),
+      values_(std::move(other.values_)),
+      changed_(std::move(other.changed_)),
+      revision_(other.revision_),
+      version_(other.version_),
+      saveStamp_(other.saveStamp_) {
+  other.version_ = NextStamp();
+  other.saveStamp_ = NextStamp();
+}
 Store& Store::operator=(Store&& other) noexcept {
+  if (this == &other) return *this;
   const std::uint64_t revision = std::max(revision_, other.revision_) + 1;
   backend_ = std::move(other.backend_);
   values_ = std::move(other.values_);
   changed_ = std::move(other.changed_);
   revision_ = revision;
+  version_ = other.version_;
+  saveStamp_ = other.saveStamp_;
+  other.version_ = NextStamp();
+  other.saveStamp_ = NextStamp();
   return *this;
 }
 Store::~Store() = default;
@@ -81,21 +106,21 @@ bool Store::hasString(std::string_view key) const {
 }
 
 void Store::setInt(std::string_view key, int value) {
-  if (put(values_.ints, key, value, [](int a, int b) { return a == b; })) {
+  if (put(values_.ints, key, value, [](int a, int b) { return a == b; }, version_)) {
     ++revision_;
     markChanged(changed_.ints, key);
   }
 }
 
 void Store::setFloat(std::string_view key, float value) {
-  if (put(values_.floats, key, value, sameFloat)) {
+  if (put(values_.floats, key, value, sameFloat, version_)) {
     ++revision_;
     markChanged(changed_.floats, key);
   }
 }
 
 void Store::setString(std::string_view key, std::string_view value) {
-  if (put(values_.strings, key, value, [](const std::string& a, std::string_view b) { return a == b; })) {
+  if (put(values_.strings, key, value, [](const std::string& a, std::string_view b) { return a == b; }, version_)) {
     ++revision_;
     markChanged(changed_.strings, key);
   }
@@ -107,7 +132,71 @@ Status Store::save() {
     if (Status status = backend_->commit(changed_, values_); !status) return status;
   }
   changed_.clear();
+  saveStamp_ = NextStamp();
   return {};
+}
+
+template <class T>
+T* Store::find(KeyMap<T>& map, const StoreKey& key, StoreKey::Place& place) const {
+  if (place.version != version_) {
+    auto it = map.find(std::string_view(key.key_));
+    place.at = it == map.end() ? nullptr : &it->second;
+    place.version = version_;
+    place.marked = 0;
+  }
+  return static_cast<T*>(place.at);
+}
+
+// The reads take the maps as writable only to share find(); they write nothing.
+int Store::getInt(const StoreKey& key, int fallback) const {
+  const int* at = find(const_cast<KeyMap<int>&>(values_.ints), key, key.int_);
+  return at != nullptr ? *at : fallback;
+}
+
+float Store::getFloat(const StoreKey& key, float fallback) const {
+  const float* at = find(const_cast<KeyMap<float>&>(values_.floats), key, key.float_);
+  return at != nullptr ? *at : fallback;
+}
+
+std::string_view Store::viewString(const StoreKey& key, std::string_view fallback) const {
+  const std::string* at = find(const_cast<KeyMap<std::string>&>(values_.strings), key, key.string_);
+  return at != nullptr ? std::string_view(*at) : fallback;
+}
+
+void Store::setInt(const StoreKey& key, int value) {
+  int* at = find(values_.ints, key, key.int_);
+  if (at == nullptr) return setInt(std::string_view(key.key_), value);
+  if (*at == value) return;
+  *at = value;
+  ++revision_;
+  if (key.int_.marked != saveStamp_) {
+    markChanged(changed_.ints, key.key_);
+    key.int_.marked = saveStamp_;
+  }
+}
+
+void Store::setFloat(const StoreKey& key, float value) {
+  float* at = find(values_.floats, key, key.float_);
+  if (at == nullptr) return setFloat(std::string_view(key.key_), value);
+  if (sameFloat(*at, value)) return;
+  *at = value;
+  ++revision_;
+  if (key.float_.marked != saveStamp_) {
+    markChanged(changed_.floats, key.key_);
+    key.float_.marked = saveStamp_;
+  }
+}
+
+void Store::setString(const StoreKey& key, std::string_view value) {
+  std::string* at = find(values_.strings, key, key.string_);
+  if (at == nullptr) return setString(std::string_view(key.key_), value);
+  if (*at == value) return;
+  at->assign(value.data(), value.size());
+  ++revision_;
+  if (key.string_.marked != saveStamp_) {
+    markChanged(changed_.strings, key.key_);
+    key.string_.marked = saveStamp_;
+  }
 }
 
 }  // namespace tt::state

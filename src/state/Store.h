@@ -18,6 +18,7 @@
 #include "state/Result.h"
 #include "state/StoreBackend.h"
 #include "state/StoreContents.h"
+#include "state/StoreKey.h"
 
 namespace tt::state {
 
@@ -46,6 +47,14 @@ class Store {
   // (or, for the fallback, as long as the fallback's own storage).
   std::string_view viewString(std::string_view key, std::string_view fallback = {}) const;
 
+  // The same reads and writes through a key that remembers its places.
+  int getInt(const StoreKey& key, int fallback = 0) const;
+  float getFloat(const StoreKey& key, float fallback = 0.0f) const;
+  std::string_view viewString(const StoreKey& key, std::string_view fallback = {}) const;
+  void setInt(const StoreKey& key, int value);
+  void setFloat(const StoreKey& key, float value);
+  void setString(const StoreKey& key, std::string_view value);
+
   bool hasInt(std::string_view key) const;
   bool hasFloat(std::string_view key) const;
   bool hasString(std::string_view key) const;
@@ -70,8 +79,16 @@ class Store {
 
   std::unique_ptr<StoreBackend> backend_;
   StoreContents values_;
+  template <class T>
+  T* find(KeyMap<T>& map, const StoreKey& key, StoreKey::Place& place) const;
+
   ChangedKeys changed_;
   std::uint64_t revision_ = 0;
+  // Changes when the store gains a key or its entries are replaced: places
+  // remembered by a StoreKey hold while it stays the same.
+  std::uint64_t version_;
+  // Changes when the changed keys are cleared by a save or replaced.
+  std::uint64_t saveStamp_;
 };
 
 }  // namespace tt::state

@@ -168,3 +168,48 @@ TEST(Store, OpenFailsWhenTheBackendCannotLoad) {
 
 }  // namespace
 }  // namespace tt::state
+
+namespace tt::state {
+namespace {
+
+// A remembering key reads and writes what a text key does, across the events
+// that move or drop the places it remembers: a key added later, a save, the
+// whole store replaced.
+TEST(StoreKey, AgreesWithTextKeysAcrossAddsSavesAndReplacement) {
+  MemoryMedium medium;
+  Store store = openOn(medium);
+  const StoreKey count("AllCount_Card_1");
+  const StoreKey level("LevelPlayer");
+
+  EXPECT_EQ(store.viewString(count, "0"), "0");  // missing, remembered as missing
+  store.setString("AllCount_Card_1", "5K");         // the key is added behind its back
+  EXPECT_EQ(store.viewString(count), "5K");
+  store.setString(count, "6K");
+  EXPECT_EQ(store.getString("AllCount_Card_1"), "6K");
+  store.setInt(level, 4);  // a write through a missing key adds it
+  EXPECT_EQ(store.getInt("LevelPlayer"), 4);
+  ASSERT_TRUE(store.save().ok());
+  EXPECT_EQ(medium.entries.strings.at("AllCount_Card_1"), "6K");
+
+  // After a save, a write through the remembered place is saved again.
+  store.setString(count, "7K");
+  store.setString(count, "7K");
+  EXPECT_TRUE(store.hasUnsavedChanges());
+  ASSERT_TRUE(store.save().ok());
+  EXPECT_EQ(medium.entries.strings.at("AllCount_Card_1"), "7K");
+  store.setString(count, "7K");
+  EXPECT_FALSE(store.hasUnsavedChanges());
+
+  // Another store under the same key object: its own values, not the old places.
+  MemoryMedium other;
+  other.entries.strings["AllCount_Card_1"] = "1M";
+  store = openOn(other);
+  EXPECT_EQ(store.viewString(count), "1M");
+  EXPECT_EQ(store.getInt(level, -1), -1);
+  store.setString(count, "2M");
+  ASSERT_TRUE(store.save().ok());
+  EXPECT_EQ(other.entries.strings.at("AllCount_Card_1"), "2M");
+}
+
+}  // namespace
+}  // namespace tt::state

@@ -199,7 +199,7 @@ void GamesManager::RestoreProducers() {
     }
     producer->countPrevioslyForOne = store.getString(yieldKey);
     producer->timeForNewObject = store.getFloat(timeKey);
-    if (producer->countObjInTime) producer->countObjInTime->setText(producer->countPrevioslyForOne);
+    if (producer->countObjInTime) producer->SetOutput(producer->countPrevioslyForOne);
     producer->discount = store.getString(keys::discountText(name), "x1");
     producer->chance = store.getString(keys::chanceText(name), "1%");
     producer->bonus = store.getString(keys::bonusText(name), "x1");
@@ -209,9 +209,9 @@ void GamesManager::RestoreProducers() {
       progression::ShowOpenProducer(*producer);
       const std::string_view count = store.viewString(keys::allCount(name));
       if (!state::isUnsetText(count) && producer->countObj) {
-        producer->countObj->setText(std::string(count));
+        producer->SetCount(count);
         if (producer->countObjInTime) {
-          producer->countObjInTime->setText(F::ConvertNumbersFactor(count, producer->countPrevioslyForOne));
+          producer->SetOutput(F::ConvertNumbersFactor(count, producer->countPrevioslyForOne));
         }
         if (Image* fill = producer->oiFill()) {
           const std::string ratio =
@@ -220,7 +220,7 @@ void GamesManager::RestoreProducers() {
         }
       }
     } else if (producer->countObj) {
-      producer->countObj->setText("1");
+      producer->SetCount("1");
     }
   }
 }

@@ -144,9 +144,8 @@ void GamesManager::CreditOfflineProduction() {
         std::to_string(workTime), numbers::FormatGeneralFloat(producer->timeForNewObject), false, false, false);
     workCount = F::ConvertNumbersFactor(cycles, producer->countObjInTime->text());
     const bool wasOpen = state::isSet(store.viewString(keys::isNowOpen(producer->producerName())));
-    Label* lower = producer->all_previosly_obj;
-    if (wasOpen && lower) {
-      lower->setText(F::FormatMoney(workCount, lower->text()));
+    if (wasOpen && producer->all_previosly_obj) {
+      producer->AddToLowerTarget(workCount);
       if (producer->isFirstProducer()) awayOutput_[producer->biome() - 1] = workCount;
     }
     const std::string counterKey = OfflineCounterKey(i);

@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "numbers/SuffixValue.h"
 #include "platform/Commands.h"
 #include "platform/Component.h"
 #include "platform/Node.h"
@@ -139,6 +140,7 @@ class ObjectBehaviour : public Component {
   // --- Cycle and delivery
   void MoreObj(std::string plusMoney);
   void MorePrevioslyObj(std::string plusMoney);
+  void MorePrevioslyObj(const numbers::SuffixValue& plus);
   bool BonusChanse();
   void SetUpPower();
   void SetUpSpeed();
@@ -185,6 +187,28 @@ class ObjectBehaviour : public Component {
   Node* priceRow(int row) const;  // 0 lower units, 1 potato, 2 comrades
   std::string_view count() const;
   std::string_view output() const;
+
+  // --- The count and the output per cycle as numbers; their labels only
+  // show them. A text form (a stored count, "1") is shown as given.
+  const numbers::SuffixValue& countValue() const { return count_; }
+  const numbers::SuffixValue& outputValue() const { return output_; }
+  void SetCount(const numbers::SuffixValue& value);
+  void SetCount(std::string_view text);
+  void SetOutput(const numbers::SuffixValue& value);
+  void SetOutput(std::string_view text);
+  // The output again from the count and the yield.
+  void RecountOutput();
+  // The per-unit yield as a number, read again only after
+  // countPrevioslyForOne changes.
+  const numbers::SuffixValue& yieldValue();
+  // Adds to the lower target: the producer below's count, or for the first
+  // producer of a biome the biome's potato label.
+  void AddToLowerTarget(const numbers::SuffixValue& amount);
+  void AddToLowerTarget(std::string_view amount) { AddToLowerTarget(numbers::SuffixValue::Parse(amount)); }
+  // Whether the lower target is the producer below's count.
+  bool lowerTargetIsProducer() const {
+    return prevObject != nullptr && all_previosly_obj != nullptr && all_previosly_obj == prevObject->countObj;
+  }
   std::string localisedName() const;
   // The name as the object of a verb ("Buy …", "Unlock …"; Russian accusative).
   std::string localisedObjectName() const;
@@ -211,12 +235,12 @@ class ObjectBehaviour : public Component {
   // What the lower target stands for, worked out once per target label.
   struct LowerTarget {
     const Label* label = nullptr;
-    std::string savedKey;        // its saved count
+    state::StoreKey savedKey;    // its saved count
     std::string counterName;     // its producer's name or its own
     bool counted = false;        // an achievement counter matches it
   };
   const LowerTarget& lowerTarget();
-  const std::string& lowerTargetKey() { return lowerTarget().savedKey; }
+  const state::StoreKey& lowerTargetKey() { return lowerTarget().savedKey; }
   const production::UnitPrices& effectivePrices();
   std::string localised(std::string_view key) const;
   state::Store& store() const;
@@ -232,6 +256,11 @@ class ObjectBehaviour : public Component {
   const bool isFirst_;
   const production::ProducerKeys keys_;
   LowerTarget lowerTarget_;
+  numbers::SuffixValue count_;
+  numbers::SuffixValue output_;
+  std::string yieldText_;  // the countPrevioslyForOne yield_ was read from
+  numbers::SuffixValue yield_;
+  bool yieldRead_ = false;
   // The discounted prices for the configured prices and divisors they were
   // worked out from, so the half-second check divides only after a change.
   struct PriceCache {
@@ -268,6 +297,7 @@ class ObjectBehaviour : public Component {
 namespace production {
 // count ÷ threshold in the plain form, as the fill of an OI progress bar.
 float OIProgress(std::string_view count, std::string_view threshold);
+float OIProgress(const numbers::SuffixValue& count, std::string_view threshold);
 // A count that reads as zero: "0" or "0 ".
 bool ReadsZero(std::string_view count);
 }  // namespace production

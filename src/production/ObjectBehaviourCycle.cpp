@@ -15,6 +15,7 @@
 #include "platform/Services.h"
 #include "production/AchievementCounters.h"
 #include "production/CounterNames.h"
+#include "production/CycleKeys.h"
 #include "production/ObjectBehaviour.h"
 #include "state/Flags.h"
 #include "state/Keys.h"
@@ -26,6 +27,9 @@ namespace {
 constexpr float kFastCycle = 0.25f;  // cycles this short show a marker and no pop-ups
 constexpr std::string_view kMinuteUnitKey = "Localization.min";
 constexpr std::string_view kSecondUnitKey = "Localization.sec_2";
+
+// A card bonus factor as the number its decimal text reads as.
+numbers::SuffixValue WholeFactor(int factor) { return numbers::SuffixValue::Parse(std::to_string(factor)); }
 
 }  // namespace
 
@@ -90,50 +94,55 @@ void ObjectBehaviour::FinishCycle() {
   if (persentForNewObject != nullptr) persentForNewObject->setFill(0);
   isStart = false;
 
-  const std::string delivered(output());
+  const numbers::SuffixValue delivered = output_;
   const bool popups = !isFirst_ && timeForNewObject > kFastCycle;
   if (BonusChanse()) {
     state::Store& s = store();
-    const std::string byGroup =
-        ForConvertNumbers::ConvertNumbersFactor(delivered, std::to_string(s.getInt(keys_.groupBonus)));
+    const numbers::SuffixValue byGroup = delivered.Times(WholeFactor(s.getInt(keys_.groupBonus)));
     MorePrevioslyObj(byGroup);
-    const std::string byAll = ForConvertNumbers::ConvertNumbersFactor(
-        delivered, std::to_string(s.getInt(state::keys::kCardsAllBonus)));
+    const numbers::SuffixValue byAll = delivered.Times(WholeFactor(s.getInt(production::cycleKeys().cardsAllBonus)));
     MorePrevioslyObj(byAll);
-    if (popups) OrangeNumber(ForConvertNumbers::FormatMoney(byGroup, byAll), true);
+    if (popups) OrangeNumber(numbers::SuffixValue::Sum(byGroup, byAll).Text(), true);
   } else {
     MorePrevioslyObj(delivered);
-    if (popups) GreenNumber(delivered, true);
+    if (popups) GreenNumber(delivered.Text(), true);
   }
 
   // The delivered units raise the output of the producer below, which pays
   // for this one.
   if (cell_previosly != "0" && prevObject != nullptr && previoslyCountObjInTime != nullptr) {
-    const std::string raise = ForConvertNumbers::ConvertNumbersFactor(delivered, prevObject->countPrevioslyForOne);
-    previoslyCountObjInTime->setText(ForConvertNumbers::FormatMoney(raise, previoslyCountObjInTime->text()));
+    const numbers::SuffixValue raise = delivered.Times(prevObject->yieldValue());
+    if (previoslyCountObjInTime == prevObject->countObjInTime) {
+      prevObject->SetOutput(numbers::SuffixValue::Sum(raise, prevObject->outputValue()));
+    } else {
+      previoslyCountObjInTime->setText(ForConvertNumbers::FormatMoney(raise.Text(), previoslyCountObjInTime->text()));
+    }
   }
 }
 
 bool ObjectBehaviour::BonusChanse() {
   const float draw = services().random->range(0.0f, 100.0f);
   state::Store& s = store();
-  return draw <= s.getFloat(keys_.groupChanse) + static_cast<float>(s.getInt(state::keys::kCardsChanseAll));
+  return draw <= s.getFloat(keys_.groupChanse) + static_cast<float>(s.getInt(production::cycleKeys().cardsChanseAll));
 }
 
-void ObjectBehaviour::MorePrevioslyObj(std::string plusMoney) {
+void ObjectBehaviour::MorePrevioslyObj(std::string plusMoney) { MorePrevioslyObj(numbers::SuffixValue::Parse(plusMoney)); }
+
+void ObjectBehaviour::MorePrevioslyObj(const numbers::SuffixValue& plus) {
   if (all_previosly_obj == nullptr) return;
   const LowerTarget& target = lowerTarget();
-  if (target.counted) CountAchievements(target.counterName, plusMoney);
-  all_previosly_obj->setText(ForConvertNumbers::FormatMoney(plusMoney, all_previosly_obj->text()));
+  if (target.counted) CountAchievements(target.counterName, plus.Text());
+  AddToLowerTarget(plus);
 
   state::Store& s = store();
-  s.setString(target.savedKey, ForConvertNumbers::FormatMoney(plusMoney, s.viewString(target.savedKey, "0")));
+  const numbers::SuffixValue saved = numbers::SuffixValue::Parse(s.viewString(target.savedKey, "0"));
+  s.setString(target.savedKey, numbers::SuffixValue::Sum(plus, saved).Text());
 
   if (prevObject != nullptr) {
     if (Node* below = prevObject->panel(); below != nullptr && below->button() != nullptr)
       below->button()->setInteractable(true);
   }
-  if (!isFirst_ && s.getInt(state::keys::kLevelPlayer, 1) > 1) AwardThresholdBelow();
+  if (!isFirst_ && s.getInt(production::cycleKeys().levelPlayer, 1) > 1) AwardThresholdBelow();
   IntroductionAfterDelivery();
 }
 
@@ -158,8 +167,7 @@ void ObjectBehaviour::SetUpPower() {
   const std::string multiplier = numbers::FormatGeneralFloat(std::ldexp(1.0f, exponent));
   power = "x" + multiplier;
   countPrevioslyForOne = ForConvertNumbers::ConvertNumbersFactor(s.viewString(keys_.previosly), multiplier);
-  if (countObjInTime != nullptr)
-    countObjInTime->setText(ForConvertNumbers::ConvertNumbersFactor(countPrevioslyForOne, count()));
+  RecountOutput();
 }
 
 void ObjectBehaviour::SetUpSpeed() {
@@ -179,8 +187,7 @@ void ObjectBehaviour::SetUpSpeed() {
   speed = "x" + numbers::FormatGeneralFloat(std::ldexp(1.0f, level));
   // The output label is what a cycle delivers: power set it from the yield
   // before these doublings, so it is written again from the doubled yield.
-  if (yieldDoubled && countObjInTime != nullptr)
-    countObjInTime->setText(ForConvertNumbers::ConvertNumbersFactor(countPrevioslyForOne, count()));
+  if (yieldDoubled) RecountOutput();
 }
 
 void ObjectBehaviour::SetUpAllBonuses() {

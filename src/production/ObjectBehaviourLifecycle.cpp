@@ -106,7 +106,7 @@ void ObjectBehaviour::AwardMissedThresholdsBelow() {
   if (state::isUnsetText(s.viewString(state::keys::kCloseTime))) return;
   ObjectBehaviour* below = prevObject;
   if (below == nullptr || below->countObj == nullptr) return;
-  const std::string& thresholdKey = below->keys().forLevelOI;
+  const state::StoreKey& thresholdKey = below->keys().forLevelOI;
   std::string threshold = s.getString(thresholdKey);
   if (state::isUnsetText(threshold)) threshold = "10";
   if (!ForConvertNumbers::IsMoney(below->count(), threshold)) return;
@@ -148,8 +148,7 @@ void ObjectBehaviour::SetUpPictures() {
 void ObjectBehaviour::Start() {
   state::Store& s = store();
   if (Label* number = badgeNumber()) s.setInt(keys_.oi, state::LeadingInteger(number->text()));
-  if (countObjInTime != nullptr)
-    countObjInTime->setText(ForConvertNumbers::ConvertNumbersFactor(countPrevioslyForOne, count()));
+  RecountOutput();
 
   if (isAuto && !s.viewString(state::keys::kCloseTime).empty()) {
     const std::optional<double> away =
@@ -165,13 +164,13 @@ void ObjectBehaviour::Start() {
 
 void ObjectBehaviour::CreditMissedCycles() {
   if (workTime <= 0 || all_previosly_obj == nullptr) return;
-  const std::string missed = ForConvertNumbers::ConvertNumbersFactor(output(), std::to_string(workTime));
+  const numbers::SuffixValue missed = output_.Times(numbers::SuffixValue::Parse(std::to_string(workTime)));
   state::Store& s = store();
-  const std::string& key = lowerTargetKey();
-  std::string saved = s.getString(key, "0");
-  s.setString(key, ForConvertNumbers::FormatMoney(missed, saved));
-  all_previosly_obj->setText(ForConvertNumbers::FormatMoney(missed, all_previosly_obj->text()));
-  missedOutput = missed;
+  const state::StoreKey& key = lowerTargetKey();
+  const std::string missedText = missed.Text();
+  s.setString(key, ForConvertNumbers::FormatMoney(missedText, s.getString(key, "0")));
+  AddToLowerTarget(missed);
+  missedOutput = missedText;
 }
 
 // --- Names and view parts
@@ -224,13 +223,56 @@ std::string_view ObjectBehaviour::output() const {
   return countObjInTime != nullptr ? std::string_view(countObjInTime->text()) : std::string_view("0");
 }
 
+void ObjectBehaviour::SetCount(const numbers::SuffixValue& value) {
+  count_ = value;
+  if (countObj != nullptr) countObj->setText(value.Text());
+}
+
+void ObjectBehaviour::SetCount(std::string_view text) {
+  count_ = numbers::SuffixValue::Parse(text);
+  if (countObj != nullptr) countObj->setText(std::string(text));
+}
+
+void ObjectBehaviour::SetOutput(const numbers::SuffixValue& value) {
+  output_ = value;
+  if (countObjInTime != nullptr) countObjInTime->setText(value.Text());
+}
+
+void ObjectBehaviour::SetOutput(std::string_view text) {
+  output_ = numbers::SuffixValue::Parse(text);
+  if (countObjInTime != nullptr) countObjInTime->setText(std::string(text));
+}
+
+void ObjectBehaviour::RecountOutput() {
+  // Only a shown output is recounted: a producer without the label keeps
+  // the output it was given, as the label-only code did.
+  if (countObjInTime != nullptr) SetOutput(yieldValue().Times(count_));
+}
+
+const numbers::SuffixValue& ObjectBehaviour::yieldValue() {
+  if (!yieldRead_ || yieldText_ != countPrevioslyForOne) {
+    yieldText_ = countPrevioslyForOne;
+    yield_ = numbers::SuffixValue::Parse(yieldText_);
+    yieldRead_ = true;
+  }
+  return yield_;
+}
+
+void ObjectBehaviour::AddToLowerTarget(const numbers::SuffixValue& amount) {
+  if (lowerTargetIsProducer()) {
+    prevObject->SetCount(numbers::SuffixValue::Sum(amount, prevObject->count_));
+  } else if (all_previosly_obj != nullptr) {
+    all_previosly_obj->setText(ForConvertNumbers::FormatMoney(amount.Text(), all_previosly_obj->text()));
+  }
+}
+
 const ObjectBehaviour::LowerTarget& ObjectBehaviour::lowerTarget() {
   if (lowerTarget_.label != all_previosly_obj) {
     lowerTarget_ = {};
     lowerTarget_.label = all_previosly_obj;
     if (all_previosly_obj != nullptr) {
       lowerTarget_.counterName = production::CounterName(all_previosly_obj->node());
-      lowerTarget_.savedKey = state::keys::allCount(lowerTarget_.counterName);
+      lowerTarget_.savedKey = state::StoreKey(state::keys::allCount(lowerTarget_.counterName));
       lowerTarget_.counted = production::HasAchievementCounter(production::AchievementName(lowerTarget_.counterName));
     }
   }

@@ -5,7 +5,9 @@
 #include <cstdint>
 
 #include "numbers/ForConvertNumbers.h"
+#include "numbers/GeneralFloat.h"
 #include "numbers/PlainNumber.h"
+#include "numbers/SmallText.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
@@ -21,9 +23,16 @@ namespace tt {
 namespace production {
 
 float OIProgress(std::string_view count, std::string_view threshold) {
-  const std::string plain = ForConvertNumbers::ConvertNumbersDivision(count, threshold, false, true, false);
-  const numbers::PlainNumberPrefix read = numbers::ScanPlainNumber(plain);
-  return read.length == plain.size() ? read.value : 0.0f;
+  return OIProgress(numbers::SuffixValue::Parse(count), threshold);
+}
+
+float OIProgress(const numbers::SuffixValue& count, std::string_view threshold) {
+  // The fill is the quotient as its plain text reads back (7 digits), so
+  // the "full" test sees what the text showed.
+  numbers::SmallText plain;
+  numbers::AppendGeneralFloat(plain, count.PlainQuotient(numbers::SuffixValue::Parse(threshold)));
+  const numbers::PlainNumberPrefix read = numbers::ScanPlainNumber(plain.View());
+  return read.length == plain.View().size() ? read.value : 0.0f;
 }
 
 bool ReadsZero(std::string_view count) { return count == "0" || count == "0 "; }
@@ -43,13 +52,12 @@ void ObjectBehaviour::MoreObj(std::string plusMoney) {
 
   state::Store& s = store();
   s.setString(keys_.allCount, ForConvertNumbers::FormatMoney(plusMoney, s.viewString(keys_.allCount, "0")));
-  if (countObj != nullptr) countObj->setText(ForConvertNumbers::FormatMoney(plusMoney, countObj->text()));
+  if (countObj != nullptr) SetCount(numbers::SuffixValue::Sum(numbers::SuffixValue::Parse(plusMoney), count_));
   if (Node* own = panel(); own != nullptr && own->button() != nullptr) own->button()->setInteractable(true);
-  if (countObjInTime != nullptr)
-    countObjInTime->setText(ForConvertNumbers::ConvertNumbersFactor(count(), countPrevioslyForOne));
-  if (Image* fill = oiFill()) fill->setFill(production::OIProgress(count(), s.viewString(keys_.forLevelOI)));
+  RecountOutput();
+  if (Image* fill = oiFill()) fill->setFill(production::OIProgress(count_, s.viewString(keys_.forLevelOI)));
 
-  if (s.getInt(state::keys::kLevelPlayer, 1) > 1 && ForConvertNumbers::IsMoney(count(), s.viewString(keys_.forLevelOI)))
+  if (s.getInt(state::keys::kLevelPlayer, 1) > 1 && count_.AtLeast(numbers::SuffixValue::Parse(s.viewString(keys_.forLevelOI))))
     AwardOwnThresholds();
 
   UnlockNext();
@@ -59,7 +67,7 @@ void ObjectBehaviour::MoreObj(std::string plusMoney) {
 void ObjectBehaviour::AwardOwnThresholds() {
   state::Store& s = store();
   std::string threshold = s.getString(keys_.forLevelOI);
-  while (ForConvertNumbers::IsMoney(count(), threshold)) {
+  while (count_.AtLeast(numbers::SuffixValue::Parse(threshold))) {
     ++plusIO;
     threshold = ForConvertNumbers::ConvertNumbersFactor(threshold, "10");
     s.setString(keys_.forLevelOI, threshold);
@@ -73,7 +81,7 @@ void ObjectBehaviour::AwardOwnThresholds() {
     badge = ReadInt(number->text()) + biome_ * plusIO;
     number->setText(std::to_string(badge));
   }
-  if (Image* fill = oiFill()) fill->setFill(production::OIProgress(count(), threshold));
+  if (Image* fill = oiFill()) fill->setFill(production::OIProgress(count_, threshold));
   s.setInt(keys_.oi, badge);
 }
 
@@ -83,7 +91,7 @@ void ObjectBehaviour::AwardThresholdBelow() {
   if (below == nullptr) return;
   state::Store& s = store();
   Image* fill = below->oiFill();
-  const float progress = production::OIProgress(below->count(), s.viewString(below->keys().forLevelOI));
+  const float progress = production::OIProgress(below->countValue(), s.viewString(below->keys().forLevelOI));
   if (fill != nullptr) fill->setFill(progress);
   if (progress < 1.0f) return;
   if (below->blueRound != nullptr) {
@@ -93,7 +101,7 @@ void ObjectBehaviour::AwardThresholdBelow() {
   if (Label* number = below->badgeNumber()) number->setText(std::to_string(ReadInt(number->text()) + biome_));
   const std::string threshold = ForConvertNumbers::ConvertNumbersFactor(s.viewString(below->keys().forLevelOI), "10");
   s.setString(below->keys().forLevelOI, threshold);
-  if (fill != nullptr) fill->setFill(production::OIProgress(below->count(), threshold));
+  if (fill != nullptr) fill->setFill(production::OIProgress(below->countValue(), threshold));
 }
 
 void ObjectBehaviour::GetOI() {

@@ -188,15 +188,14 @@ void ObjectBehaviour::BuyObject() {
     if (prices.hasPreviosly()) LessObj(ForConvertNumbers::ConvertNumbersFactor(prices.previosly, quantity));
     MoreObj(quantity);
     if (prices.hasPreviosly() && prevObject != nullptr && prevObject->countObjInTime != nullptr) {
-      Label& below = *prevObject->countObjInTime;
       if (ReadsWholeNonZero(prices.previosly)) {
         const std::string spent = ForConvertNumbers::ConvertNumbersFactor(
             prices.previosly, ForConvertNumbers::ConvertNumbersFactor(prevObject->countPrevioslyForOne, quantity));
-        below.setText(ForConvertNumbers::FormatMoney("-" + spent, below.text()));
+        prevObject->SetOutput(ForConvertNumbers::FormatMoney("-" + spent, prevObject->output()));
       }
       // Whatever the price reads as (a discount can make it "2.5 " or
       // "1.5K"), the producer below now delivers for the units it has left.
-      below.setText(ForConvertNumbers::ConvertNumbersFactor(prevObject->count(), prevObject->countPrevioslyForOne));
+      prevObject->RecountOutput();
     }
     RefreshBuyButtons();
   } else if (cell_image != nullptr) {
@@ -268,7 +267,11 @@ void ObjectBehaviour::LessPotato(std::string minusPotato) { SubtractFrom(all_pot
 void ObjectBehaviour::LessComrads(std::string minusComrads) { table_.wallet.SpendComrades(minusComrads); }
 
 void ObjectBehaviour::LessObj(std::string minusObj) {
-  SubtractFrom(all_previosly_obj, minusObj);
+  if (lowerTargetIsProducer()) {
+    prevObject->SetCount(economy::LeftAfterSpending(prevObject->count(), minusObj));
+  } else {
+    SubtractFrom(all_previosly_obj, minusObj);
+  }
   RedNumber(minusObj, true);
   if (prevObject == nullptr) return;
   if (production::ReadsZero(TextOf(all_previosly_obj))) {

@@ -25,14 +25,14 @@ void ObjectBehaviour::UnlockNext() {
 
   if (!state::isSet(s.viewString(next->keys().isOpen))) {
     s.setString(next->keys().allCount, "1");
-    if (next->countObj != nullptr) next->countObj->setText("1");
+    if (next->countObj != nullptr) next->SetCount("1");
     if (Node* panel = next->panel(); panel != nullptr && panel->button() != nullptr)
       panel->button()->setInteractable(true);
     if (next->countObjInTime != nullptr)
-      next->countObjInTime->setText(ForConvertNumbers::ConvertNumbersFactor("1", next->countPrevioslyForOne));
+      next->SetOutput(ForConvertNumbers::ConvertNumbersFactor("1", next->countPrevioslyForOne));
     if (Image* fill = next->oiFill()) fill->setFill(production::OIProgress("1", s.viewString(next->keys().forLevelOI)));
   }
-  if (next->countObj != nullptr && production::ReadsZero(next->countObj->text())) next->countObj->setText("1");
+  if (next->countObj != nullptr && production::ReadsZero(next->count())) next->SetCount("1");
 
   s.setString(next->keys().isOpen, state::kYes);
   s.setString(next->keys().isOpenFirst, state::kYes);

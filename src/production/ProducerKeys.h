@@ -1,9 +1,12 @@
 #pragma once
 // The saved-state keys one producer reads and writes, built once from its
-// name and group so the cycle never assembles key texts.
+// name and group so the cycle never assembles key texts, and each remembers
+// where its value lives so the cycle does not hash it either.
 
 #include <string>
 #include <string_view>
+
+#include "state/StoreKey.h"
 
 namespace tt::production {
 
@@ -11,23 +14,23 @@ struct ProducerKeys {
   ProducerKeys() = default;
   ProducerKeys(std::string_view producer, std::string_view group);
 
-  std::string previosly;    // stored base yield
-  std::string time;         // stored base cycle length
-  std::string level;
-  std::string allCount;
-  std::string forLevelOI;   // OI threshold
-  std::string oi;           // OI badge number
-  std::string savingOI;     // badge number saved on pause
-  std::string isAuto;
-  std::string isNowOpen;
-  std::string isOpen;
-  std::string isOpenFirst;
-  std::string cardCount;    // copies of the producer's card
-  std::string cardPower;    // "<group><producer>"
-  std::string groupPower;   // "<group>"
-  std::string groupChanse;
-  std::string groupBonus;
-  std::string groupDiscount;
+  state::StoreKey previosly;    // stored base yield
+  state::StoreKey time;         // stored base cycle length
+  state::StoreKey level;
+  state::StoreKey allCount;
+  state::StoreKey forLevelOI;   // OI threshold
+  state::StoreKey oi;           // OI badge number
+  state::StoreKey savingOI;     // badge number saved on pause
+  state::StoreKey isAuto;
+  state::StoreKey isNowOpen;
+  state::StoreKey isOpen;
+  state::StoreKey isOpenFirst;
+  state::StoreKey cardCount;    // copies of the producer's card
+  state::StoreKey cardPower;    // "<group><producer>"
+  state::StoreKey groupPower;   // "<group>"
+  state::StoreKey groupChanse;
+  state::StoreKey groupBonus;
+  state::StoreKey groupDiscount;
 };
 
 }  // namespace tt::production

@@ -113,6 +113,8 @@ ObjectBehaviour& BuildProducerView(Scene& scene, Node& group, const content::Pro
   ObjectBehaviour& producer = card.addComponent<ObjectBehaviour>(config, table, host);
   producer.countObj = &count;
   producer.countObjInTime = &output;
+  producer.SetCount(std::string(count.text()));
+  producer.SetOutput(std::string(output.text()));
   producer.timerSec = &timer;
   producer.persentForNewObject = &cycleFill;
   producer.forAutoSprite = &autoMarker;

@@ -46,7 +46,7 @@ void GamesManager::BuyNewBiom(Node* cell_potato) {
 
   ObjectBehaviour& opened = *allObjects[first];
   opened.node().setActive(true);
-  if (opened.countObj) opened.countObj->setText("1");
+  if (opened.countObj) opened.SetCount("1");
   if (button < buttonNewBiom.size() && buttonNewBiom[button]) buttonNewBiom[button]->setActive(false);
   store.setString(keys::openBiom(k), state::kYes);
   store.setString(keys::biomAllCount(k), "2");

@@ -49,10 +49,10 @@ void GamesManager::RankUpReset() {
     store.setString(keys::forLevelOI(name), kFirstOIThreshold);
     store.setInt(keys::oi(name), 0);
     producer->node().setActive(false);
-    if (producer->countObjInTime) producer->countObjInTime->setText(producer->countPrevioslyForOne);
+    if (producer->countObjInTime) producer->SetOutput(producer->countPrevioslyForOne);
     const bool restartsWithOne = i % content::kProducersPerBiome == 0;
     const char* count = restartsWithOne ? "1" : "0";
-    if (producer->countObj) producer->countObj->setText(count);
+    if (producer->countObj) producer->SetCount(count);
     // Biome 1's first producer keeps its flag; a bought biome's first
     // producer stays open too, since nothing on the table would open it
     // again (its buy button is gone and no producer comes before it).

@@ -181,62 +181,63 @@ void AppendMantissa(SmallText& out, float value) noexcept {
   out.Shrink(11 - static_cast<std::size_t>(p - at));
 }
 
-float DisplayedMantissa(float value) noexcept {
+ShownMantissa DisplayedMantissa(float value) noexcept {
   const SevenDigits d = RoundToSevenDigits(value);
-  if (d.digits == 0) return 0.0f;
+  if (d.digits == 0) return {};
   const int decimals = 6 - d.exponent;
   if (decimals >= 1) {
     const std::uint32_t thousandths = Thousandths(d.digits, decimals);
-    if (thousandths == 0) return 0.0f;
+    if (thousandths == 0) return {};
     // The parse divides the written digits by a power of ten; both are exact
     // floats here, so this quotient of the same number is the same float.
-    if (thousandths < (1u << 24)) {
+    if (thousandths < 1000000) {
       const float shown = static_cast<float>(thousandths) / 1000.0f;
-      return d.negative ? -shown : shown;
+      return {d.negative ? -shown : shown, thousandths};
     }
   }
   SmallText text;
   AppendMantissa(text, value);
-  return ScanPlainNumber(text.View()).value;
+  return {ScanPlainNumber(text.View()).value, 0};
+}
+
+std::string ThousandthsWithSuffix(std::uint32_t thousandths, bool negative, int rank) {
+  // The sign, the integer digits and the fraction come from tables and the
+  // suffix from its words, put together in two registers and stored at
+  // once, with no loop or branch over the digits.
+  const std::uint32_t integer = thousandths / 1000;
+  const std::uint32_t sign = negative ? 1 : 0;
+  const std::uint32_t whole = kWholeDigits[integer];
+  const std::uint32_t wholeSize = whole >> 24;
+  const std::uint32_t fraction = kFractionDigits[thousandths % 1000];
+  const std::uint32_t size = sign + wholeSize + ByteSize(fraction);  // 1 … 8
+  const std::uint64_t mantissa = (negative ? std::uint64_t{'-'} : 0) | std::uint64_t{whole & 0xFFFFFFu} << (8 * sign) |
+                                 std::uint64_t{fraction} << (8 * (sign + wholeSize));
+  const SuffixWords& suffix = kSuffixWords[static_cast<std::size_t>(rank)];
+  const std::size_t total = size + suffix.size;
+  // The text as 16 bytes: mantissa, then the suffix shifted past it.
+  const std::uint32_t shift = 8 * size;  // 8 … 64
+  const std::uint64_t low = mantissa | (shift < 64 ? suffix.low << shift : 0);
+  const std::uint64_t high = suffix.low >> (64 - shift) | ((suffix.high << (shift - 1)) << 1);
+  if (total <= kInlineString) {
+    char block[16];
+    std::memcpy(block, &low, 8);
+    std::memcpy(block + 8, &high, 8);
+    return StringOfBlock(block, total);
+  }
+  char block[8 + kLongestSuffix];
+  std::memcpy(block, &mantissa, 8);
+  std::memcpy(block + size, kSuffixNames[static_cast<std::size_t>(rank)].data(), kLongestSuffix);
+  return std::string(block, total);
 }
 
 std::string MantissaWithSuffix(float value, int rank) {
   const SevenDigits d = RoundToSevenDigits(value);
   const int decimals = 6 - d.exponent;
   if (d.digits != 0 && decimals >= 1) {
-    // The usual case, a mantissa below 1000 after rounding: the sign, the
-    // integer digits and the fraction come from tables and the suffix from
-    // its words, put together in two registers and stored at once, with no
-    // loop or branch over the digits.
+    // The usual case, a mantissa below 1000 after rounding.
     const std::uint32_t thousandths = Thousandths(d.digits, decimals);
     if (thousandths == 0) return std::string("0");
-    const std::uint32_t integer = thousandths / 1000;
-    if (integer < 1000) {
-      const std::uint32_t sign = d.negative ? 1 : 0;
-      const std::uint32_t whole = kWholeDigits[integer];
-      const std::uint32_t wholeSize = whole >> 24;
-      const std::uint32_t fraction = kFractionDigits[thousandths % 1000];
-      const std::uint32_t size = sign + wholeSize + ByteSize(fraction);  // 1 … 8
-      const std::uint64_t mantissa = (d.negative ? std::uint64_t{'-'} : 0) |
-                                     std::uint64_t{whole & 0xFFFFFFu} << (8 * sign) |
-                                     std::uint64_t{fraction} << (8 * (sign + wholeSize));
-      const SuffixWords& suffix = kSuffixWords[static_cast<std::size_t>(rank)];
-      const std::size_t total = size + suffix.size;
-      // The text as 16 bytes: mantissa, then the suffix shifted past it.
-      const std::uint32_t shift = 8 * size;  // 8 … 64
-      const std::uint64_t low = mantissa | (shift < 64 ? suffix.low << shift : 0);
-      const std::uint64_t high = suffix.low >> (64 - shift) | ((suffix.high << (shift - 1)) << 1);
-      if (total <= kInlineString) {
-        char block[16];
-        std::memcpy(block, &low, 8);
-        std::memcpy(block + 8, &high, 8);
-        return StringOfBlock(block, total);
-      }
-      char block[8 + kLongestSuffix];
-      std::memcpy(block, &mantissa, 8);
-      std::memcpy(block + size, kSuffixNames[static_cast<std::size_t>(rank)].data(), kLongestSuffix);
-      return std::string(block, total);
-    }
+    if (thousandths < 1000000) return ThousandthsWithSuffix(thousandths, d.negative, rank);
   }
   SmallText text;
   AppendMantissa(text, value);

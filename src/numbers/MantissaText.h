@@ -2,6 +2,7 @@
 // The display form of a suffix number's mantissa (".5", "12.5", "1000") and
 // the whole-number form used at the blank suffix.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -20,8 +21,17 @@ void AppendMantissa(SmallText& out, float value) noexcept;
 void AppendWholeNumber(SmallText& out, float value) noexcept;
 
 // The number the display form of value reads back as: the value after both
-// roundings, 0 when it rounds to zero. value must be finite.
-float DisplayedMantissa(float value) noexcept;
+// roundings, 0 when it rounds to zero; with its thousandths when it is
+// below 1000 in magnitude (0 otherwise). value must be finite.
+struct ShownMantissa {
+  float value = 0.0f;
+  std::uint32_t thousandths = 0;
+};
+ShownMantissa DisplayedMantissa(float value) noexcept;
+
+// The display form of ±thousandths/1000 (below 1000) and the suffix of
+// that rank, as MantissaWithSuffix writes it.
+std::string ThousandthsWithSuffix(std::uint32_t thousandths, bool negative, int rank);
 
 // The display form followed by the suffix of that rank, or "0" when the
 // value rounds to zero. value must be finite.

@@ -51,9 +51,11 @@ SuffixValue SuffixValue::FromOutcome(const Outcome& outcome) noexcept {
     v.whole_ = true;
     return v;
   }
-  const float shown = DisplayedMantissa(outcome.value);
+  const ShownMantissa display = DisplayedMantissa(outcome.value);
+  const float shown = display.value;
   if (shown == 0.0f) return v;  // written "0"
   v.mantissa_ = shown;
+  v.thousandths_ = display.thousandths;
   // Past 7 integer digits the shown digits need not come back from the
   // number they read as, so the text is written from the unrounded value.
   v.written_ = outcome.value;
@@ -65,6 +67,7 @@ SuffixValue SuffixValue::FromOutcome(const Outcome& outcome) noexcept {
 }
 
 std::string SuffixValue::Text() const {
+  if (thousandths_ != 0) return ThousandthsWithSuffix(thousandths_, mantissa_ < 0.0f, rank_);
   return whole_ ? WholeNumberWithBlank(written_) : MantissaWithSuffix(written_, rank_);
 }
 

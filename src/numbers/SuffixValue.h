@@ -84,6 +84,7 @@ class SuffixValue {
  private:
   float mantissa_ = 0.0f;  // the number, as its text reads back
   float written_ = 0.0f;   // what its text is written from
+  std::uint32_t thousandths_ = 0;  // of a result below 1000, to write it without rounding again
   std::int16_t rank_ = 0;
   bool whole_ = false;   // written in the whole-number form at the blank suffix ("10 ")
   bool amount_ = true;   // counts as the money operand of a sum

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "numbers/ForConvertNumbers.h"
 #include "state/Keys.h"
 #include "state/Store.h"
 
@@ -12,16 +11,26 @@ namespace {
 const std::array<AchievementCounter, 8>& Counters() {
   using state::keys::achivPotato;
   static const std::array<AchievementCounter, 8> counters = {{
-      {"Card_19", std::string(state::keys::kAchivCard19), "10M", ProductionAchievement::Card19},
-      {"Card_31", std::string(state::keys::kAchivCard31), "10JJ", ProductionAchievement::Card31},
-      {"potato_1", achivPotato(1), "10M", ProductionAchievement::Potato1},
-      {"potato_1", achivPotato(1), "1XXX", ProductionAchievement::Potato1Part2},
-      {"potato_2", achivPotato(2), "10BB", ProductionAchievement::Potato2},
-      {"potato_3", achivPotato(3), "10FF", ProductionAchievement::Potato3},
-      {"potato_4", achivPotato(4), "10JJ", ProductionAchievement::Potato4},
-      {"potato_5", achivPotato(5), "10NN", ProductionAchievement::Potato5},
+      {"Card_19", state::StoreKey(std::string(state::keys::kAchivCard19)), "10M", ProductionAchievement::Card19},
+      {"Card_31", state::StoreKey(std::string(state::keys::kAchivCard31)), "10JJ", ProductionAchievement::Card31},
+      {"potato_1", state::StoreKey(achivPotato(1)), "10M", ProductionAchievement::Potato1},
+      {"potato_1", state::StoreKey(achivPotato(1)), "1XXX", ProductionAchievement::Potato1Part2},
+      {"potato_2", state::StoreKey(achivPotato(2)), "10BB", ProductionAchievement::Potato2},
+      {"potato_3", state::StoreKey(achivPotato(3)), "10FF", ProductionAchievement::Potato3},
+      {"potato_4", state::StoreKey(achivPotato(4)), "10JJ", ProductionAchievement::Potato4},
+      {"potato_5", state::StoreKey(achivPotato(5)), "10NN", ProductionAchievement::Potato5},
   }};
   return counters;
+}
+
+// The thresholds as numbers, read once.
+const numbers::SuffixValue& Threshold(const AchievementCounter& counter) {
+  static const auto thresholds = [] {
+    std::array<numbers::SuffixValue, 8> values{};
+    for (std::size_t i = 0; i < values.size(); ++i) values[i] = numbers::SuffixValue::Parse(Counters()[i].threshold);
+    return values;
+  }();
+  return thresholds[static_cast<std::size_t>(&counter - Counters().data())];
 }
 
 }  // namespace
@@ -37,15 +46,21 @@ bool HasAchievementCounter(std::string_view name) {
 
 void CountAchievement(ProductionHost& host, state::Store& store, std::string_view name,
                       std::string_view plusMoney) {
-  std::string_view raised;  // a counter with two achievements is raised once
+  CountAchievement(host, store, name, numbers::SuffixValue::Parse(plusMoney));
+}
+
+void CountAchievement(ProductionHost& host, state::Store& store, std::string_view name,
+                      const numbers::SuffixValue& plus) {
+  const state::StoreKey* raised = nullptr;  // a counter with two achievements is raised once
+  numbers::SuffixValue counted;
   for (const AchievementCounter& counter : Counters()) {
     if (counter.name != name) continue;
-    if (raised != counter.key) {
-      store.setString(counter.key, ForConvertNumbers::FormatMoney(plusMoney, store.viewString(counter.key, "0")));
-      raised = counter.key;
+    if (raised == nullptr || raised->text() != counter.key.text()) {
+      counted = numbers::SuffixValue::Sum(plus, numbers::SuffixValue::Parse(store.viewString(counter.key, "0")));
+      store.setString(counter.key, counted.Text());
+      raised = &counter.key;
     }
-    if (ForConvertNumbers::IsMoney(store.viewString(counter.key), counter.threshold))
-      host.ProductionAchievementReached(counter.achievement);
+    if (counted.AtLeast(Threshold(counter))) host.ProductionAchievementReached(counter.achievement);
   }
 }
 

@@ -8,7 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "numbers/SuffixValue.h"
 #include "production/ProducerTable.h"
+#include "state/StoreKey.h"
 
 namespace tt::state {
 class Store;
@@ -18,7 +20,7 @@ namespace tt::production {
 
 struct AchievementCounter {
   std::string_view name;       // what a counter name must be ("Card_19", "potato_1")
-  std::string key;             // the saved counter
+  state::StoreKey key;         // the saved counter
   std::string_view threshold;  // suffix number
   ProductionAchievement achievement;  // what reaching the threshold completes
 };
@@ -33,5 +35,7 @@ bool HasAchievementCounter(std::string_view name);
 // achievement whose threshold the counter reached (the manager reports once).
 void CountAchievement(ProductionHost& host, state::Store& store, std::string_view name,
                       std::string_view plusMoney);
+void CountAchievement(ProductionHost& host, state::Store& store, std::string_view name,
+                      const numbers::SuffixValue& plus);
 
 }  // namespace tt::production

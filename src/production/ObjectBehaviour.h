@@ -238,8 +238,13 @@ class ObjectBehaviour : public Component {
     state::StoreKey savedKey;    // its saved count
     std::string counterName;     // its producer's name or its own
     bool counted = false;        // an achievement counter matches it
+    // The saved count as this producer last wrote it, so it is read again
+    // only when something else wrote it.
+    std::string savedText;
+    numbers::SuffixValue savedValue;
+    bool savedRead = false;
   };
-  const LowerTarget& lowerTarget();
+  LowerTarget& lowerTarget();
   const state::StoreKey& lowerTargetKey() { return lowerTarget().savedKey; }
   const production::UnitPrices& effectivePrices();
   std::string localised(std::string_view key) const;

@@ -130,13 +130,17 @@ void ObjectBehaviour::MorePrevioslyObj(std::string plusMoney) { MorePrevioslyObj
 
 void ObjectBehaviour::MorePrevioslyObj(const numbers::SuffixValue& plus) {
   if (all_previosly_obj == nullptr) return;
-  const LowerTarget& target = lowerTarget();
-  if (target.counted) CountAchievements(target.counterName, plus.Text());
+  LowerTarget& target = lowerTarget();
+  state::Store& s = store();
+  if (target.counted) production::CountAchievement(host_, s, production::AchievementName(target.counterName), plus);
   AddToLowerTarget(plus);
 
-  state::Store& s = store();
-  const numbers::SuffixValue saved = numbers::SuffixValue::Parse(s.viewString(target.savedKey, "0"));
-  s.setString(target.savedKey, numbers::SuffixValue::Sum(plus, saved).Text());
+  const std::string_view stored = s.viewString(target.savedKey, "0");
+  if (!target.savedRead || stored != target.savedText) target.savedValue = numbers::SuffixValue::Parse(stored);
+  target.savedValue = numbers::SuffixValue::Sum(plus, target.savedValue);
+  target.savedText = target.savedValue.Text();
+  target.savedRead = true;
+  s.setString(target.savedKey, target.savedText);
 
   if (prevObject != nullptr) {
     if (Node* below = prevObject->panel(); below != nullptr && below->button() != nullptr)

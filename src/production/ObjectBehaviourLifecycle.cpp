@@ -266,7 +266,7 @@ void ObjectBehaviour::AddToLowerTarget(const numbers::SuffixValue& amount) {
   }
 }
 
-const ObjectBehaviour::LowerTarget& ObjectBehaviour::lowerTarget() {
+ObjectBehaviour::LowerTarget& ObjectBehaviour::lowerTarget() {
   if (lowerTarget_.label != all_previosly_obj) {
     lowerTarget_ = {};
     lowerTarget_.label = all_previosly_obj;

@@ -182,6 +182,34 @@ void AppendMantissa(SmallText& out, float value) noexcept {
 }
 
 ShownMantissa DisplayedMantissa(float value) noexcept {
+  // Between 1 and 1000, where the game's mantissas sit, the decade is found
+  // by exact compares and value × 10^(6 − decade) is exact in a double, so
+  // both roundings are integer steps on the exact value.
+  const float magnitude = value < 0.0f ? -value : value;
+  if (magnitude >= 1.0f && magnitude < 1000.0f) {
+    const double x = static_cast<double>(magnitude);
+    std::uint32_t thousandths = 0;
+    bool carried = false;
+    if (magnitude < 10.0f) {
+      const auto digits = static_cast<std::uint32_t>(x * 1e6 + 0.5);
+      carried = digits >= 10000000u;
+      thousandths = DropDigits<1000>(digits);
+    } else if (magnitude < 100.0f) {
+      const auto digits = static_cast<std::uint32_t>(x * 1e5 + 0.5);
+      carried = digits >= 10000000u;
+      thousandths = DropDigits<100>(digits);
+    } else {
+      const auto digits = static_cast<std::uint32_t>(x * 1e4 + 0.5);
+      carried = digits >= 10000000u;
+      thousandths = DropDigits<10>(digits);
+    }
+    // A carry into the next decade rounds again at 7 digits of it: the
+    // general path below takes it.
+    if (!carried && thousandths < 1000000) {
+      const float shown = static_cast<float>(thousandths) / 1000.0f;
+      return {value < 0.0f ? -shown : shown, thousandths};
+    }
+  }
   const SevenDigits d = RoundToSevenDigits(value);
   if (d.digits == 0) return {};
   const int decimals = 6 - d.exponent;

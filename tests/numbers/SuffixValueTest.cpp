@@ -112,6 +112,16 @@ TEST(SuffixValue, ResultsOfEveryMagnitudeWriteTheirOwnText) {
           SuffixValue::Outcome{value, 0, SuffixValue::Outcome::Form::kWhole}})
       ASSERT_EQ(SuffixValue::FromOutcome(outcome).Text(), outcome.Text()) << value;
   }
+  // Where the game's mantissas sit, densely: the held number is the one its
+  // text reads back as.
+  std::uniform_real_distribution<float> mantissa(1.0f, 1000.0f);
+  for (int i = 0; i < 200000; ++i) {
+    const float value = mantissa(random) * (i % 2 == 0 ? 1.0f : -1.0f);
+    const SuffixValue::Outcome outcome{value, 3, SuffixValue::Outcome::Form::kLettered};
+    const SuffixValue held = SuffixValue::FromOutcome(outcome);
+    ASSERT_EQ(held.Text(), outcome.Text()) << value;
+    ASSERT_EQ(held.mantissa(), SuffixValue::Parse(outcome.Text()).mantissa()) << value;
+  }
 }
 
 TEST(SuffixValue, EdgesOfTheNotation) {

@@ -191,8 +191,11 @@ TEST(StoreKey, AgreesWithTextKeysAcrossAddsSavesAndReplacement) {
   ASSERT_TRUE(store.save().ok());
   EXPECT_EQ(medium.entries.strings.at("AllCount_Card_1"), "6K");
 
-  // After a save, a write through the remembered place is saved again.
+  // After a save, a write through the remembered place is saved again, and
+  // readers that keep what they read until the next change see it.
+  const std::uint64_t before = store.revision();
   store.setString(count, "7K");
+  EXPECT_GT(store.revision(), before);
   store.setString(count, "7K");
   EXPECT_TRUE(store.hasUnsavedChanges());
   ASSERT_TRUE(store.save().ok());

@@ -70,27 +70,30 @@ test('missions fill the level bar; the new rank, its previews, the level chest c
   assert.deepEqual(await levelState(page), { level: '1', rank: 'Rank 1', storedLevel: '1', steps: '3', rankUp: true });
 
   // The new-rank window: the ranks, then the previews one after another.
+  // The times are taken in the page as the game writes them, from the moment
+  // the window opens: the test's own round trips take no part in them.
+  await page.evaluate(() => {
+    const times = (window.__previews = { opened: null, seen: [] });
+    const look = () => {
+      const now = performance.now();
+      if (times.opened === null && document.querySelector('[data-name="NewRank"]:not([data-closed])')) times.opened = now;
+      if (times.opened === null) return;
+      for (let k = 0; k < 6; k++) {
+        const slot = document.querySelector(`[data-name="NewRank_card_${k}"]`);
+        if (slot && !slot.hidden && !times.seen.some((e) => e.k === k)) times.seen.push({ k, ms: now - times.opened });
+      }
+      if (times.seen.length === 6) times.observer.disconnect();
+    };
+    times.observer = new MutationObserver(look);
+    times.observer.observe(document.body, { subtree: true, childList: true, attributes: true });
+  });
   await page.locator(byName('RankUp')).tap();
   await page.locator(open('NewRank')).waitFor({ state: 'attached' });
   assert.equal(await textOf(page, byName('NewRank_old')), 'Rank 1');
   assert.equal(await textOf(page, byName('NewRank_new')), 'Rank 2');
   assert.equal(await page.locator(byName('RankUp_mark')).isVisible(), false);
-  const order = await page.evaluate(
-    () =>
-      new Promise((resolve) => {
-        const start = performance.now();
-        const seen = [];
-        const look = () => {
-          for (let k = 0; k < 6; k++) {
-            const slot = document.querySelector(`[data-name="NewRank_card_${k}"]`);
-            if (slot && !slot.hidden && !seen.some((e) => e.k === k)) seen.push({ k, ms: performance.now() - start });
-          }
-          if (seen.length === 6 || performance.now() - start > 4000) resolve(seen);
-          else requestAnimationFrame(look);
-        };
-        look();
-      }),
-  );
+  await page.waitForFunction(() => window.__previews.seen.length === 6);
+  const order = await page.evaluate(() => window.__previews.seen);
   assert.deepEqual(order.map((e) => e.k), [0, 1, 2, 3, 4, 5], 'each slot in its turn');
   assert.ok(order[0].ms > 300, 'the first preview waits for the window');
   assert.ok(order[5].ms - order[0].ms > 900, 'the previews come in one after another');

@@ -367,25 +367,33 @@ test('collected OI flies from the producer to the OI counter', async () => {
   assert.equal(await textOf(page, `${card(1)} [data-name="OI_number"]`), '3');
   assert.equal(await textOf(page, '[data-name="Tab_badge_number_1"]'), '1');
 
-  // Record where each flying icon is drawn, frame by frame.
-  await page.evaluate(() => {
-    const paths = (window.__flights = {});
-    const record = () => {
-      for (const el of document.querySelectorAll('[data-style~="fly-icon"]:not([hidden])')) {
-        if (el.closest('[data-name="Templates"]')) continue;
-        const r = el.querySelector('.pic').getBoundingClientRect();
-        (paths[el.dataset.id] ??= []).push({ x: r.left + r.width / 2, y: r.top + r.height / 2 });
-      }
-      if (!window.__flightsDone) requestAnimationFrame(record);
-    };
-    requestAnimationFrame(record);
-  });
   const from = await centre(page, `${card(1)} [data-name="Panel"]`);
   const to = await centre(page, '[data-name="All_OI"]');
+  // The test runs the frames itself, a sixtieth of a second each, and records
+  // where each flying icon is drawn after every one until the icons are back
+  // in their pool: a busy machine's long frames then cannot hide a step.
+  // The start-up cover has turned away first, or it would take the tap.
+  await page.locator('[data-name="Cover_Front"]').waitFor({ state: 'hidden', timeout: 10_000 });
+  await page.evaluate(() => window.__tuber.pause());
   await badge.tap({ timeout: 10_000 });
-  await page.waitForFunction((sel) => document.querySelector(sel)?.textContent.trim() === '3', '[data-name="All_OI"]');
-  await page.waitForTimeout(1_600);
-  const flights = Object.values(await page.evaluate(() => ((window.__flightsDone = true), window.__flights)));
+  const flights = Object.values(
+    await page.evaluate(() => {
+      const paths = {};
+      const icons = () => [...document.querySelectorAll('[data-style~="fly-icon"]')].filter((el) => !el.closest('[data-name="Templates"]'));
+      for (let frame = 0; frame < 600; frame++) {
+        window.__tuber.step(1 / 60);
+        for (const el of icons()) {
+          if (el.hidden) continue;
+          const r = el.querySelector('.pic').getBoundingClientRect();
+          (paths[el.dataset.id] ??= []).push({ x: r.left + r.width / 2, y: r.top + r.height / 2 });
+        }
+        const flying = icons().some((el) => !el.hidden);
+        if (Object.keys(paths).length > 0 && !flying) break;
+      }
+      return paths;
+    }),
+  );
+  assert.equal(await textOf(page, '[data-name="All_OI"]'), '3');
 
   assert.equal(await badge.isVisible(), false, 'the badge is collected');
   assert.equal(await page.locator('[data-name="Tab_badge_1"]').isVisible(), false);

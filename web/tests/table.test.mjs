@@ -59,16 +59,26 @@ const box = (page, selector) => page.locator(selector).first().evaluate((el) => 
 const inside = (point, rect, margin = 0) =>
   point.x >= rect.left - margin && point.x <= rect.right + margin && point.y >= rect.top - margin && point.y <= rect.bottom + margin;
 
-/** Shown number pop-ups with their text and where their text is drawn. */
-const popups = (page) =>
-  page.$$eval('[data-style~="number-mesh"]:not([hidden])', (els) =>
-    els
-      .filter((el) => el.closest('[data-name="Templates"]') === null && el.textContent.trim() !== '')
-      .map((el) => {
+/**
+ * From now on, notes where each number pop-up (its text) is first drawn,
+ * as the page shows it:
+ * they rise by themselves, so a look taken a few round trips later on a busy
+ * machine finds them higher. `popupsAtStart` then lists those places.
+ */
+const watchPopups = (page) =>
+  page.evaluate(() => {
+    const first = (window.__popupsAt = {});
+    const look = () => {
+      for (const el of document.querySelectorAll('[data-style~="number-mesh"]:not([hidden])')) {
+        const text = el.textContent.trim();
+        if (el.closest('[data-name="Templates"]') !== null || text === '' || first[`${el.dataset.id} ${text}`]) continue;
         const r = el.querySelector('.txt').getBoundingClientRect();
-        return { text: el.textContent.trim(), x: r.left + r.width / 2, y: r.top + r.height / 2 };
-      }),
-  );
+        first[`${el.dataset.id} ${text}`] = { text, x: r.left + r.width / 2, y: r.top + r.height / 2 };
+      }
+    };
+    new MutationObserver(look).observe(document.body, { subtree: true, childList: true, attributes: true, characterData: true });
+  });
+const popupsAtStart = (page) => page.evaluate(() => Object.values(window.__popupsAt));
 
 /** Pairs of shown elements among `selectors` (inside `scope`) whose boxes overlap. */
 const overlapping = (page, scope, selectors) =>
@@ -192,6 +202,7 @@ test('the buy button shows the price when it cannot pay, and buys once the potat
   }
   await waitForAmount(page, COMRADES, 2, Infinity);
   const comradesBefore = await textAmount(page, COMRADES);
+  await watchPopups(page);
   await buy.tap();
   await page.waitForFunction((sel) => document.querySelector(sel)?.textContent.trim() === '2', countOf(1));
   assert.equal(await textOf(page, POTATO), '0');
@@ -200,7 +211,7 @@ test('the buy button shows the price when it cannot pay, and buys once the potat
 
   // The "+1" rises over the producer's own panel.
   const panelRect = await box(page, `${card(1)} [data-name="Panel"]`);
-  const shown = await popups(page);
+  const shown = await popupsAtStart(page);
   const plusOne = shown.find((p) => p.text === '+1');
   assert.ok(plusOne, `a +1 pop-up: ${JSON.stringify(shown)}`);
   assert.ok(inside(plusOne, panelRect), `over the panel: ${JSON.stringify({ plusOne, panelRect })}`);
@@ -245,11 +256,12 @@ test('the 25th unit of the first producer opens the second, whose purchase takes
   assert.equal(await textOf(page, `${card(2)} [data-name="Name"]`), 'Sprout');
 
   // One Sprout costs ten Seed Potatoes: a red "-10" over the first producer's count.
+  await watchPopups(page);
   await page.locator(`${card(2)} [data-name="Buy_button"]`).tap();
   await page.waitForFunction((sel) => document.querySelector(sel)?.textContent.trim() === '2', countOf(2));
   assert.equal(await textOf(page, countOf(1)), '15');
   const countRect = await box(page, countOf(1));
-  const minus = (await popups(page)).find((p) => p.text === '-10');
+  const minus = (await popupsAtStart(page)).find((p) => p.text === '-10');
   assert.ok(minus, 'a -10 pop-up');
   assert.ok(inside(minus, countRect, 24), `over the count it took from: ${JSON.stringify({ minus, countRect })}`);
   assert.deepEqual(log.errors, []);
@@ -333,6 +345,7 @@ for (const way of waysAway) {
     assert.match(await textOf(page, '[data-name="ComeBack_time"]'), /^2h 0m \d+s$/);
 
     const comradesBefore = await textAmount(page, COMRADES);
+    await watchPopups(page);
     await claim.tap();
     await waitForAmount(page, COMRADES, comradesBefore + 7_000, Infinity);
     const comradesClaimed = await textAmount(page, COMRADES);
@@ -342,8 +355,8 @@ for (const way of waysAway) {
 
     // The amount lands on the comrades counter.
     const counter = await box(page, '[data-name="Comrades_counter"]');
-    await page.waitForFunction(() => [...document.querySelectorAll('[data-style~="number-mesh"]:not([hidden])')].some((el) => el.textContent.startsWith('+7')));
-    const landed = (await popups(page)).find((p) => p.text.startsWith('+7'));
+    await page.waitForFunction(() => Object.values(window.__popupsAt).some((p) => p.text.startsWith('+7')));
+    const landed = (await popupsAtStart(page)).find((p) => p.text.startsWith('+7'));
     assert.ok(inside(landed, counter, 24), `on the counter: ${JSON.stringify({ landed, counter })}`);
 
     // A second press, by the page or straight to the game, adds nothing.

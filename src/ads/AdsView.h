@@ -18,6 +18,9 @@
 // Button_ads (top bar)          opens the boost window; its Commercial_indicator
 //                               copies the countdown
 
+#include <string>
+#include <vector>
+
 #include "platform/Node.h"
 
 namespace tt::chests {
@@ -38,7 +41,22 @@ struct CommercialView {
   Node* window = nullptr;
   AudioSource* sound = nullptr;  // the window's music, and its reward and closing sounds
   Node* watch = nullptr;
+  Node* watchInactive = nullptr;  // covers the watch button while the bar is nearly full
   chests::StackTime* timer = nullptr;  // the boost's countdown
+};
+
+// A control tagged "Ads_buttons": it looks available only while a video is
+// loaded, and shows its own picture again when one is.
+struct AdButton {
+  Image* image = nullptr;
+  std::string picture;  // its picture at start
+};
+
+// Everything of the scene the rewarded videos write.
+struct AdsView {
+  WatchAdView watchAd;
+  CommercialView commercial;
+  std::vector<AdButton> buttons;
 };
 
 // Sound clips of the windows' one-shot sounds.

@@ -2,7 +2,6 @@
 
 #include "ads/AdsWindows.h"
 #include "chests/StackTime.h"
-#include "lifecycle/GamesManager.h"
 #include "presentation/SceneBuilding.h"
 #include "state/Keys.h"
 
@@ -32,25 +31,26 @@ Node& WatchButton(Scene& scene, Node& panel, const std::string& name, Node& targ
 
 }  // namespace
 
-void BuildWatchAdWindow(Scene& scene, Node& windows, GamesManager& manager) {
+void BuildWatchAdWindow(Scene& scene, Node& windows, AdsView& view, Node& commands) {
   Node* panel = nullptr;
   Node& window = SlidingWindow(scene, windows, "WatchAd", panel);
-  WatchAdView& v = manager.watchAdParts;
+  WatchAdView& v = view.watchAd;
   v.window = &window;
   v.sound = &window.addAudio();
   v.sound->setClip(kRewardClip);
   MakeTranslated(scene, *panel, "WatchAd_title", "title", "Localization.watch_ad_title");
   v.rewardPicture = &MakePicture(scene, *panel, "WatchAd_reward", "ad-reward", "main_resource_blue");
   v.amount = &MakeLabel(scene, *panel, "WatchAd_amount", "ad-amount", "0");
-  v.watch = &WatchButton(scene, *panel, "WatchAd_watch", *manager.cam, "GamesManager.WatchAd");
+  v.watch = &WatchButton(scene, *panel, "WatchAd_watch", commands, "GamesManager.WatchAd");
   Node& close = MakeButton(scene, *panel, "WatchAd_close", "close-button", "Close");
-  close.button()->bind(*manager.cam, "GamesManager.CloseWatchAd");
+  close.button()->bind(commands, "GamesManager.CloseWatchAd");
 }
 
-void BuildCommercialWindow(Scene& scene, Node& windows, GamesManager& manager) {
+void BuildCommercialWindow(Scene& scene, Node& windows, AdsView& view, Node& commands,
+                           chests::CountdownHost& countdown) {
   Node* panel = nullptr;
   Node& window = SlidingWindow(scene, windows, "Commercial", panel);
-  CommercialView& v = manager.commercialParts;
+  CommercialView& v = view.commercial;
   v.window = &window;
   v.sound = &window.addAudio();
   v.sound->setClip("boost");
@@ -61,21 +61,22 @@ void BuildCommercialWindow(Scene& scene, Node& windows, GamesManager& manager) {
   fill.setFill(0);
 
   Label& text = MakeLabel(scene, *panel, "Commercial_timer", "boost-timer", "");
-  chests::StackTime& timer = text.node().addComponent<chests::StackTime>(manager, std::string(state::keys::kCommercial));
+  chests::StackTime& timer = text.node().addComponent<chests::StackTime>(countdown, std::string(state::keys::kCommercial));
   timer.timeText = &text;
   timer.bars.fill = &fill;
   v.timer = &timer;
 
-  v.watch = &WatchButton(scene, *panel, "Commercial_watch", *manager.cam, "GamesManager.WatchPowerAds");
+  v.watch = &WatchButton(scene, *panel, "Commercial_watch", commands, "GamesManager.WatchPowerAds");
   // Covers the watch button while the boost fills most of its bar.
   MakePicture(scene, *panel, "Commercial_watch_inactive", "commercial-watch", "Buy_off");
   timer.bars.watchInactive = panel->find("Commercial_watch_inactive");
+  v.watchInactive = timer.bars.watchInactive;
   Node& close = MakeButton(scene, *panel, "Commercial_close", "close-button", "Close");
-  close.button()->bind(*manager.cam, "GamesManager.CloseCommercial");
+  close.button()->bind(commands, "GamesManager.CloseCommercial");
 
   // The top bar's video button opens the boost window and shows the boost.
   if (Node* button = scene.find("Button_ads"); button && button->button()) {
-    button->button()->bind(*manager.cam, "GamesManager.OpenCommercial");
+    button->button()->bind(commands, "GamesManager.OpenCommercial");
     Label& indicator = MakeLabel(scene, *button, "Commercial_indicator", "boost-indicator", "");
     timer.timeText_2 = &indicator;
     timer.img = button->image();

@@ -1,6 +1,7 @@
 // The manager's card offers of the shop: a new draw of the five offers for a
-// period of four hours, showing the saved offers again, and the start-up
-// choice between the two. Buying an offer is the shop's.
+// period of four hours, showing the saved offers again, the start-up choice
+// between the two, and the free card a video pays for. Buying an offer is
+// the shop's.
 
 #include <cmath>
 #include <string>
@@ -10,6 +11,7 @@
 #include "chests/ChestCatalogue.h"
 #include "chests/ShopOffers.h"
 #include "lifecycle/GamesManager.h"
+#include "production/ObjectBehaviour.h"
 #include "platform/Services.h"
 #include "state/ClockPeriod.h"
 #include "state/Flags.h"
@@ -191,6 +193,41 @@ void GamesManager::RestoreOffer(chests::ShopOfferView& offer) {
   const std::size_t index = static_cast<std::size_t>(&offer - shopCards.shop_cards.data());
   const bool forGold = index == kGoldOffer;
   if (offer.priceIcon) offer.priceIcon->setPicture(forGold ? "main_resource_yellow" : "main_resource_blue");
+}
+
+// A video paid for the free card: the free offer and the pressed one are
+// bought, and a common card the level allows is given.
+void GamesManager::GiveFreeCard(Node* pressed) {
+  state::Store& store = *services().store;
+  chests::ShopOfferView& free = shopCards.shop_card_free;
+  auto markBought = [&store](Node* cell) {
+    if (!cell) return;
+    store.setString(keys::isBuy(cell->name()), state::kYes);
+    if (Node* buy = cell->find(cell->name() + "_buy")) buy->setActive(false);
+    if (Node* bought = cell->find(cell->name() + "_bought")) bought->setActive(true);
+  };
+  markBought(free.node);
+  if (pressed && pressed->parent() != free.node) markBought(pressed->parent());
+
+  const int level = store.getInt(keys::kLevelPlayer, 1);
+  const content::CardConfig* card = chests::DrawOfferCard(
+      chests::Eligible(chests::CatalogueOf(*this, content::Rarity::Common), level), *services().random);
+  if (!card) return;
+  const int copies = chests::FreeCardCopies(level);
+  store.setInt(keys::cardCount(card->name), store.getInt(keys::cardCount(card->name)) + copies);
+  store.setString(keys::isOpen(card->name), state::kYes);
+  store.setString(keys::isAuto(card->name), state::kYes);
+  if (store.getInt(keys::level(card->name)) == 0) SetUpOnlyCard(card->name);
+  for (ObjectBehaviour* producer : allObjects) {
+    if (producer) producer->IsCard();
+  }
+  // The window shows the card, its copies and, a second later, its close,
+  // as after a purchase; the frame is the pressed cell's.
+  const Image* stripe = free.stripe;
+  for (const chests::ShopOfferView& offer : shopCards.shop_cards)
+    if (pressed && offer.buy == pressed) stripe = offer.stripe;
+  ShowCardReward(card->name, "x" + std::to_string(copies), stripe);
+  SetUpShopCards();
 }
 
 }  // namespace tt

@@ -1,10 +1,9 @@
-// The manager's side of the phone call: the video offer's window, the
-// producers' output a resource gift is worked out from, the resource labels
-// it credits, and the flying icons.
+// The manager's side of the phone call: the video offer (opened by the
+// rewarded videos' owner), the producers' output a resource gift is worked
+// out from, the resource labels it credits, and the flying icons.
 
 #include <string>
 
-#include "ads/AdsView.h"
 #include "content/Content.h"
 #include "lifecycle/GamesManager.h"
 #include "numbers/ForConvertNumbers.h"
@@ -17,14 +16,7 @@ namespace tt {
 namespace keys = state::keys;
 using F = ForConvertNumbers;
 
-void GamesManager::OfferCallVideo(bool oi, const std::string& amount) {
-  (oi ? ads_calling_oi : ads_calling_comrades) = false;
-  if (watchAdParts.rewardPicture) watchAdParts.rewardPicture->setPicture(oi ? "main_resource_blue" : "main_resource_gleen");
-  if (watchAdParts.amount) watchAdParts.amount->setText(amount.empty() ? "0" : amount);
-  PlayOneShot(watchAdParts.sound, ads::kRewardClip);
-  callOfferOpen_ = true;
-  OpenWindow(watchAd);
-}
+void GamesManager::OfferCallVideo(bool oi, const std::string& amount) { adRewards.OfferCallVideo(oi, amount); }
 
 std::optional<std::string> GamesManager::FirstProducerOutput(int biomeIndex) const {
   const std::size_t first = static_cast<std::size_t>(content::FirstProducerIndex(biomeIndex + 1));

@@ -63,7 +63,7 @@ void GameApp::registerScenes() {
   GamesManager::RegisterCommands(commands);
   cards::RegisterCommands(commands);
   chests::RegisterCommands(commands);
-  ads::RegisterCommands(commands);
+  ads::RegisterCommands(commands, &GamesManager::adRewards);
   ObjectBehaviour::RegisterCommands(commands);
   ComradesBehaviour::RegisterCommands(commands);
   ComradesUpdate::RegisterCommands(commands);

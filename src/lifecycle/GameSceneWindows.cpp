@@ -118,8 +118,8 @@ void BuildWindows(Scene& scene, Node& canvas, GamesManager& manager) {
   presentation::MotionSetting::AddRow(scene);
   cards::BuildProducerCardWindow(scene, windows, manager);
   BuildMainMenu(scene, windows, manager);
-  ads::BuildWatchAdWindow(scene, windows, manager);
-  ads::BuildCommercialWindow(scene, windows, manager);
+  ads::BuildWatchAdWindow(scene, windows, manager.adRewards.view, *manager.cam);
+  ads::BuildCommercialWindow(scene, windows, manager.adRewards.view, *manager.cam, manager);
   cards::BuildCollectionCardWindow(scene, windows, manager);
   cards::BuildShopCardWindow(scene, windows, manager);
   cards::BuildCollectionWindow(scene, windows, manager, *manager.content);

@@ -15,7 +15,7 @@
 // progression/GamesManagerRank.cpp, progression/RankUpReset.cpp,
 // chests/GamesManagerCardDraw.cpp, chests/GamesManagerChestClaim.cpp,
 // chests/GamesManagerRewardReveal.cpp, chests/GamesManagerShopCards.cpp,
-// ads/GamesManagerAds.cpp, lifecycle/CallsHostBinding.cpp,
+// lifecycle/CallsHostBinding.cpp, lifecycle/AdsHostBinding.cpp,
 // shop/GamesManagerShop.cpp, shop/GamesManagerChestShop.cpp, shop/GamesManagerSpecials.cpp).
 // Later subsystems add their fields to the groups below.
 //
@@ -35,7 +35,7 @@
 #include "platform/Node.h"
 #include "platform/Notifications.h"
 #include "platform/Sequence.h"
-#include "ads/AdsView.h"
+#include "ads/AdRewards.h"
 #include "cards/CardWindows.h"
 #include "chests/ChestOpening.h"
 #include "chests/RewardView.h"
@@ -75,7 +75,8 @@ class GamesManager : public Component,
                     public chests::CountdownHost,
                     public chests::RevealHost,
                     public comrades::CallHost,
-                    public comrades::CallsHost {
+                    public comrades::CallsHost,
+                    public ads::AdsHost {
  public:
   // Created before every other component of the scene.
   static constexpr bool createFirst = true;
@@ -221,22 +222,8 @@ class GamesManager : public Component,
   cards::PromotionResultWindow promoteView;      // the parts of promote_card
   std::vector<cards::ProducerCardParts> producerCards;  // per producer, table order
 
-  // --- Advertising
-  std::vector<Image*> allButtonsAds;            // images of the elements tagged "Ads_buttons"
-  std::vector<std::string> tempAllButtonsAds;   // their pictures at start, same order
-  // The advertising account's application identifier: a setting of the
-  // build that ships a real provider; none is built in (the stand-in needs none).
-  std::string adsAppId;
-  // The reward pending for the video being shown (ads/GamesManagerAds.cpp):
-  // set by the entry point that showed it, cleared when it is paid, when the
-  // video closes and (but for the free card) when the player leaves the game.
-  bool ads_calling_oi = false;        // the OI of an answered call
-  bool ads_calling_comrades = false;  // the comrades of an answered call
-  bool ads_power = false;             // the production boost
-  bool ads_freeCard = false;          // the shop's free card
-  Node* freeButtonCard = nullptr;     // the shop control that asked for the free-card video
-  ads::WatchAdView watchAdParts;
-  ads::CommercialView commercialParts;
+  // --- Advertising (the rewarded videos' owner; lifecycle/AdsHostBinding.cpp lends it the rest)
+  ads::AdRewards adRewards;
 
   // --- Phone calls (the calls' owner; lifecycle/CallsHostBinding.cpp lends it the rest)
   comrades::Calls calls;
@@ -278,8 +265,6 @@ class GamesManager : public Component,
   static void RegisterCommands(Commands& commands);
 
   // --- Start-up and periodic checks
-  Sequence CheckButtonCoroutine();  // the ad-button check every 0.5 s
-  void CheckMoneyButton();          // one ad-button check
   Sequence delayTime(Node* obj);    // wait 1 s, then show obj
   void SetUpClose();                // covers of producers locked again; first producers of open biomes
 
@@ -316,12 +301,12 @@ class GamesManager : public Component,
 
   // --- Windows and navigation (lifecycle/Windows.cpp)
   void OpenWindow(Node* window) override;
-  void CloseWindow(Node* window);
+  void CloseWindow(Node* window) override;
   void CloseWindowStart(Node* window);
   Sequence CloseWindowCor(Node* window);
   Sequence CloseWindowStartCor(Node* window);
   Sequence CloseWindowCor(Node* lootBox, bool isClose);  // the chest close
-  void CloseAllTabs();
+  void CloseAllTabs() override;
   void SelectTab(int selectedTab);
   void OpenMainMenu();
   void CloseMainMenu();
@@ -336,7 +321,7 @@ class GamesManager : public Component,
 
   // --- Missions (missions/GamesManagerMissions.cpp)
   // Raises the counter `nameMission` by `countMission` when a slot measures it.
-  void isMission(std::string nameMission, std::string countMission);
+  void isMission(std::string nameMission, std::string countMission) override;
   // Level, steps done and the step bar, again after "CurStep" changed.
   void SetUpStepLevel() override;
 
@@ -499,25 +484,8 @@ class GamesManager : public Component,
   // The card view of a catalogue name, nullptr for none.
   CardsOnTable* FindCard(std::string_view name) const;
 
-  // --- Rewarded videos (ads/GamesManagerAds.cpp)
-  void RequestRewardBasedVideo();
-  void WatchAd();        // the video offer's watch button
-  void CloseWatchAd();   // the video offer closed without a video
-  void OpenCommercial();
-  void CloseCommercial();
-  void WatchPowerAds();  // the boost window's watch button
-  Sequence ButtonYes();  // the boost video, shown after a short wait
-  void CardBuyAd(Node* buttonCard);  // the shop's free-card video
-  void HandleRewardBasedVideoLoaded();
-  void HandleRewardBasedVideoFailedToLoad(const std::string& message);
-  void HandleRewardBasedVideoOpened();
-  void HandleRewardBasedVideoStarted();
-  void HandleRewardBasedVideoRewarded();
-  void HandleRewardBasedVideoClosed();
-  void HandleRewardBasedVideoLeftApplication();
-  void SetUpAnalyticsEvent(std::string EventName, float value);
-  void SetUpAnalyticsEventWithoutInt(std::string EventName);
-  bool VideoLoaded() const override;
+  // --- What the calls and the countdowns ask (lifecycle/AdsHostBinding.cpp)
+  bool VideoLoaded() const override { return adRewards.VideoLoaded(); }
   void RecomputeProducerBonuses() override;
 
   // --- Phone calls (the owner's; what the calls ask)
@@ -534,9 +502,8 @@ class GamesManager : public Component,
   // Creation steps (lifecycle/GamesManagerStartup.cpp), in start-up order.
   void WriteStartTimes();
   void SetPlayDayMarkers();
-  void CollectSoundsAndAdButtons();
+  void CollectSounds();
   void WriteFirstRunCardFactors();
-  void StartAdvertising();
   void ClearSubMissionFlags();
   void SetUpLevelSteps();
   void OpenFirstProducerOnFirstGame();
@@ -563,8 +530,6 @@ class GamesManager : public Component,
   void OpenSuperItem();
   // Resume: the shop's countdowns read the time away (shop/GamesManagerChestShop.cpp).
   void RestoreShopTimers();
-  // Resume: the advertised boost's timer.
-  void RestoreCommercialTimer();
   // Offline production of every auto producer for workTime seconds.
   void CreditOfflineProduction();
   // Whether a producer goes on producing while the game is away (auto mode,
@@ -581,8 +546,6 @@ class GamesManager : public Component,
   bool awayFromColdStart_ = false;
 
   bool comeBackClaimable_ = false;  // an amount was offered and not yet claimed
-  bool callOfferOpen_ = false;      // an answered call's video offer waits for its watch button
-  bool boostVideoWaiting_ = false;  // the boost video is about to be shown
 
   // Chest steps (chests/).
   void ClaimWindowSteps();                      // what every claim does to the two windows
@@ -608,13 +571,9 @@ class GamesManager : public Component,
   void FillPromotionResult(const cards::CardWindowParts& from, const CardsOnTable& card);
   bool OpenShopIfOIBelow(int cost);  // true when the balance is below cost (the shop opens at OI)
 
-  // Rewards of a video (ads/GamesManagerAds.cpp).
-  void PayCallOI();
-  void PayCallComrades();
-  void PayBoost();
-  void PayFreeCard();
-  void ClearPendingRewards();
-  void PlayOneShot(AudioSource* source, const char* clip);
+  // What the rewarded videos call (lifecycle/AdsHostBinding.cpp).
+  void FlyReward(ads::FlyingReward reward, std::string amount) override;
+  void GiveFreeCard(Node* pressed) override;  // chests/GamesManagerShopCards.cpp
   // The shop (shop/).
   void ScrollShop(shop::ShopSection section, float seconds, bool fromTop);
   void OpenShopAt(shop::ShopSection section);

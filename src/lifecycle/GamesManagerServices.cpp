@@ -117,6 +117,7 @@ void GamesManager::RegisterCommands(Commands& commands) {
   commands.add("GamesManager.ShowAllComradesInTime", &M::ShowAllComradesInTime);
   commands.add("GamesManager.SetUpSpeed", &M::SetUpSpeed);
   commands.add("GamesManager.CloseNPC", &M::CloseNPC);
+  commands.add("GamesManager.OpenWatchAd", &M::OpenWatchAd);
   commands.addField<M>("GamesManager.all_oi", [](M& m) -> Node* { return m.all_oi ? &m.all_oi->node() : nullptr; });
   commands.addField<M>("GamesManager.all_gold",
                        [](M& m) -> Node* { return m.all_gold ? &m.all_gold->node() : nullptr; });
@@ -130,6 +131,10 @@ void GamesManager::RegisterCommands(Commands& commands) {
   commands.addField<M>("GamesManager.piggyMoneyTime",
                        [](M& m) -> Node* { return m.piggyMoneyTime ? &m.piggyMoneyTime->node() : nullptr; });
   commands.addField<M>("GamesManager.workTime", [](M& m) { return m.workTime; });
+  commands.addField<M>("GamesManager.call_mode", [](M& m) { return static_cast<int>(m.calls.state.call_mode); });
+  commands.addField<M>("GamesManager.isCall", [](M& m) { return m.calls.state.isCall; });
+  commands.addField<comrades::Calling>("Calling.isEnd", [](comrades::Calling& c) { return c.Ringing(); });
+  commands.addField<chests::StackTime>("StackTime.tempTime", [](chests::StackTime& t) { return t.tempTime; });
 }
 
 }  // namespace tt

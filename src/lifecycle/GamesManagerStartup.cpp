@@ -1,5 +1,4 @@
-// The manager's creation steps and first-frame steps, in start-up order, and
-// the periodic ad-button check it runs itself.
+// The manager's creation steps and first-frame steps, in start-up order.
 
 #include <string>
 
@@ -46,12 +45,14 @@ void GamesManager::Awake() {
   WriteStartTimes();
   SetPlayDayMarkers();
   if (services().device) services().device->setKeepAwake(true);
-  CollectSoundsAndAdButtons();
+  CollectSounds();
+  adRewards.CollectAdButtons(scene().findWithTag("Ads_buttons"));
   WriteFirstRunCardFactors();
   Instance = this;
   if (services().notifications) services().notifications->cancelAll();
   StartCoroutine(CreateNotificationChannel());
-  StartAdvertising();
+  adRewards.Bind(*this, wallet, comradesOwner, services(), calls.state);
+  adRewards.StartAdvertising();
   ClearSubMissionFlags();
   state::Store& store = *services().store;
   if (store.getInt(keys::kLevelPlayer) == 0) store.setInt(keys::kLevelPlayer, 1);
@@ -79,7 +80,7 @@ void GamesManager::Start() {
   SetUpCardsOnTable();
   ComeBackAfterColdStart();
   StartCoroutine(CheckButtonsBiom());
-  StartCoroutine(CheckButtonCoroutine());
+  StartCoroutine(adRewards.CheckButtonCoroutine());
   SetUpShopCards();
   RestoreSpecialOffer();
   ResumeIntroduction();
@@ -113,21 +114,14 @@ void GamesManager::SetPlayDayMarkers() {
   }
 }
 
-void GamesManager::CollectSoundsAndAdButtons() {
+void GamesManager::CollectSounds() {
   soundSources.clear();
-  allButtonsAds.clear();
-  tempAllButtonsAds.clear();
   for (std::string_view tag : {"Sound", "Ads_buttons"}) {
     for (Node* n : scene().findWithTag(tag)) {
       if (n->audio()) soundSources.push_back(n->audio());
     }
   }
   if (cam && cam->audio()) soundSources.push_back(cam->audio());
-  for (Node* n : scene().findWithTag("Ads_buttons")) {
-    if (!n->image()) continue;
-    allButtonsAds.push_back(n->image());
-    tempAllButtonsAds.push_back(n->image()->picture());
-  }
 }
 
 void GamesManager::WriteFirstRunCardFactors() {
@@ -143,21 +137,6 @@ void GamesManager::WriteFirstRunCardFactors() {
     store.setInt(keys::groupBonus(group), 2);
     store.setInt(keys::groupComrades(group), 1);
   }
-}
-
-void GamesManager::StartAdvertising() {
-  Ads* ads = services().ads;
-  if (!ads) return;
-  ads->start(adsAppId);
-  // The scene manager drops these bindings when the scene goes.
-  ads->events.loaded = [this] { HandleRewardBasedVideoLoaded(); };
-  ads->events.failedToLoad = [this](const std::string& message) { HandleRewardBasedVideoFailedToLoad(message); };
-  ads->events.opening = [this] { HandleRewardBasedVideoOpened(); };
-  ads->events.started = [this] { HandleRewardBasedVideoStarted(); };
-  ads->events.rewarded = [this](const platform::AdReward&) { HandleRewardBasedVideoRewarded(); };
-  ads->events.closed = [this] { HandleRewardBasedVideoClosed(); };
-  ads->events.leftApplication = [this] { HandleRewardBasedVideoLeftApplication(); };
-  RequestRewardBasedVideo();
 }
 
 void GamesManager::ClearSubMissionFlags() {
@@ -346,32 +325,6 @@ void GamesManager::ComeBackAfterColdStart() {
   if (SetComeBackAmount(*seconds)) {
     awayFromColdStart_ = true;
     if (!IntroductionRuns()) StartCoroutine(ComeBackOpen());
-  }
-}
-
-// ---- the ad-button check ----
-
-Sequence GamesManager::CheckButtonCoroutine() {
-  while (true) {
-    CheckMoneyButton();
-    co_await wait(0.5f);
-  }
-}
-
-void GamesManager::CheckMoneyButton() {
-  const Ads* ads = services().ads;
-  const bool loaded = ads && ads->isLoaded();
-  for (std::size_t i = 0; i < allButtonsAds.size(); ++i) {
-    Image* button = allButtonsAds[i];
-    if (!button) continue;
-    const std::string& remembered = tempAllButtonsAds[i];
-    if (loaded && button->picture() != remembered) {
-      button->setPicture(remembered);
-      button->setAcceptsTaps(true);
-    } else if (!loaded && button->picture() != "Buy_off") {
-      button->setPicture("Buy_off");
-      button->setAcceptsTaps(false);
-    }
   }
 }
 

@@ -94,7 +94,7 @@ void GamesManager::ResumeGame() {
       if (!IntroductionRuns()) StartCoroutine(ComeBackOpen());
     }
   }
-  RestoreCommercialTimer();
+  adRewards.RestoreCommercialTimer();
   RestoreShopTimers();
   if (services().notifications) services().notifications->cancelAll();
 }
@@ -151,12 +151,6 @@ void GamesManager::CreditOfflineProduction() {
     const std::string counterKey = OfflineCounterKey(i);
     if (!counterKey.empty()) store.setString(counterKey, F::FormatMoney(workCount, store.getString(counterKey, "0")));
   }
-}
-
-void GamesManager::RestoreCommercialTimer() {
-  // The time away counts against the boost: its countdown reads the store
-  // again (an unreadable start leaves it as it was).
-  if (commercialParts.timer) commercialParts.timer->Recompute();
 }
 
 void GamesManager::OpenComeBack() { StartCoroutine(ComeBackOpen()); }

@@ -90,6 +90,14 @@ class Commands {
     addEntry<T, R, A...>(std::move(name), [operation](T& self, A... a) -> R { return (self.*operation)(a...); });
   }
 
+  // An operation of a part the component owns (`part`, a member of T): the
+  // command is named for the component and runs on the part.
+  template <class T, class P, class R, class... A>
+  void add(std::string name, P T::*part, R (P::*operation)(A...)) {
+    addEntry<T, R, A...>(std::move(name),
+                         [part, operation](T& self, A... a) -> R { return ((self.*part).*operation)(a...); });
+  }
+
   // A readable field: `getter` returns a label node, a text or a number.
   template <class T, class F>
   void addField(std::string name, F getter) {

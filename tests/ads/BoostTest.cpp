@@ -66,7 +66,7 @@ TEST(Boost, TheWatchButtonWaitsThreeSecondsAndTakesNoSecondPress) {
   ASSERT_TRUE(game.tap("Button_ads"));
   ASSERT_TRUE(game.tap("Commercial_watch"));
   EXPECT_FALSE(game.node("Commercial_watch").button()->interactable());
-  game.manager().WatchPowerAds();  // a second press in the wait
+  game.manager().adRewards.WatchPowerAds();  // a second press in the wait
   game.seconds(2.9);
   EXPECT_FALSE(game.services().ads.showing());
   game.seconds(0.2);
@@ -83,7 +83,7 @@ TEST(Boost, AVideoGoneInTheWaitIsNotShownAndPaysNothing) {
   game.services().ads.unload();
   game.seconds(3.1);
   EXPECT_EQ(game.services().ads.shows(), 0);
-  EXPECT_FALSE(game.manager().ads_power);
+  EXPECT_FALSE(game.manager().adRewards.pending().ads_power);
 }
 
 TEST(Boost, SurvivesARestartAndCountsTheTimeAway) {

@@ -29,12 +29,12 @@ TEST(RewardedVideo, ACallOfferPaysItsOIWhenTheVideoRewardsAndOnlyThen) {
   EXPECT_EQ(game.node("WatchAd").scale().x, 1);
   EXPECT_EQ(game.text("WatchAd_amount"), "25");
   ASSERT_TRUE(game.tap("WatchAd_watch"));
-  EXPECT_TRUE(game.manager().ads_calling_oi);
+  EXPECT_TRUE(game.manager().adRewards.pending().ads_calling_oi);
   EXPECT_EQ(game.text("All_OI"), "0");
   game.services().ads.finishShow(true);
   EXPECT_EQ(game.text("All_OI"), "25");
   EXPECT_EQ(game.store().getString(keys::kAllOI), "25");
-  EXPECT_FALSE(game.manager().ads_calling_oi);
+  EXPECT_FALSE(game.manager().adRewards.pending().ads_calling_oi);
   // The next video is asked for at once.
   EXPECT_EQ(game.services().ads.loadRequests(), 2);
 }
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RewardedVideo, ALeftoverFreeCardIsNeverPaidForAnotherVideo) {
   GameHarness game;
   LoadVideo(game);
-  game.manager().CardBuyAd(nullptr);
+  game.manager().adRewards.CardBuyAd(nullptr);
   game.services().ads.finishShow(false);  // closed before its reward
   LoadVideo(game);
   AnswerCall(game, CallingMode::time_oi);
@@ -133,9 +133,9 @@ TEST(RewardedVideo, WatchAfterAGiftCallOnlyClosesTheWindow) {
     GameHarness game;
     LoadVideo(game);
     AnswerCall(game, gift);
-    game.manager().WatchAd();
+    game.manager().adRewards.WatchAd();
     EXPECT_EQ(game.services().ads.shows(), 0);
-    EXPECT_FALSE(game.manager().ads_calling_oi || game.manager().ads_calling_comrades);
+    EXPECT_FALSE(game.manager().adRewards.pending().ads_calling_oi || game.manager().adRewards.pending().ads_calling_comrades);
   }
 }
 
@@ -145,7 +145,7 @@ TEST(RewardedVideo, OneAnsweredOfferShowsOneVideo) {
   game.services().ads.load();
   AnswerCall(game, CallingMode::time_oi);
   ASSERT_TRUE(game.tap("WatchAd_watch"));
-  game.manager().WatchAd();  // again, with the window closed
+  game.manager().adRewards.WatchAd();  // again, with the window closed
   EXPECT_EQ(game.services().ads.shows(), 1);
   EXPECT_EQ(game.text("All_OI"), "25");
 }
@@ -153,8 +153,8 @@ TEST(RewardedVideo, OneAnsweredOfferShowsOneVideo) {
 TEST(RewardedVideo, NothingLoadedNothingShown) {
   GameHarness game;
   game.seconds(0.6);
-  game.manager().WatchPowerAds();
-  game.manager().CardBuyAd(nullptr);
+  game.manager().adRewards.WatchPowerAds();
+  game.manager().adRewards.CardBuyAd(nullptr);
   game.seconds(3.1);
   EXPECT_EQ(game.services().ads.shows(), 0);
   EXPECT_FALSE(game.tap("Button_ads"));  // the ad button takes no taps
@@ -175,7 +175,7 @@ TEST_P(FreeCard, GrantsCopiesByLevelAndOpensTheProducer) {
   ASSERT_TRUE(game.tap("Button_shop"));
   game.seconds(0.5);
   ASSERT_TRUE(game.tap("Shop_card_free_buy"));
-  EXPECT_TRUE(game.manager().ads_freeCard);
+  EXPECT_TRUE(game.manager().adRewards.pending().ads_freeCard);
   game.services().ads.finishShow(true);
   int copies = 0;
   std::string card;

@@ -57,7 +57,9 @@ async function boot(): Promise<void> {
   const stage = document.getElementById('stage');
   const overlays = document.getElementById('overlays');
   if (!stage || !overlays) throw new Error('index.html lacks #stage or #overlays');
-  registerServiceWorker();
+  // The worker's precache downloads the whole build again; it waits until
+  // the game is up so it does not share the network with the start.
+  whenGameSceneShown(registerServiceWorker);
   // The icons download beside the wasm.
   const icons = loadIcons();
   let engine;

@@ -8,6 +8,8 @@
 //                 the phone viewport, quiet and at a 4x CPU throttle
 //   longest task  the longest main-thread task up to two seconds past the
 //                 first game frame, quiet and at 4x
+//   blocking      each main-thread task's time past 50 ms, summed over the
+//                 tasks that start up to a second past the first game frame
 //   Lighthouse    mobile scores (simulated slow 4G, 4x CPU): performance,
 //                 accessibility, best practices, with the timings behind
 //                 performance
@@ -78,10 +80,11 @@ async function sizes() {
 async function coldStart(browser, url, throttle) {
   const context = await browser.newContext({ ...phone, serviceWorkers: 'block' });
   const page = await context.newPage();
+  // Runs before any of the page's scripts, so every long task from the start is seen.
   await page.addInitScript(() => {
-    window.__longestTask = 0;
+    window.__tasks = [];
     new PerformanceObserver((list) => {
-      for (const entry of list.getEntries()) window.__longestTask = Math.max(window.__longestTask, entry.duration);
+      for (const entry of list.getEntries()) window.__tasks.push({ start: entry.startTime, duration: entry.duration });
     }).observe({ type: 'longtask', buffered: true });
   });
   const cdp = await context.newCDPSession(page);
@@ -90,7 +93,15 @@ async function coldStart(browser, url, throttle) {
   await page.waitForFunction(() => window.__tuber?.state.firstGameFrameMs != null, null, { timeout: 120_000, polling: 100 });
   const firstFrame = await page.evaluate(() => window.__tuber.state.firstGameFrameMs);
   await page.waitForTimeout(2000 * throttle);
-  const result = await page.evaluate(() => ({ elements: document.getElementsByTagName('*').length, longestTask: window.__longestTask }));
+  const result = await page.evaluate((frame) => {
+    const tasks = window.__tasks;
+    const early = tasks.filter((t) => t.start <= frame + 1000);
+    return {
+      elements: document.getElementsByTagName('*').length,
+      longestTask: Math.max(0, ...tasks.map((t) => t.duration)),
+      blocking: early.reduce((sum, t) => sum + Math.max(0, t.duration - 50), 0),
+    };
+  }, firstFrame);
   await context.close();
   return { firstFrame, ...result };
 }
@@ -106,6 +117,7 @@ async function start(url) {
       if (throttle === 1) console.log(`  elements at start          ${median(runs.map((r) => r.elements))}`);
       console.log(`  first game frame, ${label.padEnd(8)} ${ms(median(runs.map((r) => r.firstFrame))).padStart(8)}   (${runs.map((r) => ms(r.firstFrame)).join(', ')})`);
       console.log(`  longest task, ${label.padEnd(12)} ${ms(median(runs.map((r) => r.longestTask))).padStart(8)}   (${runs.map((r) => ms(r.longestTask)).join(', ')})`);
+      console.log(`  blocking time, ${label.padEnd(11)} ${ms(median(runs.map((r) => r.blocking))).padStart(8)}   (${runs.map((r) => ms(r.blocking)).join(', ')})`);
     }
   } finally {
     await browser.close();

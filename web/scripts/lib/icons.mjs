@@ -6,11 +6,15 @@
 // beside the wasm and is cached on its own). The module "virtual:tuber-icons"
 // gives the sprite's address. A set needs its licence notice in
 // public/licenses/<set>.txt, which ships with the build and is linked from
-// the page.
+// the page. Each icon's markup goes through svgo on the way in, at the set's
+// own three decimals: the pictures draw pixel for pixel as before (two
+// decimals would be a fifth smaller, but rounding an arc's radius reshapes
+// round parts such as a helmet's rim).
 import { existsSync, readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import { getIconData, iconToSVG } from '@iconify/utils';
+import { optimize } from 'svgo';
 import { repoDir, webDir } from './paths.mjs';
 
 const MODULE_ID = 'virtual:tuber-icons';
@@ -37,6 +41,23 @@ function loadSet(set, sets) {
   return sets.get(set);
 }
 
+const escapeAttribute = (text) => String(text).replace(/&/g, '&amp;').replace(/"/g, '&quot;').replace(/</g, '&lt;');
+
+const SVGO = {
+  multipass: true,
+  floatPrecision: 3,
+  // Ids stay as the set made them: they are unique across the whole sprite.
+  plugins: [{ name: 'preset-default', params: { overrides: { cleanupIds: false } } }],
+};
+
+/** The icon's body made smaller without changing what it draws. */
+function optimizeBody({ viewBox }, body) {
+  const svg = optimize(`<svg xmlns="http://www.w3.org/2000/svg" viewBox="${escapeAttribute(viewBox)}">${body}</svg>`, SVGO).data;
+  const inner = svg.match(/^<svg[^>]*>([\s\S]*)<\/svg>$/);
+  if (!inner) throw new Error(`svgo gave no <svg> back: ${svg.slice(0, 80)}`);
+  return inner[1];
+}
+
 /**
  * The icons data/resources.json names, as { "set:name": { attributes, body } }.
  * Throws with the picture's name on an unknown icon or a picture of no known kind.
@@ -56,12 +77,11 @@ export function buildIcons(resources) {
     if (!set || !icon || extra !== undefined) throw new Error(`${where}: icon "${id}" is not "set:name"`);
     const data = getIconData(loadSet(set, sets), icon);
     if (!data) throw new Error(`${where}: no icon "${icon}" in @iconify-json/${set}`);
-    icons[id] = iconToSVG(data, { height: 'auto' });
+    const { attributes, body } = iconToSVG(data, { height: 'auto' });
+    icons[id] = { attributes, body: optimizeBody(attributes, body) };
   }
   return icons;
 }
-
-const escapeAttribute = (text) => String(text).replace(/&/g, '&amp;').replace(/"/g, '&quot;').replace(/</g, '&lt;');
 
 /**
  * One SVG file of the icons, a <symbol> each, one to a line: its icon id in

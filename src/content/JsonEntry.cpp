@@ -73,7 +73,9 @@ json ParseContentJson(std::string_view text, const std::string& file) {
   std::optional<std::string> repeated;
   const auto begin = [&open](bool list) {
     if (!open.empty() && open.back().list) ++open.back().at;
-    open.push_back({.list = list});
+    OpenValue value;
+    value.list = list;
+    open.push_back(std::move(value));
   };
   const json::parser_callback_t watchKeys = [&](int, json::parse_event_t event, json& parsed) {
     switch (event) {

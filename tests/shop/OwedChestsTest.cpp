@@ -73,7 +73,7 @@ TEST_F(OwedChestsTest, AWeeklySpecialKilledBeforeItsFirstClaimOpensAgainAndGives
   buyWeekly(3);  // "x3"
   ASSERT_EQ(owed.count(), 3);
   ASSERT_TRUE(owed.chestShown());
-  store().save();  // an autosave, then the tab is killed
+  ASSERT_TRUE(store().save().ok());  // an autosave, then the tab is killed
   game.crashAndReopen();
   game.frames(2);
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "comrades/ComradesRate.h"
+#include "economy/Wallet.h"
 #include "numbers/ForConvertNumbers.h"
 #include "numbers/PlainNumber.h"
 #include "numbers/SuffixTable.h"
@@ -157,7 +158,12 @@ void ComradesUpdate::LevelUpComrades() {
   if (state::isUnsetText(bought) || !readInt(bought, upgrades)) upgrades = 0;
   store.setString(countKey, std::to_string(upgrades + 1));
 
-  currentBiom->setText(F::FormatMoney("-" + price, currentBiom->text()));
+  const std::string left = F::FormatMoney("-" + price, currentBiom->text());
+  if (wallet != nullptr) {
+    wallet->SetPotato(biom_comrades, left);
+  } else {
+    currentBiom->setText(left);
+  }
   store.setInt(keys::comrades(biom_comrades), store.getInt(keys::comrades(biom_comrades)) + biom_comrades);
   store.setString(cellKey_, F::ConvertNumbersFactor(price, kCostFactor));
 

@@ -16,6 +16,10 @@
 #include "comrades/ComradesHost.h"
 #include "content/Content.h"
 
+namespace tt::economy {
+class Wallet;
+}
+
 namespace tt {
 
 class ComradesUpdate : public Component {
@@ -24,7 +28,8 @@ class ComradesUpdate : public Component {
 
   Image* percentLevel = nullptr;        // resource ÷ cost
   int biom_comrades = 1;                // the biome N, 1 … 5
-  Label* currentBiom = nullptr;         // the biome's resource, which pays for upgrades
+  Label* currentBiom = nullptr;         // shows the biome's resource, which pays for upgrades
+  economy::Wallet* wallet = nullptr;    // holds that resource
   Label* allComradesSec = nullptr;      // the gain of one upgrade
   comrades::Comrades* owner = nullptr;  // the comrades' owner (the rate)
   std::vector<Label*> allComradesAlarm;  // upgrade badges; each badge's parent is its mark

@@ -88,4 +88,55 @@ void Wallet::Save() const {
   store_->setString(state::keys::kCurrentComrades, Comrades());
 }
 
+Wallet::SuffixAccount* Wallet::potatoAccount(int biome) {
+  return biome >= 1 && biome <= kBiomes ? &potato_[static_cast<std::size_t>(biome - 1)] : nullptr;
+}
+
+const Wallet::SuffixAccount* Wallet::potatoAccount(int biome) const {
+  return biome >= 1 && biome <= kBiomes ? &potato_[static_cast<std::size_t>(biome - 1)] : nullptr;
+}
+
+void Wallet::show(const SuffixAccount& account) {
+  if (account.label != nullptr) account.label->setText(account.total.Text());
+}
+
+const std::string& Wallet::Potato(int biome) const {
+  static const std::string kNone = "0";
+  const SuffixAccount* account = potatoAccount(biome);
+  return account != nullptr ? account->total.Text() : kNone;
+}
+
+void Wallet::AddPotato(int biome, std::string_view amount, Lead lead) {
+  if (SuffixAccount* account = potatoAccount(biome)) {
+    account->total.Add(amount, lead);
+    show(*account);
+  }
+}
+
+void Wallet::SpendPotato(int biome, std::string_view amount) {
+  if (SuffixAccount* account = potatoAccount(biome)) {
+    account->total.Subtract(amount);
+    show(*account);
+  }
+}
+
+bool Wallet::CanPayPotato(int biome, std::string_view price) const {
+  const SuffixAccount* account = potatoAccount(biome);
+  return account != nullptr && account->total.Covers(price);
+}
+
+void Wallet::SetPotato(int biome, std::string text) {
+  if (SuffixAccount* account = potatoAccount(biome)) {
+    account->total = SuffixTotal(std::move(text));
+    show(*account);
+  }
+}
+
+void Wallet::BindPotato(int biome, platform::Label* label) {
+  if (SuffixAccount* account = potatoAccount(biome)) {
+    account->label = label;
+    show(*account);
+  }
+}
+
 }  // namespace tt::economy

@@ -1,6 +1,6 @@
 #pragma once
-// The player's balances: OI and gold as whole numbers, the comrades as a
-// suffix number. Every credit and charge goes through here, the labels bound
+// The player's balances: OI and gold as whole numbers, the comrades and each
+// biome's potato as suffix numbers. Every credit and charge goes through here, the labels bound
 // to a balance only show it, and the saved totals ("AllOI", "AllGold",
 // "CurrentComrades") are written from it, never read back off the screen.
 
@@ -57,6 +57,19 @@ class Wallet {
   void ResetComrades();
   void BindComrades(platform::Label* label);
 
+  // Biome `biome`'s potato (1 to kBiomes), in the suffix notation. Its saved
+  // text ("CurrentPotato_*") is written by the save, from here.
+  static constexpr int kBiomes = 5;
+  const std::string& Potato(int biome) const;
+  void AddPotato(int biome, std::string_view amount, Lead lead);
+  // The shared charge rule, without a test: never below "0".
+  void SpendPotato(int biome, std::string_view amount);
+  bool CanPayPotato(int biome, std::string_view price) const;
+  // A total worked out elsewhere: a restored save, a reset, or a price taken
+  // off by the rule that purchase has always used.
+  void SetPotato(int biome, std::string text);
+  void BindPotato(int biome, platform::Label* label);
+
   // Writes every total, as pause and quit do.
   void Save() const;
 
@@ -76,9 +89,13 @@ class Wallet {
     platform::Label* label = nullptr;
   };
   void comradesChanged();
+  SuffixAccount* potatoAccount(int biome);
+  const SuffixAccount* potatoAccount(int biome) const;
+  static void show(const SuffixAccount& account);
 
   std::array<Account, 2> accounts_{};
   SuffixAccount comrades_{};
+  std::array<SuffixAccount, kBiomes> potato_{};
   state::Store* store_ = nullptr;
 };
 

@@ -28,7 +28,7 @@ void GamesManager::GiveResource(int biomeIndex, const std::string& amount, Node*
   const auto index = static_cast<std::size_t>(biomeIndex);
   Label* resource = index < potato.size() ? potato[index] : nullptr;
   if (!resource) return;
-  resource->setText(F::FormatMoney(resource->text(), amount));
+  wallet.AddPotato(biomeIndex + 1, amount, economy::Lead::Total);
   isMission(keys::allCount(resource->node().name()), amount);
   if (from) StartCoroutine(CreateFlyObject(fly_potato, from, &resource->node(), amount));
   production::CountAchievement(*this, *services().store, "potato_" + std::to_string(biomeIndex + 1), amount);

@@ -39,6 +39,7 @@ void BuildComradesWindow(Scene& scene, Node& windows, GamesManager& manager) {
     upgrade.button()->bind(row, "ComradesUpdate.LevelUpComrades");
     update.biom_comrades = k;
     update.currentBiom = manager.potato[static_cast<std::size_t>(k - 1)];
+    update.wallet = &manager.wallet;
     update.allComradesSec = &gain;
     update.owner = &manager.comradesOwner;
     update.comradesUpdateCell = &cost;

@@ -158,10 +158,10 @@ void GamesManager::OpenFirstProducerOnFirstGame() {
 
 void GamesManager::RestorePotato() {
   const state::Store& store = *services().store;
-  for (Label* label : potato) {
-    if (!label) continue;
-    const std::string_view saved = store.viewString(keys::currentPotato(label->node().name()));
-    if (!state::isUnsetText(saved)) label->setText(std::string(saved));
+  for (std::size_t i = 0; i < potato.size(); ++i) {
+    if (!potato[i]) continue;
+    const std::string_view saved = store.viewString(keys::currentPotato(potato[i]->node().name()));
+    if (!state::isUnsetText(saved)) wallet.SetPotato(static_cast<int>(i) + 1, std::string(saved));
   }
 }
 
@@ -260,6 +260,7 @@ void GamesManager::RestoreCurrencies() {
   wallet.Bind(economy::Currency::OI, all_oi);
   wallet.Bind(economy::Currency::Gold, all_gold);
   wallet.BindComrades(allComrades);
+  for (std::size_t i = 0; i < potato.size(); ++i) wallet.BindPotato(static_cast<int>(i) + 1, potato[i]);
   if (store.viewString(keys::kSpeedObject).empty()) store.setString(keys::kSpeedObject, "x1");
   store.setInt(keys::kCurrentTab, 1);
 }

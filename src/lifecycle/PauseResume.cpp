@@ -51,8 +51,8 @@ void GamesManager::SaveGame(bool quitting) {
   // Also on an autosave: a tab killed after it comes back with time away
   // counted from the state it saved, not from an older pause.
   store.setString(keys::kCloseTime, state::formatTimeStamp(services().clock->now()));
-  for (Label* label : potato) {
-    if (label) store.setString(keys::currentPotato(label->node().name()), label->text());
+  for (std::size_t i = 0; i < potato.size(); ++i) {
+    if (potato[i]) store.setString(keys::currentPotato(potato[i]->node().name()), wallet.Potato(static_cast<int>(i) + 1));
   }
   wallet.Save();
   for (ObjectBehaviour* producer : allObjects) {

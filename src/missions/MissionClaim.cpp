@@ -44,9 +44,7 @@ void MissionBehaviour::EndForClaim() {
 std::optional<MissionBehaviour::ResourceReward> MissionBehaviour::CreditResourceReward() {
   state::Store& s = store();
   if (rewardMission == kPotatoReward) {
-    if (Label* potato = table_.FirstPotato()) {
-      potato->setText(ForConvertNumbers::FormatMoney(countRewardMission, potato->text()));
-    }
+    if (table_.FirstPotato() != nullptr) table_.wallet.AddPotato(1, countRewardMission, economy::Lead::Amount);
   } else if (rewardMission == kGoldReward) {
     table_.wallet.Add(economy::Currency::Gold, Whole(countRewardMission));
   } else if (rewardMission == kOIReward) {

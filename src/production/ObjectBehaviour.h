@@ -231,7 +231,6 @@ class ObjectBehaviour : public Component {
   void RefreshBuyButtons();
   std::string QuantityAtPress(const production::UnitPrices& prices);
   void Popup(std::string text, Colour colour, bool previosly);
-  void SubtractFrom(Label* label, std::string_view amount);
   // What the lower target stands for, worked out once per target label.
   struct LowerTarget {
     const Label* label = nullptr;

@@ -262,7 +262,7 @@ void ObjectBehaviour::AddToLowerTarget(const numbers::SuffixValue& amount) {
   if (lowerTargetIsProducer()) {
     prevObject->SetCount(numbers::SuffixValue::Sum(amount, prevObject->count_));
   } else if (all_previosly_obj != nullptr) {
-    all_previosly_obj->setText(ForConvertNumbers::FormatMoney(amount.Text(), all_previosly_obj->text()));
+    table_.wallet.AddPotato(biome(), amount.Text(), economy::Lead::Amount);
   }
 }
 

@@ -257,11 +257,9 @@ Sequence ObjectBehaviour::SetOffCellImage() {
   if (cell_image != nullptr) cell_image->setActive(false);
 }
 
-void ObjectBehaviour::SubtractFrom(Label* label, std::string_view amount) {
-  if (label != nullptr) label->setText(economy::LeftAfterSpending(label->text(), amount));
+void ObjectBehaviour::LessPotato(std::string minusPotato) {
+  if (all_potato != nullptr) table_.wallet.SpendPotato(biome(), minusPotato);
 }
-
-void ObjectBehaviour::LessPotato(std::string minusPotato) { SubtractFrom(all_potato, minusPotato); }
 
 // The wallet stores it at once: a quit before the next tick must not give them back.
 void ObjectBehaviour::LessComrads(std::string minusComrads) { table_.wallet.SpendComrades(minusComrads); }
@@ -269,8 +267,8 @@ void ObjectBehaviour::LessComrads(std::string minusComrads) { table_.wallet.Spen
 void ObjectBehaviour::LessObj(std::string minusObj) {
   if (lowerTargetIsProducer()) {
     prevObject->SetCount(economy::LeftAfterSpending(prevObject->count(), minusObj));
-  } else {
-    SubtractFrom(all_previosly_obj, minusObj);
+  } else if (all_previosly_obj != nullptr) {
+    table_.wallet.SpendPotato(biome(), minusObj);
   }
   RedNumber(minusObj, true);
   if (prevObject == nullptr) return;

@@ -39,10 +39,9 @@ void GamesManager::BuyNewBiom(Node* cell_potato) {
   const std::size_t resource = static_cast<std::size_t>(paidBy - 1);
   if (first >= allObjects.size() || resource >= potato.size() || !allObjects[first] || !potato[resource]) return;
   const std::string price = cell_potato->label()->text();
-  Label& paidWith = *potato[resource];
   // The button offers the purchase only while the resource covers the price,
   // but a press can come between two checks: never sell a biome on credit.
-  if (!F::IsMoney(paidWith.text(), price)) return;
+  if (!F::IsMoney(wallet.Potato(paidBy), price)) return;
 
   ObjectBehaviour& opened = *allObjects[first];
   opened.node().setActive(true);
@@ -52,7 +51,7 @@ void GamesManager::BuyNewBiom(Node* cell_potato) {
   store.setString(keys::biomAllCount(k), "2");
   store.setString(keys::biomAllCountStart(k), "1");
   store.setString(keys::isOpen(opened.producerName()), state::kYes);
-  paidWith.setText(F::FormatMoney("-" + price, paidWith.text()));
+  wallet.SetPotato(paidBy, F::FormatMoney("-" + price, wallet.Potato(paidBy)));
   store.setString(keys::isOpenFirst(opened.producerName()), state::kYes);
   progression::ShowWaitingProducers(allObjects, k, store);
   comradesOwner.BiomeBought(k);

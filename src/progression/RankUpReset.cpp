@@ -66,10 +66,10 @@ void GamesManager::RankUpReset() {
     store.setString(counter, "0");
   }
 
-  for (Label* label : potato) {
-    if (!label) continue;
-    label->setText("0");
-    store.setString(keys::allCount(label->node().name()), "0");
+  for (std::size_t i = 0; i < potato.size(); ++i) {
+    if (!potato[i]) continue;
+    wallet.SetPotato(static_cast<int>(i) + 1, "0");
+    store.setString(keys::allCount(potato[i]->node().name()), "0");
   }
 
   for (int n = 1; n <= content::kBiomeCount; ++n) {

@@ -46,7 +46,7 @@ TEST(Comrades, UpgradingBiomeThreeWithADoubledCardRaisesTheRateBySix) {
   game.store().setString(keys::openBiom(3), "yes");
   game.start();
   game.frames(1);
-  game.label("All_potato_3").setText("6K");
+  game.setPotato(3, "6K");
   ASSERT_TRUE(game.tap("Button_comrades"));
   game.seconds(0.4);
   EXPECT_EQ(game.text("Comrades_cost_3"), "5K");
@@ -110,7 +110,7 @@ TEST_P(AffordabilityCount, CountsSuccessiveUpgradesOnTheBadge) {
   game.start();
   game.frames(1);
   game.store().setString(keys::comradesCell(2), c.cost);
-  game.label("All_potato_2").setText(c.resource);
+  game.setPotato(2, c.resource);
   game.seconds(0.55);
   EXPECT_EQ(panel(game, 2).plusAlarm, c.affordable);
   EXPECT_EQ(game.text("Comrades_alarm_number"), std::to_string(c.affordable));
@@ -139,8 +139,8 @@ TEST(Comrades, BadgeSumsThePanelsAndAPurchaseLowersIt) {
   game.store().setString(keys::openBiom(4), "yes");
   game.start();
   game.frames(1);
-  game.label("All_potato_1").setText("6M");
-  game.label("All_potato_4").setText("5K");
+  game.setPotato(1, "6M");
+  game.setPotato(4, "5K");
   game.seconds(0.55);
   EXPECT_EQ(game.text("Comrades_alarm_number"), "3");
 
@@ -157,11 +157,11 @@ TEST(Comrades, AnUnreadableBadgeEndsThePassAndKeepsTheShare) {
   game.store().setString(keys::openBiom(2), "yes");
   game.start();
   game.frames(1);
-  game.label("All_potato_2").setText("6M");
+  game.setPotato(2, "6M");
   game.seconds(0.55);
   ASSERT_EQ(panel(game, 2).plusAlarmTemp, 2);
   game.label("Comrades_alarm_number").setText("many");
-  game.label("All_potato_2").setText("0");
+  game.setPotato(2, "0");
   EXPECT_FALSE(panel(game, 2).CountAffordable());
   EXPECT_EQ(panel(game, 2).plusAlarmTemp, 2);
 }
@@ -177,8 +177,8 @@ TEST(Comrades, AnUpgradeButtonLooksPressableOnlyWhenAPressWouldBuy) {
   EXPECT_EQ(picture(1), "Buy_off");  // nothing to pay with yet
   EXPECT_TRUE(pressable(1));
 
-  game.label("All_potato_1").setText("6K");
-  game.label("All_potato_2").setText("6M");  // biome 2 is not bought
+  game.setPotato(1, "6K");
+  game.setPotato(2, "6M");  // biome 2 is not bought
   game.seconds(0.55);
   EXPECT_EQ(picture(1), "Buy_on");
   EXPECT_EQ(picture(2), "Buy_off");
@@ -195,7 +195,7 @@ TEST(Comrades, AnUpgradeButtonLooksPressableOnlyWhenAPressWouldBuy) {
   // Buying biome 2 puts its upgrades on sale at once, and they stay so across a restart.
   ASSERT_TRUE(game.tap("UpdateComrades_close"));
   game.seconds(0.5);
-  game.label("All_potato_1").setText("500T");
+  game.setPotato(1, "500T");
   ASSERT_TRUE(game.tap("Button_tab_2"));
   game.seconds(0.1);
   ASSERT_TRUE(game.tap("Buy_biom_2/Biom_affordable"));
@@ -210,7 +210,7 @@ TEST(Comrades, AnUpgradeButtonLooksPressableOnlyWhenAPressWouldBuy) {
 TEST(Comrades, ResetAfterALevelRestoresTheCostsAndTheBaseRate) {
   GameHarness game;
   game.frames(1);
-  game.label("All_potato_1").setText("6M");
+  game.setPotato(1, "6M");
   ASSERT_TRUE(game.tap("Button_comrades"));
   game.seconds(0.55);
   ASSERT_TRUE(game.tap("Button_upgrade_1"));

@@ -158,7 +158,7 @@ TEST(PauseResume, UnreadableCloseTimeOffersNothing) {
 TEST(PauseResume, PauseSavesTheTableAndFlushes) {
   GameHarness game;
   game.frames(1);
-  game.label("All_potato_2").setText("3M");
+  game.setPotato(2, "3M");
   game.label("Card_1/All_count_object").setText("12");
   const int commits = game.medium().commits;
   game.app().pause();

@@ -24,8 +24,8 @@ namespace keys = state::keys;
 TEST(SaveGame, AnAutosaveKeepsTheWholeLiveStateThroughACrash) {
   GameHarness game;
   game.frames(1);
-  game.label("All_potato_1").setText("4.5M");
-  game.label("All_potato_2").setText("7K");
+  game.setPotato(1, "4.5M");
+  game.setPotato(2, "7K");
   game.label("Card_1/All_count_object").setText("12");
   game.setComrades("321");
   game.setBalance(economy::Currency::OI, 17);
@@ -34,7 +34,7 @@ TEST(SaveGame, AnAutosaveKeepsTheWholeLiveStateThroughACrash) {
   const std::string savedAt = state::formatTimeStamp(game.services().clock.now());
   EXPECT_TRUE(game.services().notifications.scheduled().empty()) << "an autosave schedules no reminders";
 
-  game.label("All_potato_1").setText("9M");  // after the autosave: lost with the crash
+  game.setPotato(1, "9M");  // after the autosave: lost with the crash
   game.crashAndReopen();
   game.frames(1);
   EXPECT_EQ(game.text("All_potato_1"), "4.5M");
@@ -70,7 +70,7 @@ TEST(SaveGame, ComradesSpentOnUnitsStaySpentAcrossAQuit) {
   game.store().setString(keys::allCount("Card_1"), "1K");
   game.start();
   game.frames(1);
-  game.label("All_potato_1").setText("1M");
+  game.setPotato(1, "1M");
   game.setComrades("100");
   game.seconds(0.6);  // the buy check
   ObjectBehaviour& card2 = *game.manager().allObjects[1];

@@ -262,7 +262,7 @@ TEST(MissionSlots, ResourceRewardsCreditTheirAmountOnce) {
     else if (c.label == std::string_view("All_gold"))
       game.setBalance(economy::Currency::Gold, 20);
     else
-      game.label(c.label).setText("20");
+      game.setPotato(1, "20");
     MissionBehaviour& slot = Slot(game, 0);
     slot.rewardMission = c.reward;
     slot.countRewardMission = c.amount;

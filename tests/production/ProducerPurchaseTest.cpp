@@ -24,7 +24,7 @@ class ProducerPurchaseTest : public ProductionTest {
     ObjectBehaviour& p = producer(1);
     p.cell_potato = "30";
     p.cell_comrads = "2";
-    potato(1).setText(std::string(potatoHeld));
+    setPotato(1, std::string(potatoHeld));
     setComrades("1M");
     store().setString(state::keys::kSpeedObject, mode);
     p.CheckMoneyButton();
@@ -95,7 +95,7 @@ TEST_P(CostLineTest, TheButtonTellsTheCostOrTheShortfall) {
   p.cell_potato = "30";
   p.cell_comrads = "2";
   if (c.number % 10 != 1) p.cell_previosly = "10";
-  p.all_potato->setText(c.potatoHeld);
+  setPotato(p.biome(), c.potatoHeld);
   setComrades(c.comradesHeld);
   p.CheckMoneyButton();
 
@@ -127,15 +127,15 @@ TEST_F(ProducerPurchaseTest, TheShortfallFollowsTheHoldingsAtTheNextCheck) {
   ObjectBehaviour& p = card1("12");
   Label& potatoMissing = *p.button_buy->findPath("Buy_cost/Cost_potato/Amount")->label();
   EXPECT_EQ(potatoMissing.text(), "18");
-  potato(1).setText("20");
+  setPotato(1, "20");
   seconds(0.55);
   EXPECT_EQ(potatoMissing.text(), "10");
-  potato(1).setText("60");
+  setPotato(1, "60");
   seconds(0.55);
   EXPECT_FALSE(p.button_buy->findPath("Buy_cost/Buy_need")->activeSelf());
   EXPECT_EQ(potatoMissing.text(), "60");  // MAX: two units
   ASSERT_TRUE(game.services().localisation.setLanguage("Russian"));
-  potato(1).setText("12");
+  setPotato(1, "12");
   seconds(0.55);
   EXPECT_EQ(p.button_buy->findPath("Buy_cost/Buy_need")->label()->text(), "Не хватает");
 }
@@ -178,7 +178,7 @@ TEST_F(ProducerPurchaseTest, TheButtonSwitchesOnlyWhenAffordabilityChanges) {
   EXPECT_FALSE(p.isReadyBuy);
   EXPECT_EQ(p.button_buy_sprite->picture(), "Buy_off");
   EXPECT_EQ(p.button_buy_text->text(), "Buy x1 Seed Potato");
-  potato(1).setText("90");
+  setPotato(1, "90");
   seconds(0.55);  // the check runs every half second
   EXPECT_TRUE(p.isReadyBuy);
   EXPECT_EQ(p.button_buy_sprite->picture(), "Buy_on");
@@ -211,7 +211,7 @@ TEST_F(ProducerPurchaseTest, ASubtractionLeavingABlankSuffixShowsAWholeNumber) {
   EXPECT_EQ(potato(1).text(), "500");  // 499.5 rounds half to even
   p.LessPotato("1.5");
   EXPECT_EQ(potato(1).text(), "498");
-  potato(1).setText("2.5M");
+  setPotato(1, "2.5M");
   p.LessPotato("1M");
   EXPECT_EQ(potato(1).text(), "1.5M");
 }
@@ -283,7 +283,7 @@ TEST_F(ProducerPurchaseTest, BuyingWithLowerUnitsSpendsThemAndResetsTheOutputBel
   openAtLoad("Card_2", "1");
   openAtLoad("Card_1", "25");
   load();
-  potato(1).setText("1K");
+  setPotato(1, "1K");
   setComrades("1K");
   store().setString(state::keys::kSpeedObject, "MAX");
   ObjectBehaviour& card2 = producer(2);
@@ -307,7 +307,7 @@ TEST_F(ProducerPurchaseTest, AFractionalLowerUnitPriceAlsoResetsTheOutputBelow) 
   store().setInt(state::keys::groupDiscount("Cards_1"), 4);
   store().setInt(state::keys::kCardsAllDiscount, 1);
   load();
-  potato(1).setText("1M");
+  setPotato(1, "1M");
   setComrades("1M");
   store().setString(state::keys::kSpeedObject, "MAX");
   ObjectBehaviour& card2 = producer(2);
@@ -323,7 +323,7 @@ TEST_F(ProducerPurchaseTest, SpendingTheLastLowerUnitsMakesThePanelBelowInactive
   openAtLoad("Card_2", "1");
   openAtLoad("Card_1", "10");
   load();
-  potato(1).setText("1K");
+  setPotato(1, "1K");
   setComrades("1K");
   ASSERT_TRUE(tap(*producer(2).button_buy));
   EXPECT_EQ(producer(1).countObj->text(), "0");
@@ -346,7 +346,7 @@ class OverdrawTest : public ProducerPurchaseTest, public ::testing::WithParamInt
 TEST_P(OverdrawTest, APressNeverBuysUnitsThatWereNotPaidFor) {
   ObjectBehaviour& p = card1("1.5K");
   ASSERT_EQ(p.buyForOneTime, "50 ");
-  potato(1).setText(GetParam().potatoAtPress);  // spent since the check
+  setPotato(1, GetParam().potatoAtPress);  // spent since the check
   ASSERT_TRUE(tap(*p.button_buy));
   EXPECT_EQ(p.countObj->text(), GetParam().count);
   EXPECT_EQ(potato(1).text(), GetParam().potatoLeft);
@@ -361,7 +361,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, OverdrawTest,
 
 TEST_F(ProducerPurchaseTest, APressWithoutOneAffordableUnitBuysNothing) {
   ObjectBehaviour& p = card1("1.5K");
-  potato(1).setText("29");
+  setPotato(1, "29");
   ASSERT_TRUE(tap(*p.button_buy));
   EXPECT_EQ(p.countObj->text(), "1");
   EXPECT_EQ(potato(1).text(), "29");

@@ -50,6 +50,7 @@ class ProductionTest : public ::testing::Test {
 
   ObjectBehaviour& producer(int n) { return *manager->allObjects.at(static_cast<std::size_t>(n - 1)); }
   Label& potato(int k) { return *manager->potato.at(static_cast<std::size_t>(k - 1)); }
+  void setPotato(int k, std::string total) { manager->wallet.SetPotato(k, std::move(total)); }
   Label& comrades() { return *manager->allComrades; }
   void setComrades(std::string_view total) { game.setComrades(total); }
   Label& totalOI() { return *manager->all_oi; }

@@ -25,16 +25,16 @@ TEST(Biomes, TheButtonTurnsAffordableWithinATenthOfASecond) {
   GameHarness game;
   game.frames(1);
   game.label("Buy_biom_2/Biom_price").setText("1K");
-  game.label("All_potato_1").setText("999 ");
+  game.setPotato(1, "999 ");
   game.seconds(0.1);
   EXPECT_FALSE(affordableShown(game, 2));
 
-  game.label("All_potato_1").setText(ForConvertNumbers::FormatMoney("1", "999 "));
+  game.setPotato(1, ForConvertNumbers::FormatMoney("1", "999 "));
   ASSERT_EQ(game.text("All_potato_1"), "1K");
   game.seconds(0.1);
   EXPECT_TRUE(affordableShown(game, 2));
 
-  game.label("All_potato_1").setText("999 ");
+  game.setPotato(1, "999 ");
   game.seconds(0.1);
   EXPECT_FALSE(affordableShown(game, 2));
 }
@@ -49,8 +49,8 @@ TEST(Biomes, PricesComeFromTheContent) {
 TEST(Biomes, BuyingBiomeThreeOnTabThreePaysWithBiomeTwo) {
   GameHarness game;
   game.frames(1);
-  game.label("All_potato_1").setText("5M");
-  game.label("All_potato_2").setText("3FF");  // biome 3 costs 1FF
+  game.setPotato(1, "5M");
+  game.setPotato(2, "3FF");  // biome 3 costs 1FF
   ASSERT_TRUE(game.tap("Button_tab_3"));
   game.seconds(0.1);
   ASSERT_TRUE(affordableShown(game, 3));
@@ -78,11 +78,11 @@ TEST(Biomes, BuyingBiomeThreeOnTabThreePaysWithBiomeTwo) {
 TEST(Biomes, ABiomeIsNeverBoughtOnCredit) {
   GameHarness game;
   game.frames(1);
-  game.label("All_potato_1").setText("500T");
+  game.setPotato(1, "500T");
   ASSERT_TRUE(game.tap("Button_tab_2"));
   game.seconds(0.1);
   ASSERT_TRUE(affordableShown(game, 2));
-  game.label("All_potato_1").setText("99T");  // spent before the next check
+  game.setPotato(1, "99T");  // spent before the next check
   game.services().audio.clear();
 
   ASSERT_TRUE(game.tap("Buy_biom_2/Biom_affordable"));
@@ -95,7 +95,7 @@ TEST(Biomes, ABiomeIsNeverBoughtOnCredit) {
 TEST(Biomes, ABuyOnTabOneOnlyClicks) {
   GameHarness game;
   game.frames(1);
-  game.label("All_potato_1").setText("500T");
+  game.setPotato(1, "500T");
   GamesManager& m = game.manager();
   game.services().audio.clear();
   m.BuyNewBiom(&game.node("Buy_biom_2/Biom_price"));
@@ -107,7 +107,7 @@ TEST(Biomes, ABuyOnTabOneOnlyClicks) {
 TEST(Biomes, ABoughtBiomeStaysBoughtAfterARestart) {
   GameHarness game;
   game.frames(1);
-  game.label("All_potato_1").setText("500T");
+  game.setPotato(1, "500T");
   ASSERT_TRUE(game.tap("Button_tab_2"));
   game.seconds(0.1);
   ASSERT_TRUE(game.tap("Buy_biom_2/Biom_affordable"));

@@ -37,7 +37,7 @@ class CardOfUnboughtBiome : public ShopTest {
     game.seconds(0.5);
   }
   void buyBiome(int biome) {
-    game.label("All_potato_" + std::to_string(biome - 1)).setText("999ZZ");
+    game.setPotato(biome - 1, "999ZZ");
     ASSERT_TRUE(game.tap("Button_tab_" + std::to_string(biome)));
     game.seconds(0.1);
     ASSERT_TRUE(game.tap("Buy_biom_" + std::to_string(biome) + "/Biom_affordable"));

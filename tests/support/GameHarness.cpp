@@ -85,6 +85,8 @@ void GameHarness::setComrades(std::string_view total) {
   manager().wallet.Load(store());
 }
 
+void GameHarness::setPotato(int biome, std::string total) { manager().wallet.SetPotato(biome, std::move(total)); }
+
 CommandResult GameHarness::tap(std::string_view path) { return scene().tap(node(path)); }
 
 void GameHarness::away(double seconds) {

@@ -61,6 +61,8 @@ class GameHarness {
   void setBalance(economy::Currency currency, std::int64_t balance);
   // Sets the comrades of the running game, as a save that held them opens.
   void setComrades(std::string_view total);
+  // Biome `biome`'s potato (1 to 5), as its label then shows it.
+  void setPotato(int biome, std::string total);
 
   // Pause, time away without frames, resume.
   void away(double seconds);

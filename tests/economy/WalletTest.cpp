@@ -157,5 +157,34 @@ TEST(Wallet, ComradesAddInTheOrderTheirSourceAddsInAndNeverGoBelowZero) {
   EXPECT_EQ(store.getString(keys::kCurrentComrades), "0") << "a rank-up's reset is stored at once";
 }
 
+TEST(Wallet, EachBiomesPotatoIsHeldApartAndShownByItsLabel) {
+  platform::HeadlessServices headless;
+  Scene scene{headless.services};
+  Label& first = scene.createNode("All_potato_1").addLabel();
+  Label& fifth = scene.createNode("All_potato_5").addLabel();
+  economy::Wallet wallet;
+  wallet.BindPotato(1, &first);
+  wallet.BindPotato(5, &fifth);
+  EXPECT_EQ(first.text(), "0");
+
+  wallet.SetPotato(1, "1K");
+  wallet.AddPotato(1, ".5K", economy::Lead::Total);  // not an amount in the second place
+  EXPECT_EQ(wallet.Potato(1), "1K");
+  wallet.AddPotato(1, ".5K", economy::Lead::Amount);
+  EXPECT_EQ(first.text(), "1.5K");
+  EXPECT_EQ(wallet.Potato(5), "0") << "a biome's credit stays in its biome";
+
+  wallet.SetPotato(5, "2M");
+  EXPECT_TRUE(wallet.CanPayPotato(5, "2M"));
+  EXPECT_FALSE(wallet.CanPayPotato(5, "2.1M"));
+  wallet.SpendPotato(5, "3M");
+  EXPECT_EQ(fifth.text(), "0") << "a charge never leaves it below zero";
+
+  // No sixth biome: nothing is held or shown for it.
+  wallet.AddPotato(6, "9", economy::Lead::Amount);
+  EXPECT_EQ(wallet.Potato(6), "0");
+  EXPECT_FALSE(wallet.CanPayPotato(0, "0"));
+}
+
 }  // namespace
 }  // namespace tt::testing

@@ -130,7 +130,8 @@ async function shootSize(engine, size) {
   for (const name of lifted) {
     const shown = await page.evaluate((windowName) => {
       const win = document.querySelector(`[data-name="${windowName}"]`);
-      if (!win) return false;
+      // A window that never opened has no elements inside yet: nothing to lift.
+      if (!win?.firstElementChild) return false;
       win.removeAttribute('data-closed');
       for (const el of [win, win.firstElementChild]) {
         el.hidden = false;

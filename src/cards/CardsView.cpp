@@ -4,7 +4,7 @@
 
 #include "cards/CardsOnTable.h"
 #include "content/Content.h"
-#include "lifecycle/GamesManager.h"
+#include "cards/CardCollection.h"
 #include "presentation/SceneBuilding.h"
 #include "production/ObjectBehaviour.h"
 
@@ -22,9 +22,9 @@ Node& Window(Scene& scene, Node& windows, const std::string& name, const std::st
   return window;
 }
 
-Node& CloseButton(Scene& scene, Node& panel, const std::string& name, GamesManager& manager, const char* command) {
+Node& CloseButton(Scene& scene, Node& panel, const std::string& name, Node& commands, const char* command) {
   Node& close = MakeButton(scene, panel, name, "close-button", "Close");
-  close.button()->bind(*manager.cam, command);
+  close.button()->bind(commands, command);
   return close;
 }
 
@@ -33,9 +33,9 @@ Node& Inactive(Node& node) {
   return node;
 }
 
-CardsOnTable& BuildCardView(Scene& scene, Node& parent, GamesManager& manager, const content::CardConfig& config) {
+CardsOnTable& BuildCardView(Scene& scene, Node& parent, Node& commands, const content::CardConfig& config) {
   Node& view = MakeButton(scene, parent, "Collection_" + config.name, "card-view card-" + std::string(content::RarityName(config.rarity)), "Panel");
-  view.button()->bind(*manager.cam, "GamesManager.OpenCardInfoFromTable", {&view});
+  view.button()->bind(commands, "GamesManager.OpenCardInfoFromTable", {&view});
   CardsOnTable& card = view.addComponent<CardsOnTable>(config);
 
   card.rarityFrame = &MakePicture(scene, view, "Card_frame", "card-frame", "");
@@ -64,21 +64,11 @@ CardsOnTable& BuildCardView(Scene& scene, Node& parent, GamesManager& manager, c
   return card;
 }
 
-std::vector<CardsOnTable*>& CatalogueList(GamesManager& manager, content::Rarity rarity) {
-  switch (rarity) {
-    case content::Rarity::Rare: return manager.cards_rare;
-    case content::Rarity::Epic: return manager.cards_epic;
-    case content::Rarity::Supreme: return manager.cards_supreme;
-    case content::Rarity::Common: break;
-  }
-  return manager.cards_common;
-}
-
 // The level, copies and effect rows the information windows share, and the
 // promotion row: the button that runs `promoteCommand` with the window's
 // card picture (none for a window without promotion), or the notice that
 // the card is at its highest level.
-void BuildCardRows(Scene& scene, Node& panel, const std::string& prefix, CardWindowParts& w, GamesManager& manager,
+void BuildCardRows(Scene& scene, Node& panel, const std::string& prefix, CardWindowParts& w, Node& commands,
                    const char* promoteCommand) {
   w.title = &MakeLabel(scene, panel, prefix + "_title", "title card-info-title", "");
   Node& card = Make(scene, panel, prefix + "_card", "card-info-card");
@@ -101,7 +91,7 @@ void BuildCardRows(Scene& scene, Node& panel, const std::string& prefix, CardWin
 
   if (promoteCommand) {
     Node& promote = Inactive(MakeButton(scene, panel, prefix + "_promote", "card-info-promote", "Buy_on"));
-    promote.button()->bind(*manager.cam, promoteCommand, {&w.picture->node()});
+    promote.button()->bind(commands, promoteCommand, {&w.picture->node()});
     w.promoteButton = &promote;
     MakeTranslated(scene, promote, prefix + "_promote_caption", "card-info-caption", "Localization.promote");
     MakePicture(scene, promote, prefix + "_promote_icon", "card-info-cost-icon", "main_resource_blue");
@@ -115,8 +105,8 @@ void BuildCardRows(Scene& scene, Node& panel, const std::string& prefix, CardWin
 // A collection card's window: the shared rows, the rarity, what it improves
 // and the pictures of its effect.
 void BuildCollectionCardRows(Scene& scene, Node& panel, const std::string& prefix, CollectionCardWindow& v,
-                             GamesManager& manager, const char* promoteCommand) {
-  BuildCardRows(scene, panel, prefix, v.card, manager, promoteCommand);
+                             Node& commands, const char* promoteCommand) {
+  BuildCardRows(scene, panel, prefix, v.card, commands, promoteCommand);
   Node& card = *panel.find(prefix + "_card");
   v.rarityFrame = &MakePicture(scene, card, prefix + "_frame", "card-info-frame", "");
   v.rarityFrame->node().setActive(false);
@@ -134,52 +124,51 @@ void BuildCollectionCardRows(Scene& scene, Node& panel, const std::string& prefi
 
 }  // namespace
 
-void BuildCollectionWindow(Scene& scene, Node& windows, GamesManager& manager, const content::Content& content) {
+void BuildCollectionWindow(Scene& scene, Node& windows, CardCollection& collection, Node& commands,
+                           const content::Content& content) {
   Node* panel = nullptr;
-  Node& window = Window(scene, windows, "AllCards", "cards-panel", panel);
-  manager.allCardsParent = &window;
+  Window(scene, windows, "AllCards", "cards-panel", panel);
   MakeTranslated(scene, *panel, "AllCards_title", "title", "Localization.cards");
-  manager.countCards = &MakeLabel(scene, *panel, "Count_cards", "cards-count", "0/" + std::to_string(content::kCardCount));
+  collection.countCards = &MakeLabel(scene, *panel, "Count_cards", "cards-count", "0/" + std::to_string(content::kCardCount));
 
   // Each bar names the order shown and offers the other one.
   Node& byNumber = Make(scene, *panel, "Filter_rarity", "cards-filter");
   MakeTranslated(scene, byNumber, "Filter_rarity_current", "cards-filter-current", "Localization.filter_rarity");
   Node& toIndustry = MakeButton(scene, byNumber, "Filter_to_industry", "cards-filter-switch", "Button_round");
-  toIndustry.button()->bind(*manager.cam, "GamesManager.SetUpIndustry");
+  toIndustry.button()->bind(commands, "GamesManager.SetUpIndustry");
   MakeTranslated(scene, toIndustry, "Filter_to_industry_text", "cards-filter-text", "Localization.filter_industry");
-  manager.filterRarity = &byNumber;
+  collection.filterRarity = &byNumber;
 
   Node& byIndustry = Inactive(Make(scene, *panel, "Filter_industry", "cards-filter"));
   Node& toRarity = MakeButton(scene, byIndustry, "Filter_to_rarity", "cards-filter-switch", "Button_round");
-  toRarity.button()->bind(*manager.cam, "GamesManager.SetUpRarity");
+  toRarity.button()->bind(commands, "GamesManager.SetUpRarity");
   MakeTranslated(scene, toRarity, "Filter_to_rarity_text", "cards-filter-text", "Localization.filter_rarity");
   MakeTranslated(scene, byIndustry, "Filter_industry_current", "cards-filter-current", "Localization.filter_industry");
-  manager.filterIndustry = &byIndustry;
+  collection.filterIndustry = &byIndustry;
 
   Node& list = Make(scene, *panel, "Cards_list", "cards-list");
   list.addScroll();
   Node& listContent = Make(scene, list, "Cards_content", "cards-content");
-  manager.open_cards_on_table = &Make(scene, listContent, "Open_cards", "cards-grid cards-open");
-  manager.not_open_cards_on_table = &Make(scene, listContent, "Not_open_cards", "cards-grid cards-not-open");
+  collection.open_cards_on_table = &Make(scene, listContent, "Open_cards", "cards-grid cards-open");
+  collection.not_open_cards_on_table = &Make(scene, listContent, "Not_open_cards", "cards-grid cards-not-open");
   Node& all = Make(scene, listContent, "All_cards", "cards-grid cards-locked");
   // Closing puts the cards back where the rebuild looks for them.
-  manager.all_cards_on_table = &all;
-  manager.close_cards_on_table = &all;
+  collection.all_cards_on_table = &all;
+  collection.close_cards_on_table = &all;
   for (const content::CardConfig& config : content.cards.cards) {
-    CardsOnTable& card = BuildCardView(scene, all, manager, config);
-    CatalogueList(manager, config.rarity).push_back(&card);
+    CardsOnTable& card = BuildCardView(scene, all, commands, config);
+    collection.Catalogue(config.rarity).push_back(&card);
   }
-  manager.copiesForLevelUp = content.cards.copiesForLevelUp;
-  manager.crystalForLevelUp = content.cards.crystalForLevelUp;
+  collection.UseTables(content.cards);
 
-  CloseButton(scene, *panel, "AllCards_close", manager, "GamesManager.CloseAllCards");
+  CloseButton(scene, *panel, "AllCards_close", commands, "GamesManager.CloseAllCards");
 }
 
-void BuildProducerCardWindow(Scene& scene, Node& windows, GamesManager& manager) {
+void BuildProducerCardWindow(Scene& scene, Node& windows, CardCollection& collection, Node& commands) {
   Node* panel = nullptr;
   Window(scene, windows, "CardInfo", "card-info-panel", panel);
-  ProducerCardWindow& v = manager.polaroidView;
-  BuildCardRows(scene, *panel, "CardInfo", v.card, manager, "GamesManager.PromoteCard");
+  ProducerCardWindow& v = collection.polaroidView;
+  BuildCardRows(scene, *panel, "CardInfo", v.card, commands, "GamesManager.PromoteCard");
 
   Node& producer = Make(scene, *panel, "CardInfo_producer", "card-info-row card-info-producer");
   v.product = &MakePicture(scene, producer, "CardInfo_product", "card-info-icon", "");
@@ -212,36 +201,37 @@ void BuildProducerCardWindow(Scene& scene, Node& windows, GamesManager& manager)
                                          std::string("Localization.") + captions[i]);
     v.stats[i].value = &MakeLabel(scene, line, name + "_value", "card-info-stat-value", "");
   }
-  CloseButton(scene, *panel, "CardInfo_close", manager, "GamesManager.CloseCardInfo");
+  CloseButton(scene, *panel, "CardInfo_close", commands, "GamesManager.CloseCardInfo");
 }
 
-void BuildCollectionCardWindow(Scene& scene, Node& windows, GamesManager& manager) {
+void BuildCollectionCardWindow(Scene& scene, Node& windows, CardCollection& collection, Node& commands) {
   Node* panel = nullptr;
   Window(scene, windows, "CardInfoEpic", "card-info-panel", panel);
-  BuildCollectionCardRows(scene, *panel, "CardInfoEpic", manager.cardInfoView, manager, "GamesManager.PromoteEpicCard");
-  CloseButton(scene, *panel, "CardInfoEpic_close", manager, "GamesManager.CloseCardInfoEpic");
+  BuildCollectionCardRows(scene, *panel, "CardInfoEpic", collection.cardInfoView, commands, "GamesManager.PromoteEpicCard");
+  CloseButton(scene, *panel, "CardInfoEpic_close", commands, "GamesManager.CloseCardInfoEpic");
 }
 
-void BuildShopCardWindow(Scene& scene, Node& windows, GamesManager& manager) {
+void BuildShopCardWindow(Scene& scene, Node& windows, CardCollection& collection, Node& commands) {
   Node* panel = nullptr;
   Window(scene, windows, "CardInfoShop", "card-info-panel", panel);
-  BuildCollectionCardRows(scene, *panel, "CardInfoShop", manager.cardInfoShopView, manager, nullptr);
-  CloseButton(scene, *panel, "CardInfoShop_close", manager, "GamesManager.CloseInfoShop");
+  BuildCollectionCardRows(scene, *panel, "CardInfoShop", collection.cardInfoShopView, commands, nullptr);
+  CloseButton(scene, *panel, "CardInfoShop_close", commands, "GamesManager.CloseInfoShop");
 }
 
-void BuildProducerCardParts(Scene& scene, GamesManager& manager) {
-  manager.producerCards.assign(manager.allObjects.size(), {});
-  for (std::size_t i = 0; i < manager.allObjects.size(); ++i) {
-    ObjectBehaviour* producer = manager.allObjects[i];
+void BuildProducerCardParts(Scene& scene, CardCollection& collection, const std::vector<ObjectBehaviour*>& producers,
+                            Node& commands) {
+  collection.producerCards.assign(producers.size(), {});
+  for (std::size_t i = 0; i < producers.size(); ++i) {
+    ObjectBehaviour* producer = producers[i];
     if (!producer || !producer->openPart) continue;
-    ProducerCardParts& parts = manager.producerCards[i];
+    ProducerCardParts& parts = collection.producerCards[i];
     Node& self = producer->node();
     if (Node* marker = producer->bonusCardImage) {
-      marker->addButton().bind(*manager.cam, "GamesManager.OpenCardInfo", {&self});
+      marker->addButton().bind(commands, "GamesManager.OpenCardInfo", {&self});
       parts.effect = &MakeLabel(scene, *marker, "Card_effect", "card-effect", "");
     }
     if (Node* promote = producer->promoteButton; promote && promote->button()) {
-      promote->button()->bind(*manager.cam, "GamesManager.OpenCardInfo", {&self});
+      promote->button()->bind(commands, "GamesManager.OpenCardInfo", {&self});
       // A labelled button with its price, as the card windows' promote buttons.
       MakeTranslated(scene, *promote, "Promote_caption", "promote-button-caption", "Localization.promote");
       MakePicture(scene, *promote, "Promote_icon", "promote-button-icon", "main_resource_blue");
@@ -249,7 +239,7 @@ void BuildProducerCardParts(Scene& scene, GamesManager& manager) {
     }
     Node& slot = MakeButton(scene, *producer->openPart, "Card_not_found", "card-slot", producer->producerName());
     slot.image()->setColour(kNotFoundGrey);
-    slot.button()->bind(*manager.cam, "GamesManager.OpenNotFoundCardInfo", {&self});
+    slot.button()->bind(commands, "GamesManager.OpenNotFoundCardInfo", {&self});
     parts.notFound = &slot;
   }
 }

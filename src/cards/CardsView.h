@@ -4,7 +4,8 @@
 // configured from the content), the two card information windows, and the
 // card parts of the producers on the table (the marker that opens the card,
 // its effect, the button of a card not found yet). It also fills the
-// manager's catalogue lists and its shared level lists.
+// collection's catalogue lists and its shared level lists. Every control
+// runs its command on `commands`, the node of the game's front component.
 //
 // AllCards                         collection window (sliding)           "window-sliding"
 // └─ AllCards_panel                                                      "window-panel cards-panel"
@@ -31,6 +32,8 @@
 // view's name, gives its name and number.
 //    └─ AllCards_close              button: CloseAllCards
 
+#include <vector>
+
 #include "platform/Scene.h"
 
 namespace tt::content {
@@ -38,20 +41,24 @@ struct Content;
 }
 
 namespace tt {
-class GamesManager;
+class ObjectBehaviour;
 }
 
 namespace tt::cards {
 
-void BuildCollectionWindow(Scene& scene, Node& windows, GamesManager& manager, const content::Content& content);
-// polaroidInfo: "CardInfo".
-void BuildProducerCardWindow(Scene& scene, Node& windows, GamesManager& manager);
-// cardInfoEpic: "CardInfoEpic".
-void BuildCollectionCardWindow(Scene& scene, Node& windows, GamesManager& manager);
-// cardInfoShop: "CardInfoShop", the collection card window without promotion.
-void BuildShopCardWindow(Scene& scene, Node& windows, GamesManager& manager);
+class CardCollection;
+
+void BuildCollectionWindow(Scene& scene, Node& windows, CardCollection& collection, Node& commands,
+                           const content::Content& content);
+// "CardInfo".
+void BuildProducerCardWindow(Scene& scene, Node& windows, CardCollection& collection, Node& commands);
+// "CardInfoEpic".
+void BuildCollectionCardWindow(Scene& scene, Node& windows, CardCollection& collection, Node& commands);
+// "CardInfoShop", the collection card window without promotion.
+void BuildShopCardWindow(Scene& scene, Node& windows, CardCollection& collection, Node& commands);
 // On every producer of the table (built before): the marker and promote
 // button open its card, a button opens the card not found yet.
-void BuildProducerCardParts(Scene& scene, GamesManager& manager);
+void BuildProducerCardParts(Scene& scene, CardCollection& collection, const std::vector<ObjectBehaviour*>& producers,
+                            Node& commands);
 
 }  // namespace tt::cards

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "lifecycle/GamesManager.h"
+#include "cards/CardCollection.h"
+#include "chests/ShopCardsView.h"
 #include "presentation/PlaySound.h"
 #include "presentation/SceneBuilding.h"
 
@@ -19,14 +20,14 @@ Node& PlainWindow(Scene& scene, Node& windows, const std::string& name, const st
   return window;
 }
 
-void BuildResultWindow(Scene& scene, Node& windows, GamesManager& manager) {
+void BuildResultWindow(Scene& scene, Node& windows, CardCollection& collection, Node& commands) {
   Node* panel = nullptr;
   Node& window = PlainWindow(scene, windows, "Promote_card", "promote-card", panel);
   window.setTag("Sound");
   window.addAudio().setClip("levelup");
   window.addComponent<PlaySound>();
   window.addAnimator().setBool("isOpen", false);
-  PromotionResultWindow& r = manager.promoteView;
+  PromotionResultWindow& r = collection.promoteView;
   MakeTranslated(scene, *panel, "Promote_card_title", "title", "Localization.promoted");
   r.picture = &MakePicture(scene, *panel, "Promote_card_picture", "promote-picture", "");
   r.name = &MakeLabel(scene, *panel, "Promote_card_name", "promote-name", "");
@@ -36,23 +37,23 @@ void BuildResultWindow(Scene& scene, Node& windows, GamesManager& manager) {
   r.value = &MakeLabel(scene, effect, "Promote_card_value", "promote-value", "");
   r.nextValue = &MakeLabel(scene, effect, "Promote_card_next_value", "promote-value promote-next", "");
   Node& close = MakeButton(scene, *panel, "Promote_card_close", "close-button", "Close");
-  close.button()->bind(*manager.cam, "GamesManager.ClosePromoteCard");
+  close.button()->bind(commands, "GamesManager.ClosePromoteCard");
 }
 
 }  // namespace
 
-void BuildPromotionWindows(Scene& scene, Node& windows, GamesManager& manager) {
-  BuildResultWindow(scene, windows, manager);
+void BuildPromotionWindows(Scene& scene, Node& windows, CardCollection& collection, Node& commands) {
+  BuildResultWindow(scene, windows, collection, commands);
 }
 
-void BindShopOfferCards(GamesManager& manager) {
+void BindShopOfferCards(chests::ShopCardsView& offers, Node& commands) {
   auto bind = [&](chests::ShopOfferView& offer) {
     if (!offer.node || !offer.picture) return;
-    offer.picture->node().addButton().bind(*manager.cam, "GamesManager.CheckBuyingCard", {offer.node});
+    offer.picture->node().addButton().bind(commands, "GamesManager.CheckBuyingCard", {offer.node});
   };
   // The free offer's picture names no card (it gives a random one): it is no
   // control, and its video button alone takes the offer.
-  for (chests::ShopOfferView& offer : manager.shopCards.shop_cards) bind(offer);
+  for (chests::ShopOfferView& offer : offers.shop_cards) bind(offer);
 }
 
 }  // namespace tt::cards

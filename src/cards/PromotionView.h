@@ -8,14 +8,16 @@
 
 #include "platform/Scene.h"
 
-namespace tt {
-class GamesManager;
+namespace tt::chests {
+struct ShopCardsView;
 }
 
 namespace tt::cards {
 
-void BuildPromotionWindows(Scene& scene, Node& windows, GamesManager& manager);
+class CardCollection;
+
+void BuildPromotionWindows(Scene& scene, Node& windows, CardCollection& collection, Node& commands);
 // Needs the shop's card offers built.
-void BindShopOfferCards(GamesManager& manager);
+void BindShopOfferCards(chests::ShopCardsView& offers, Node& commands);
 
 }  // namespace tt::cards

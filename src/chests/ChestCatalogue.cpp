@@ -14,13 +14,7 @@ std::optional<Rarity> RarityOfName(std::string_view name) {
 }
 
 const std::vector<CardsOnTable*>& CatalogueOf(const GamesManager& manager, Rarity rarity) {
-  switch (rarity) {
-    case Rarity::Rare: return manager.cards_rare;
-    case Rarity::Epic: return manager.cards_epic;
-    case Rarity::Supreme: return manager.cards_supreme;
-    case Rarity::Common: break;
-  }
-  return manager.cards_common;
+  return manager.cardCollection.Catalogue(rarity);
 }
 
 std::vector<const content::CardConfig*> Eligible(const std::vector<CardsOnTable*>& catalogue, int level) {

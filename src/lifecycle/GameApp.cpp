@@ -61,7 +61,7 @@ GameApp::~GameApp() {
 void GameApp::registerScenes() {
   Commands& commands = scenes_->commands();
   GamesManager::RegisterCommands(commands);
-  cards::RegisterCommands(commands);
+  cards::RegisterCommands(commands, &GamesManager::cardCollection);
   chests::RegisterCommands(commands);
   ads::RegisterCommands(commands, &GamesManager::adRewards);
   ObjectBehaviour::RegisterCommands(commands);

@@ -37,7 +37,7 @@ void BuildGameScene(Scene& scene, const content::Content& content) {
 
   gamescene::BuildTopBar(scene, canvas, manager, content);
   gamescene::BuildTable(scene, canvas, manager, content);
-  cards::BuildProducerCardParts(scene, manager);
+  cards::BuildProducerCardParts(scene, manager.cardCollection, manager.allObjects, *manager.cam);
   // Between the table and the bars, where the layout places it.
   missions::BuildMissionsPanel(scene, canvas, manager, content);
   gamescene::BuildBars(scene, canvas, manager);

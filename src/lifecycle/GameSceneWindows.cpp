@@ -116,15 +116,15 @@ void BuildWindows(Scene& scene, Node& canvas, GamesManager& manager) {
     FollowLanguageSwitch(scene, retranslation);
   };
   presentation::MotionSetting::AddRow(scene);
-  cards::BuildProducerCardWindow(scene, windows, manager);
+  cards::BuildProducerCardWindow(scene, windows, manager.cardCollection, *manager.cam);
   BuildMainMenu(scene, windows, manager);
   ads::BuildWatchAdWindow(scene, windows, manager.adRewards.view, *manager.cam);
   ads::BuildCommercialWindow(scene, windows, manager.adRewards.view, *manager.cam, manager);
-  cards::BuildCollectionCardWindow(scene, windows, manager);
-  cards::BuildShopCardWindow(scene, windows, manager);
-  cards::BuildCollectionWindow(scene, windows, manager, *manager.content);
+  cards::BuildCollectionCardWindow(scene, windows, manager.cardCollection, *manager.cam);
+  cards::BuildShopCardWindow(scene, windows, manager.cardCollection, *manager.cam);
+  cards::BuildCollectionWindow(scene, windows, manager.cardCollection, *manager.cam, *manager.content);
   shop::BuildShopWindow(scene, windows, manager);
-  cards::BindShopOfferCards(manager);
+  cards::BindShopOfferCards(manager.shopCards, *manager.cam);
 
   BuildComeBack(scene, windows, manager);
   missions::BuildLootBoxWindow(scene, windows, manager);
@@ -132,7 +132,7 @@ void BuildWindows(Scene& scene, Node& canvas, GamesManager& manager) {
   progression::BuildNewRankWindow(scene, windows, manager);
   progression::BuildIntroductionWindow(scene, windows, manager);
   shop::BuildSuperItemWindow(scene, windows, manager);
-  cards::BuildPromotionWindows(scene, windows, manager);
+  cards::BuildPromotionWindows(scene, windows, manager.cardCollection, *manager.cam);
   shop::BuildCardRewardWindow(scene, windows, manager);
   shop::BuildCurrencyInfoWindow(scene, windows, manager);
   shop::BuildCounterShopButtons(scene, manager);

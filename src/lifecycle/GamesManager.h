@@ -8,14 +8,12 @@
 // serve (lifecycle/GamesManagerStartup.cpp, lifecycle/PauseResume.cpp,
 // lifecycle/Windows.cpp, progression/Biomes.cpp, comrades/ComradesManager.cpp,
 // lifecycle/GamesManagerServices.cpp, production/GamesManagerProduction.cpp,
-// missions/GamesManagerMissions.cpp, cards/GamesManagerCollection.cpp,
-// cards/GamesManagerCardInfo.cpp, cards/GamesManagerCardBonus.cpp,
-// progression/GamesManagerIntroduction.cpp,
-// cards/GamesManagerPromotion.cpp,
+// missions/GamesManagerMissions.cpp, progression/GamesManagerIntroduction.cpp,
 // progression/GamesManagerRank.cpp, progression/RankUpReset.cpp,
 // chests/GamesManagerCardDraw.cpp, chests/GamesManagerChestClaim.cpp,
 // chests/GamesManagerRewardReveal.cpp, chests/GamesManagerShopCards.cpp,
 // lifecycle/CallsHostBinding.cpp, lifecycle/AdsHostBinding.cpp,
+// lifecycle/CollectionHostBinding.cpp,
 // shop/GamesManagerShop.cpp, shop/GamesManagerChestShop.cpp, shop/GamesManagerSpecials.cpp).
 // Later subsystems add their fields to the groups below.
 //
@@ -28,6 +26,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/Commands.h"
@@ -36,7 +35,7 @@
 #include "platform/Notifications.h"
 #include "platform/Sequence.h"
 #include "ads/AdRewards.h"
-#include "cards/CardWindows.h"
+#include "cards/CardCollection.h"
 #include "chests/ChestOpening.h"
 #include "chests/RewardView.h"
 #include "chests/ShopCardsView.h"
@@ -76,7 +75,8 @@ class GamesManager : public Component,
                     public chests::RevealHost,
                     public comrades::CallHost,
                     public comrades::CallsHost,
-                    public ads::AdsHost {
+                    public ads::AdsHost,
+                    public cards::CollectionHost {
  public:
   // Created before every other component of the scene.
   static constexpr bool createFirst = true;
@@ -100,8 +100,6 @@ class GamesManager : public Component,
   // --- Producers
   std::vector<ObjectBehaviour*> allObjects;  // Card_1 … Card_50 in table order
   std::vector<TabButton> buttonTabs_1, buttonTabs_2, buttonTabs_3, buttonTabs_4, buttonTabs_5;
-  std::vector<int> copiesForLevelUp;   // producer cards: copies needed per level (from the content)
-  std::vector<int> crystalForLevelUp;  // producer cards: OI per level, charged for every card (from the content)
   Node* numberMesh = nullptr;    // template of the number pop-up
   Node* fly_oi = nullptr;        // template of the flying OI icon
   Node* fly_crystal = nullptr;   // template of the flying gold icon
@@ -198,29 +196,8 @@ class GamesManager : public Component,
   shop::OwedChests owedChests;        // bought chests not claimed yet (bound to the store at creation)
   std::string shop_thiefs;            // the comrades of the last thief purchase
 
-  // --- Cards and collection (the comrades window shows their marks)
-  std::vector<Node*> all_marks;
-  std::vector<Node*> for_open_marks;
-  // The catalogue by rarity: the same records as the card views. The common
-  // list holds the producers' cards in producer order, so position i names
-  // producer i.
-  std::vector<CardsOnTable*> cards_common, cards_rare, cards_epic, cards_supreme;
-  Node* all_cards_on_table = nullptr;       // holds the 85 card views; locked cards stay here
-  Node* open_cards_on_table = nullptr;      // found cards of the current showing
-  Node* not_open_cards_on_table = nullptr;  // available cards not yet found
-  Node* close_cards_on_table = nullptr;     // where closing puts the cards back: all_cards_on_table
-  std::vector<CardsOnTable*> list_open, list_not_open;
-  std::vector<CardsOnTable*> industryFilter_1, industryFilter_2, industryFilter_3, industryFilter_4,
-      industryFilter_5;
-  Label* countCards = nullptr;       // "<found>/85"
-  Node* filterRarity = nullptr;      // the filter bar shown while cards are ordered by number
-  Node* filterIndustry = nullptr;    // the filter bar shown while cards are grouped by industry
-  CardsOnTable* cardInfo = nullptr;  // the card last opened, promoted or drawn
-  cards::ProducerCardWindow polaroidView;    // the parts of polaroidInfo
-  cards::CollectionCardWindow cardInfoView;  // the parts of cardInfoEpic
-  cards::CollectionCardWindow cardInfoShopView;  // the parts of cardInfoShop
-  cards::PromotionResultWindow promoteView;      // the parts of promote_card
-  std::vector<cards::ProducerCardParts> producerCards;  // per producer, table order
+  // --- Cards and collection (the collection's owner; lifecycle/CollectionHostBinding.cpp lends it the rest)
+  cards::CardCollection cardCollection;
 
   // --- Advertising (the rewarded videos' owner; lifecycle/AdsHostBinding.cpp lends it the rest)
   ads::AdRewards adRewards;
@@ -246,7 +223,8 @@ class GamesManager : public Component,
 
   // --- What the producers work on (views of the fields above)
   const production::ProducerTable producerTable{
-      allObjects, potato, allComrades, wallet, numberMesh, fly_oi, canvas, copiesForLevelUp, crystalForLevelUp,
+      allObjects, potato, allComrades, wallet, numberMesh, fly_oi, canvas, cardCollection.copiesForLevelUp,
+      cardCollection.crystalForLevelUp,
       {&buttonTabs_1, &buttonTabs_2, &buttonTabs_3, &buttonTabs_4, &buttonTabs_5}};
 
   // --- What the mission slots work on (views of the fields above)
@@ -439,50 +417,17 @@ class GamesManager : public Component,
   // User command of a step panel: hides the shown panels and leads on.
   void CloseNPC();
 
-  // --- Card collection (cards/GamesManagerCollection.cpp)
-  void OpenAllCards();
-  void CloseAllCards();
-  void SetUpRarity();
-  void SetUpIndustry();
-  void SetUpCardsInCollection();
-  void RarityFilter(std::vector<CardsOnTable*> list_temp, Node* _parent, bool open, bool not_found);
-  void IndustryFilter(std::vector<CardsOnTable*> list_temp, Node* _parent, bool open, bool not_found);
-  Sequence SetUpSizeCanvas();  // one frame later, the collection's list back at its top
-  // --- Card windows (cards/GamesManagerCardInfo.cpp)
-  void OpenCardInfo(Node* card);          // a producer view whose card is found
-  void OpenNotFoundCardInfo(Node* card);  // a producer view whose card is not found yet
-  void OpenCardInfoFromTable(Node* card);  // a card view of the collection
-  void CloseCardInfo();
-  void CloseCardInfoEpic();
-  void UpdatePromoteInfo(Node* card);
-  void UpdateNotFoundCardInfo(Node* card);
-  void UpdatePromoteInfoFromTable(Node* card);
-  // --- Card promotion (cards/GamesManagerPromotion.cpp)
-  void PromoteCard(Node* card);      // the picture of polaroidInfo
-  void PromoteEpicCard(Node* card);  // the picture of cardInfoEpic
-  void OpenPromoteCard();
-  void ClosePromoteCard();
-  void CheckBuyingCard(Node* card);  // a shop offer (or its picture)
-  void UpdatePromoteShop(Node* card);  // a collection card view
-  void CloseInfoShop();
-  // --- Card bonuses (cards/GamesManagerCardBonus.cpp)
-  // Applies one level of `card`: charges its OI, raises its level, writes
-  // its bonus and refreshes what reads it.
-  void BonusFromCards(CardsOnTable& card);
-  // The effect text of `card` now (nextLevel 0) or after one more level (1).
-  std::string ValueBonusOf(const CardsOnTable& card, int nextLevel) const;
-  // The same for cardInfo (the command's form).
-  std::string ValueBonus(int nextLevel);
-  // Makes the named card current and applies one level of it.
-  void SetUpOnlyCard(std::string _name);
-  // What the cards give the producers on the table: their discount, chance
-  // and bonus texts from the bonus keys, the found card's effect on its
-  // marker and the not-found card's button.
-  void RefreshProducerCards();
-  // Puts the cards of the last showing back into close_cards_on_table.
-  void ReturnCollectionCards();
-  // The card view of a catalogue name, nullptr for none.
-  CardsOnTable* FindCard(std::string_view name) const;
+  // --- Cards (the collection's; what other parts call)
+  void SetUpCardsInCollection() { cardCollection.SetUpCardsInCollection(); }
+  void ReturnCollectionCards() { cardCollection.ReturnCollectionCards(); }
+  void SetUpOnlyCard(std::string name) { cardCollection.SetUpOnlyCard(std::move(name)); }
+  CardsOnTable* FindCard(std::string_view name) const { return cardCollection.FindCard(name); }
+  // What the collection asks (lifecycle/CollectionHostBinding.cpp).
+  Node* WindowOf(cards::CardWindow which) override;
+  void ShowMissingOI() override;
+  const std::vector<ObjectBehaviour*>& Producers() const override { return allObjects; }
+  void RefreshComradeRates() override;
+  std::string OfferedCard(const Node* pressed) const override;
 
   // --- What the calls and the countdowns ask (lifecycle/AdsHostBinding.cpp)
   bool VideoLoaded() const override { return adRewards.VideoLoaded(); }
@@ -518,7 +463,6 @@ class GamesManager : public Component,
   // First-frame steps.
   void RestoreFreeChestOffer();
   void SetLevelAvatar();
-  void SetUpCardsOnTable();  // cards/GamesManagerCollection.cpp
   void ComeBackAfterColdStart();
   void SetUpShopCards();  // chests/GamesManagerShopCards.cpp
   void RestoreSpecialOffer();
@@ -566,10 +510,6 @@ class GamesManager : public Component,
                  int count, int price, bool forGold);
   void RestoreOffer(chests::ShopOfferView& offer);
   void ShowOfferCountdown();
-  // Card windows and promotion (cards/).
-  void FillCollectionCardWindow(cards::CollectionCardWindow& v, CardsOnTable& record);
-  void FillPromotionResult(const cards::CardWindowParts& from, const CardsOnTable& card);
-  bool OpenShopIfOIBelow(int cost);  // true when the balance is below cost (the shop opens at OI)
 
   // What the rewarded videos call (lifecycle/AdsHostBinding.cpp).
   void FlyReward(ads::FlyingReward reward, std::string amount) override;

@@ -14,15 +14,7 @@ namespace keys = state::keys;
 
 void GamesManager::OpenComradesUpdate() {
   CloseAllTabs();
-  for (std::size_t i = 0; i < all_marks.size(); ++i) {
-    Node* mark = all_marks[i];
-    if (!mark) continue;
-    mark->setActive(false);
-    // A mark is shown again where its card is shown and so is the card's indicator.
-    Node* card = i < for_open_marks.size() ? for_open_marks[i] : nullptr;
-    Node* indicator = card ? card->child(0) : nullptr;
-    if (card && card->shown() && indicator && indicator->shown()) mark->setActive(true);
-  }
+  cardCollection.ShowComradeMarks();
   OpenWindow(updateComrades);
   if (IntroductionRuns()) {
     for (Node* n : botton_bot_comrades) {

@@ -39,6 +39,7 @@ constexpr PlayDayRange kPlayDays[] = {
 
 void GamesManager::Awake() {
   chestOpening.Bind(*this, wallet, services());
+  cardCollection.Bind(*this, wallet, services());
   // Numbers and dates are in the en-US form throughout: the number and
   // time-stamp code of the game knows no other.
   if (services().device) services().device->setTargetFrameRate(60);
@@ -77,7 +78,7 @@ void GamesManager::Start() {
   SetUpClose();
   RestoreFreeChestOffer();
   SetLevelAvatar();
-  SetUpCardsOnTable();
+  cardCollection.SetUpCardsOnTable();
   ComeBackAfterColdStart();
   StartCoroutine(CheckButtonsBiom());
   StartCoroutine(adRewards.CheckButtonCoroutine());

@@ -125,7 +125,8 @@ void GamesManager::OpenNewRank() {
   // Cards the next rank makes drawable, and cards already drawable that the
   // player has not found yet.
   cards_all_test.clear();
-  for (const std::vector<CardsOnTable*>* list : {&cards_common, &cards_rare, &cards_epic, &cards_supreme}) {
+  for (const std::vector<CardsOnTable*>* list : {&cardCollection.cards_common, &cardCollection.cards_rare, &cardCollection.cards_epic,
+                                                        &cardCollection.cards_supreme}) {
     for (CardsOnTable* card : *list) {
       if (!card) continue;
       if (card->fromLevelPlayer == level + 1 || (card->fromLevelPlayer <= level && !CardFound(store, *card))) {

@@ -44,8 +44,8 @@ TEST_F(CardsTest, AFoundProducerCardRunsItsProducerWithoutTaps) {
 TEST_F(CardsTest, AFirstCopyIsChargedTheSharedCostEvenAboveTheBalance) {
   load();
   game.setBalance(economy::Currency::OI, 20);
-  manager().crystalForLevelUp.at(0) = 50;
-  manager().BonusFromCards(card(3));
+  manager().cardCollection.crystalForLevelUp.at(0) = 50;
+  manager().cardCollection.BonusFromCards(card(3));
   EXPECT_EQ(game.text("All_OI"), "-30");
   EXPECT_EQ(store().getInt(keys::kOI), -30);
   EXPECT_EQ(store().getString(keys::kAllOIAllCountMinus), "50 ");
@@ -55,7 +55,7 @@ TEST_F(CardsTest, AFirstCopyIsChargedTheSharedCostEvenAboveTheBalance) {
 
 TEST_F(CardsTest, AGroupPowerCardRaisesThePowerOfItsGroupOnly) {
   load();
-  manager().BonusFromCards(card(51));  // Cards_1
+  manager().cardCollection.BonusFromCards(card(51));  // Cards_1
   EXPECT_EQ(store().getInt("Cards_1"), 2);
   EXPECT_EQ(producer(1).power, "x4");
   EXPECT_EQ(producer(1).countPrevioslyForOne, "4 ");
@@ -65,7 +65,7 @@ TEST_F(CardsTest, AGroupPowerCardRaisesThePowerOfItsGroupOnly) {
 TEST_F(CardsTest, AComradesCardRefreshesTheComradeRates) {
   load();
   EXPECT_EQ(game.text("Comrades_gain_1"), "+1/sec");
-  manager().BonusFromCards(card(57));  // Cards_1, odd: comrades
+  manager().cardCollection.BonusFromCards(card(57));  // Cards_1, odd: comrades
   EXPECT_EQ(store().getInt(keys::groupComrades("Cards_1")), 2);
   EXPECT_EQ(game.text("Comrades_gain_1"), "+2/sec");
   EXPECT_EQ(game.text("Comrades_gain_2"), "+2/sec");  // biome 2 starts at 2 and keeps its factor
@@ -77,7 +77,7 @@ TEST_F(CardsTest, DiscountChanceAndBonusCardsShowInTheProducersStats) {
   EXPECT_EQ(producer(1).chance, "1%");
   EXPECT_EQ(producer(1).bonus, "x3");  // a bonus cycle delivers group 2 + all 1
   for (int number : {71, 56, 72}) {
-    manager().BonusFromCards(card(number));
+    manager().cardCollection.BonusFromCards(card(number));
   }
   EXPECT_EQ(producer(1).discount, "x10");
   EXPECT_EQ(producer(1).chance, "5%");
@@ -134,8 +134,8 @@ TEST_F(CardsTest, TheCollectionWindowOfARareCardShowsItsRarityAndEffect) {
   playerLevel(5);
   give("Card_58", 1, 0);
   load();
-  manager().BonusFromCards(card(58));  // Cards_2, even: chance
-  manager().OpenAllCards();
+  manager().cardCollection.BonusFromCards(card(58));  // Cards_2, even: chance
+  manager().cardCollection.OpenAllCards();
   ASSERT_TRUE(tap(card(58).node()));
   EXPECT_EQ(game.text("CardInfoEpic_rarity"), "RARE");
   EXPECT_EQ(game.node("CardInfoEpic_rarity").label()->colour(), (Colour{1, 1, 0, 1}));

@@ -56,9 +56,9 @@ class CardsTest : public ::testing::Test {
     }
     return numbers;
   }
-  std::vector<int> open() { return numbersIn(manager().open_cards_on_table); }
-  std::vector<int> notOpen() { return numbersIn(manager().not_open_cards_on_table); }
-  std::vector<int> locked() { return numbersIn(manager().all_cards_on_table); }
+  std::vector<int> open() { return numbersIn(manager().cardCollection.open_cards_on_table); }
+  std::vector<int> notOpen() { return numbersIn(manager().cardCollection.not_open_cards_on_table); }
+  std::vector<int> locked() { return numbersIn(manager().cardCollection.all_cards_on_table); }
 
   CommandResult tap(Node& node) { return game.scene().tap(node); }
   CommandResult tap(std::string_view path) { return game.tap(path); }

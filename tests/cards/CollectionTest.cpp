@@ -40,7 +40,7 @@ TEST_F(CardsTest, APromotableCardShowsItsCopiesFullWithBothMarksAndABlueLevel) {
   playerLevel(3);
   give("Card_72", 3, 1);  // epic: 2 copies at level 1
   load();
-  manager().OpenAllCards();
+  manager().cardCollection.OpenAllCards();
   const CardsOnTable& c = card(72);
   EXPECT_THAT(open(), ElementsAre(72));
   EXPECT_EQ(game.text("Count_cards"), "1/85");
@@ -60,7 +60,7 @@ TEST_F(CardsTest, AFoundCardShowsItsLevelAndALockedOneTheRankItNeeds) {
   store().setString(state::keys::kLanguage, "Russian");
   give("Card_1", 2, 2);
   load();
-  manager().OpenAllCards();
+  manager().cardCollection.OpenAllCards();
   EXPECT_EQ(card(1).levelLabel->text(), "Уровень 2");
   EXPECT_EQ(card(51).rankLabel->text(), "Ранг 3");
 }
@@ -80,7 +80,7 @@ TEST_F(CardsTest, ACardAtItsHighestLevelCountsAgainstTheLastEntryInItsRarityColo
                               {5, 3000, 10, "3000/2200", {1, 1, 1, 1}}};
   for (const ColourCase& c : cases) give("Card_" + std::to_string(c.number), c.copies, c.level);
   load();
-  manager().OpenAllCards();
+  manager().cardCollection.OpenAllCards();
   for (const ColourCase& c : cases) {
     const CardsOnTable& view = card(c.number);
     EXPECT_EQ(view.copiesLabel->text(), c.copiesText) << c.number;
@@ -93,7 +93,7 @@ TEST_F(CardsTest, ACardAtItsHighestLevelCountsAgainstTheLastEntryInItsRarityColo
 TEST_F(CardsTest, TooFewCopiesShowAPartialFillAndTheRarityColour) {
   give("Card_2", 2, 1);  // producer cards need 3 copies at level 1
   load();
-  manager().OpenAllCards();
+  manager().cardCollection.OpenAllCards();
   EXPECT_EQ(card(2).copiesLabel->text(), "2/3");
   EXPECT_FLOAT_EQ(card(2).copiesFill->fill(), 2.0f / 3.0f);
   EXPECT_EQ(card(2).levelLabel->colour(), Colour::white());
@@ -107,7 +107,7 @@ TEST_F(CardsTest, TheIndustryFilterGroupsByIndustryAndTheRarityFilterRestoresNum
   give("Card_1", 1, 1);   // industry 1
   give("Card_57", 0, 0);  // industry 1, not found
   load();
-  manager().OpenAllCards();
+  manager().cardCollection.OpenAllCards();
   EXPECT_THAT(open(), ElementsAre(1, 11, 56));
   ASSERT_TRUE(tap("Filter_to_industry"));
   EXPECT_THAT(open(), ElementsAre(1, 56, 11));
@@ -128,10 +128,10 @@ TEST_F(CardsTest, TheIndustryFilterGroupsByIndustryAndTheRarityFilterRestoresNum
 
 TEST_F(CardsTest, ALockedCardSaysWhatUnlocksItAndAnAvailableOneOpensItsWindow) {
   load();
-  manager().OpenAllCards();
+  manager().cardCollection.OpenAllCards();
   ASSERT_TRUE(tap(card(60).node()));
   game.seconds(0.5);
-  EXPECT_EQ(manager().cardInfo, nullptr);  // nothing to promote or read bonuses from
+  EXPECT_EQ(manager().cardCollection.Current(), nullptr);  // nothing to promote or read bonuses from
   EXPECT_EQ(game.node("CardInfoEpic").scale().x, 1);
   EXPECT_EQ(game.text("CardInfoEpic_title"), game.services().localisation.text("Card_60_name"));
   EXPECT_TRUE(game.shown("CardInfoEpic_unlock"));
@@ -139,12 +139,12 @@ TEST_F(CardsTest, ALockedCardSaysWhatUnlocksItAndAnAvailableOneOpensItsWindow) {
   EXPECT_EQ(game.node("CardInfoEpic_picture").image()->colour(), cards::kNotFoundGrey);
   for (const char* row : {"CardInfoEpic_level", "CardInfoEpic_until", "CardInfoEpic_effect", "CardInfoEpic_promote"})
     EXPECT_FALSE(game.shown(row)) << row;
-  manager().CloseCardInfoEpic();
+  manager().cardCollection.CloseCardInfoEpic();
   game.seconds(1);
 
   // The same window for a card the rank can draw has its rows back.
   ASSERT_TRUE(tap(card(4).node()));
-  EXPECT_EQ(manager().cardInfo, &card(4));
+  EXPECT_EQ(manager().cardCollection.Current(), &card(4));
   EXPECT_EQ(game.node("CardInfoEpic").scale().x, 1);
   EXPECT_EQ(game.text("CardInfoEpic_title"), "Farmer");
   EXPECT_EQ(game.text("CardInfoEpic_value"), "x1");
@@ -161,7 +161,7 @@ TEST_F(CardsTest, ClosingAndReopeningFindsEveryCardAgain) {
   give("Card_1", 1, 1);
   load();
   for (int round = 0; round < 3; ++round) {
-    manager().OpenAllCards();
+    manager().cardCollection.OpenAllCards();
     ASSERT_TRUE(tap("Filter_to_industry"));
     EXPECT_EQ(open().size() + notOpen().size() + locked().size(), 85u) << round;
     EXPECT_EQ(open().size(), 1u) << round;
@@ -176,7 +176,7 @@ TEST_F(CardsTest, ClosingAndReopeningFindsEveryCardAgain) {
 // every card the showing had moved out of all_cards_on_table.
 TEST_F(CardsTest, ARebuildWhileOpenFindsEveryCard) {
   load();
-  manager().OpenAllCards();
+  manager().cardCollection.OpenAllCards();
   give("Card_2", 1, 1);
   manager().SetUpCardsInCollection();
   EXPECT_THAT(open(), ElementsAre(2));
@@ -186,10 +186,10 @@ TEST_F(CardsTest, ARebuildWhileOpenFindsEveryCard) {
 
 TEST_F(CardsTest, OpeningAnotherTabPutsTheCardsBack) {
   load();
-  manager().OpenAllCards();
+  manager().cardCollection.OpenAllCards();
   game.frames(2);
   ASSERT_TRUE(tap("Button_comrades"));
-  EXPECT_TRUE(manager().list_not_open.empty());
+  EXPECT_TRUE(manager().cardCollection.NotFound().empty());
   EXPECT_EQ(locked().size(), 85u);
 }
 
@@ -204,9 +204,9 @@ TEST_F(CardsTest, TheStartUpGivesEveryCardItsPictureIconsAndFrame) {
   EXPECT_TRUE(epic.rarityFrame->node().activeSelf());
   EXPECT_FALSE(card(1).rarityFrame->node().activeSelf());
   // The catalogue lists hold the views, producers' cards in producer order.
-  ASSERT_EQ(manager().cards_common.size(), 50u);
-  for (std::size_t i = 0; i < 50; ++i) EXPECT_EQ(manager().cards_common[i]->cardName(), producer(static_cast<int>(i) + 1).producerName());
-  EXPECT_EQ(manager().cards_rare.size() + manager().cards_epic.size() + manager().cards_supreme.size(), 35u);
+  ASSERT_EQ(manager().cardCollection.cards_common.size(), 50u);
+  for (std::size_t i = 0; i < 50; ++i) EXPECT_EQ(manager().cardCollection.cards_common[i]->cardName(), producer(static_cast<int>(i) + 1).producerName());
+  EXPECT_EQ(manager().cardCollection.cards_rare.size() + manager().cardCollection.cards_epic.size() + manager().cardCollection.cards_supreme.size(), 35u);
 }
 
 }  // namespace

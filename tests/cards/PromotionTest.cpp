@@ -25,9 +25,9 @@ class PromotionTest : public CardsTest {
   // of 300 at level 2. A producer's card carries the shared tables as its
   // own, as the content requires.
   void sharedTables() {
-    manager().copiesForLevelUp = {1, 4, 10};
-    manager().crystalForLevelUp = {0, 200, 300};
-    card(1).copiesForLevelUp = manager().copiesForLevelUp;
+    manager().cardCollection.copiesForLevelUp = {1, 4, 10};
+    manager().cardCollection.crystalForLevelUp = {0, 200, 300};
+    card(1).copiesForLevelUp = manager().cardCollection.copiesForLevelUp;
   }
   void oi(const char* amount) { store().setString(keys::kAllOI, amount); }
   // Card_1 found at `level` with `copies`: its producer runs by itself and shows its card.
@@ -121,7 +121,7 @@ TEST_F(PromotionTest, AtTheHighestLevelNothingHappensAndTheWindowSaysSo) {
   const int highest = 10;  // the length of the shared tables
   firstCard(100000, highest);
   load();
-  ASSERT_EQ(manager().copiesForLevelUp.size(), static_cast<std::size_t>(highest));
+  ASSERT_EQ(manager().cardCollection.copiesForLevelUp.size(), static_cast<std::size_t>(highest));
   openFirstCard();
   EXPECT_FALSE(game.shown("CardInfo_promote"));
   EXPECT_FALSE(game.shown("CardInfo_next_value"));
@@ -159,8 +159,8 @@ TEST_F(PromotionTest, ACollectionCardGoesUpALevelAndTheCollectionShowsItInTheDef
   store().setInt("Cards_1_chanse_level", 1);
   oi("100");
   load();
-  manager().OpenAllCards();
-  manager().SetUpIndustry();
+  manager().cardCollection.OpenAllCards();
+  manager().cardCollection.SetUpIndustry();
   ASSERT_TRUE(tap(card(56).node()));
   EXPECT_EQ(game.text("CardInfoEpic_copies"), "3/3");
   EXPECT_EQ(game.text("CardInfoEpic_promote_cost"), "10");
@@ -199,18 +199,18 @@ TEST_F(PromotionTest, TheSpentCounterCountsWhatEachRarityIsCharged) {
     SCOPED_TRACE(number);
     const long long before = std::stoll(game.text("All_OI"));
     const std::string counted = store().getString(keys::kAllOIAllCountMinus, "0");
-    manager().OpenAllCards();
+    manager().cardCollection.OpenAllCards();
     ASSERT_TRUE(tap(card(number).node()));
     ASSERT_TRUE(tap("CardInfoEpic_promote"));
     ASSERT_EQ(store().getInt(keys::level(card(number).cardName())), 3);
     const long long charged = before - std::stoll(game.text("All_OI"));
-    EXPECT_EQ(charged, manager().crystalForLevelUp.at(2));
+    EXPECT_EQ(charged, manager().cardCollection.crystalForLevelUp.at(2));
     EXPECT_NE(charged, card(number).config().crystalForLevelUp.at(2));  // the card's own entry is not what is taken
     EXPECT_EQ(store().getString(keys::kAllOIAllCountMinus),
               ForConvertNumbers::FormatMoney(counted, std::to_string(charged)));
-    manager().ClosePromoteCard();
-    manager().CloseCardInfoEpic();
-    manager().CloseAllCards();
+    manager().cardCollection.ClosePromoteCard();
+    manager().cardCollection.CloseCardInfoEpic();
+    manager().cardCollection.CloseAllCards();
     game.seconds(0.5);
   }
 }
@@ -223,8 +223,8 @@ TEST_F(PromotionTest, ACollectionCardCountsItsCopiesAgainstItsOwnTable) {
   oi("100");
   load();
   ASSERT_EQ(card(72).copiesForLevelUp.at(1), 2);
-  ASSERT_EQ(manager().copiesForLevelUp.at(1), 3);
-  manager().OpenAllCards();
+  ASSERT_EQ(manager().cardCollection.copiesForLevelUp.at(1), 3);
+  manager().cardCollection.OpenAllCards();
   EXPECT_TRUE(card(72).promotableMark_1->activeSelf());
   ASSERT_TRUE(tap(card(72).node()));
   EXPECT_EQ(game.text("CardInfoEpic_copies"), "2/2");
@@ -239,7 +239,7 @@ TEST_F(PromotionTest, ACollectionCardStopsAtTheEndOfItsOwnTable) {
   oi("100000");
   load();
   card(56).copiesForLevelUp = {1, 3, 6};  // three levels, fewer than the shared ten
-  manager().OpenAllCards();
+  manager().cardCollection.OpenAllCards();
   ASSERT_TRUE(tap(card(56).node()));
   EXPECT_FALSE(game.shown("CardInfoEpic_promote"));
   EXPECT_TRUE(game.shown("CardInfoEpic_highest"));
@@ -259,7 +259,7 @@ TEST_F(PromotionTest, AShopOffersCardOpensItsWindowWithoutPromotion) {
   ASSERT_FALSE(name.empty());
   ASSERT_TRUE(tap(offer.picture->node()));
   EXPECT_EQ(game.node("CardInfoShop").scale().x, 1);
-  EXPECT_EQ(manager().cardInfo->cardName(), name);
+  EXPECT_EQ(manager().cardCollection.Current()->cardName(), name);
   EXPECT_EQ(game.node("CardInfoShop_picture").image()->picture(), name);
   EXPECT_EQ(game.text("CardInfoShop_title"), game.app().content().texts.at("en").at(name + "_name"));
   EXPECT_EQ(game.node("CardInfoShop").find("CardInfoShop_promote"), nullptr);

@@ -67,7 +67,7 @@ TEST(ChestDraw, GroupsGoToConsecutiveCardsAndShowInTheRewardList) {
     AtLevel(game, test.level);
     Script(game, test.draws);
     GamesManager& m = game.manager();
-    const auto& catalogue = std::string(test.rarity) == "common" ? m.cards_common : m.cards_epic;
+    const auto& catalogue = std::string(test.rarity) == "common" ? m.cardCollection.cards_common : m.cardCollection.cards_epic;
     m.CardsIntoGroup(test.cards, test.rarity);
     for (std::size_t g = 0; g < test.groups.size(); ++g) {
       const std::string card = catalogue[g + (std::string(test.rarity) == "common" ? 4 : 0)]->cardName();
@@ -90,11 +90,11 @@ TEST(ChestDraw, TwoDrawableCardsTakeThreeGroupsInTurn) {
   game.frames(1);
   AtLevel(game, 99);
   GamesManager& m = game.manager();
-  m.cards_rare.resize(2);
+  m.cardCollection.cards_rare.resize(2);
   Script(game, {0, 1});  // 20/30/50, first card the second
   m.CardsIntoGroup(100, "rare");
-  EXPECT_EQ(Copies(game, m.cards_rare[1]->cardName()), 20 + 50);
-  EXPECT_EQ(Copies(game, m.cards_rare[0]->cardName()), 30);
+  EXPECT_EQ(Copies(game, m.cardCollection.cards_rare[1]->cardName()), 20 + 50);
+  EXPECT_EQ(Copies(game, m.cardCollection.cards_rare[0]->cardName()), 30);
   EXPECT_EQ(m.chestOpening.LastPick(), 1);
   EXPECT_EQ(m.chestOpening.Queued().size(), 3u);
 }
@@ -106,7 +106,7 @@ TEST(ChestDraw, TheIntroductionGivesEveryCommonCardToTheFirstProducersCard) {
   ASSERT_TRUE(m.IntroductionRuns());
   Script(game, {0, 7});
   m.CardsIntoGroup(100, "common");
-  EXPECT_EQ(Copies(game, m.cards_common[0]->cardName()), 100);
+  EXPECT_EQ(Copies(game, m.cardCollection.cards_common[0]->cardName()), 100);
   for (chests::RewardEntry* entry : m.chestOpening.Queued()) EXPECT_EQ(entry->picture->picture(), "Card_1");
   m.CardsIntoGroup(5, "rare");  // rare cards are not held back (none is drawable at level 1)
   EXPECT_EQ(m.chestOpening.Queued().size(), 3u);
@@ -413,14 +413,14 @@ TEST(ChestClose, ShowsTheHiddenMissionSlotsAtLevelOneAndRebuildsAnOpenCollection
   GamesManager& m = game.manager();
   for (MissionBehaviour* slot : m.all_missions) slot->node().setScale({0, 0, 0});  // held back by the guide
   m.curStepLevel = 1;
-  m.OpenAllCards();
+  m.cardCollection.OpenAllCards();
   game.frames(2);
-  const std::size_t foundBefore = m.list_open.size();
+  const std::size_t foundBefore = m.cardCollection.Found().size();
   Holding(game, "chest_1", 0, 0, 2);
   ClaimFreeAndOpen(game);
   m.CloseChestAnimation();
   for (MissionBehaviour* slot : m.all_missions) EXPECT_EQ(slot->node().scale().x, 1);
-  EXPECT_EQ(m.list_open.size(), foundBefore + 1);  // the card the chest gave is listed as found
+  EXPECT_EQ(m.cardCollection.Found().size(), foundBefore + 1);  // the card the chest gave is listed as found
 }
 
 TEST(LootBoxPreview, ShowsAMissionsChestWithoutAClaimAndClosesAfterASecond) {

@@ -372,8 +372,8 @@ TEST_F(ProducerPurchaseTest, ThePromoteButtonShowsWithEnoughCopiesAndOI) {
   store().setInt(state::keys::cardCount("Card_1"), 2);
   store().setInt(state::keys::level("Card_1"), 1);
   ObjectBehaviour& p = card1("0");
-  manager->copiesForLevelUp = {1, 2, 4};
-  manager->crystalForLevelUp = {5, 10, 20};
+  manager->cardCollection.copiesForLevelUp = {1, 2, 4};
+  manager->cardCollection.crystalForLevelUp = {5, 10, 20};
   game.setBalance(economy::Currency::OI, 10);
   p.CheckMoneyButton();
   EXPECT_TRUE(p.promoteButton->activeSelf());

@@ -1,14 +1,15 @@
-// The manager's card information windows: the window of a producer's card,
+// The card information windows: the window of a producer's card,
 // opened from the producer on the table (found or not yet found), the window
 // of a card opened from the collection and its twin for a card offered in
 // the shop. Each shows the promotion the card allows now (cards/PromotionRules.h).
+
+#include "cards/CardCollection.h"
 
 #include <cmath>
 
 #include "cards/CardsOnTable.h"
 #include "cards/LockedCardInfo.h"
 #include "cards/PromotionRules.h"
-#include "lifecycle/GamesManager.h"
 #include "platform/Services.h"
 #include "numbers/GeneralFloat.h"
 #include "platform/Localisation.h"
@@ -17,7 +18,7 @@
 #include "state/Keys.h"
 #include "state/Store.h"
 
-namespace tt {
+namespace tt::cards {
 
 namespace keys = state::keys;
 
@@ -39,7 +40,7 @@ void SetPicture(Image* image, std::string picture) {
 std::string PowerOfTwo(int level) { return "x" + numbers::FormatGeneralFloat(std::ldexp(1.0f, level)); }
 
 // Level label, copies label and fill of a card window.
-void FillCopies(cards::CardWindowParts& w, const cards::PromotionState& p) {
+void FillCopies(CardWindowParts& w, const PromotionState& p) {
   SetText(w.level, std::to_string(p.level));
   SetText(w.copies, std::to_string(p.copies) + "/" + std::to_string(p.need));
   if (w.copiesFill)
@@ -48,7 +49,7 @@ void FillCopies(cards::CardWindowParts& w, const cards::PromotionState& p) {
 
 // The promote button with its cost and the next value while the card can be
 // promoted; at the highest level the notice that it cannot go higher.
-void ShowPromotion(cards::CardWindowParts& w, const cards::PromotionState& p, std::string nextValue) {
+void ShowPromotion(CardWindowParts& w, const PromotionState& p, std::string nextValue) {
   const bool promotable = p.Promotable();
   SetShown(w.promoteButton, promotable);
   SetText(w.promoteCost, std::to_string(p.cost));
@@ -60,80 +61,80 @@ void ShowPromotion(cards::CardWindowParts& w, const cards::PromotionState& p, st
 
 }  // namespace
 
-void GamesManager::OpenCardInfo(Node* card) {
+void CardCollection::OpenCardInfo(Node* card) {
   ObjectBehaviour* producer = card ? card->getComponent<ObjectBehaviour>() : nullptr;
   if (!producer) return;
   producer->SetUpSound();
   UpdatePromoteInfo(card);
-  OpenWindow(polaroidInfo);
+  host_->OpenWindow(Window(CardWindow::ProducerCard));
   // The guide explains the card of the first producer while it is new.
-  const ObjectBehaviour* first = allObjects.empty() ? nullptr : allObjects.front();
-  if (IntroductionRuns() && first && services().store->getInt(first->keys().level) <= 1)
-    OpenNPC(kIntroductionCardStep, kIntroductionDelay);
+  const ObjectBehaviour* first = ProducerAt(1);
+  if (host_->IntroductionRuns() && first && services_->store->getInt(first->keys().level) <= 1)
+    host_->OpenNPC(kIntroductionCardStep, kIntroductionDelay);
 }
 
-void GamesManager::OpenNotFoundCardInfo(Node* card) {
+void CardCollection::OpenNotFoundCardInfo(Node* card) {
   ObjectBehaviour* producer = card ? card->getComponent<ObjectBehaviour>() : nullptr;
   if (!producer) return;
   producer->SetUpSound();
   UpdateNotFoundCardInfo(card);
-  OpenWindow(polaroidInfo);
+  host_->OpenWindow(Window(CardWindow::ProducerCard));
 }
 
-void GamesManager::OpenCardInfoFromTable(Node* card) {
+void CardCollection::OpenCardInfoFromTable(Node* card) {
   CardsOnTable* record = card ? card->getComponent<CardsOnTable>() : nullptr;
   if (!record) return;
   Node* place = card->parent();
   if (place == nullptr) return;
   if (place != open_cards_on_table && place != not_open_cards_on_table) {
     // A locked card says what unlocks it.
-    cards::ShowLockedCard(cardInfoView, *record, services().localisation);
-    OpenWindow(cardInfoEpic);
+    ShowLockedCard(cardInfoView, *record, services_->localisation);
+    host_->OpenWindow(Window(CardWindow::CollectionCard));
     return;
   }
   cardInfo = record;
   UpdatePromoteInfoFromTable(card);
-  OpenWindow(cardInfoEpic);
+  host_->OpenWindow(Window(CardWindow::CollectionCard));
 }
 
-void GamesManager::CloseCardInfo() { CloseWindow(polaroidInfo); }
+void CardCollection::CloseCardInfo() { host_->CloseWindow(Window(CardWindow::ProducerCard)); }
 
-void GamesManager::CloseCardInfoEpic() { CloseWindow(cardInfoEpic); }
+void CardCollection::CloseCardInfoEpic() { host_->CloseWindow(Window(CardWindow::CollectionCard)); }
 
-void GamesManager::UpdatePromoteInfo(Node* card) {
+void CardCollection::UpdatePromoteInfo(Node* card) {
   ObjectBehaviour* producer = card ? card->getComponent<ObjectBehaviour>() : nullptr;
   if (!producer) return;
   // Titles, texts, cost row and stats are those of the card not found yet.
   UpdateNotFoundCardInfo(card);
-  const state::Store& store = *services().store;
-  cards::CardWindowParts& w = polaroidView.card;
+  const state::Store& store = *services_->store;
+  CardWindowParts& w = polaroidView.card;
   if (w.picture) {
     const Image* marker = producer->bonusCardImage ? producer->bonusCardImage->image() : nullptr;
     w.picture->setPicture(marker && !marker->picture().empty() ? marker->picture() : producer->producerName());
     w.picture->setColour(Colour::white());
   }
-  const cards::PromotionState p = cards::ReadPromotion(copiesForLevelUp, crystalForLevelUp,
-                                                      store.getInt(producer->keys().level),
-                                                      store.getInt(producer->keys().cardCount));
+  const PromotionState p = ReadPromotion(copiesForLevelUp, crystalForLevelUp,
+                                         store.getInt(producer->keys().level),
+                                         store.getInt(producer->keys().cardCount));
   FillCopies(w, p);
   SetText(w.value, PowerOfTwo(p.level));
   SetShown(w.valueMark, p.level > 0);
   ShowPromotion(w, p, PowerOfTwo(p.level + 1));
 }
 
-void GamesManager::UpdateNotFoundCardInfo(Node* card) {
+void CardCollection::UpdateNotFoundCardInfo(Node* card) {
   ObjectBehaviour* producer = card ? card->getComponent<ObjectBehaviour>() : nullptr;
   if (!producer) return;
-  const state::Store& store = *services().store;
-  const Localisation* texts = services().localisation;
+  const state::Store& store = *services_->store;
+  const Localisation* texts = services_->localisation;
   auto text = [texts](const std::string& key) { return texts ? texts->text(key) : key; };
   const std::string& name = producer->producerName();
-  cards::ProducerCardWindow& v = polaroidView;
-  cards::CardWindowParts& w = v.card;
+  ProducerCardWindow& v = polaroidView;
+  CardWindowParts& w = v.card;
 
   if (w.picture) {
     w.picture->setPicture(name);
-    w.picture->setColour(cards::kNotFoundGrey);
+    w.picture->setColour(kNotFoundGrey);
   }
   SetText(w.level, "");
   SetText(w.copies, "");
@@ -141,9 +142,9 @@ void GamesManager::UpdateNotFoundCardInfo(Node* card) {
 
   w.shown = FindCard(name);
   v.producer = producer;
-  const cards::PromotionState p = cards::ReadPromotion(copiesForLevelUp, crystalForLevelUp,
-                                                      store.getInt(producer->keys().level),
-                                                      store.getInt(producer->keys().cardCount));
+  const PromotionState p = ReadPromotion(copiesForLevelUp, crystalForLevelUp,
+                                         store.getInt(producer->keys().level),
+                                         store.getInt(producer->keys().cardCount));
   SetText(w.value, PowerOfTwo(p.level));
   SetShown(w.valueMark, true);
   ShowPromotion(w, p, PowerOfTwo(p.level + 1));
@@ -174,23 +175,23 @@ void GamesManager::UpdateNotFoundCardInfo(Node* card) {
   for (std::size_t i = 0; i < v.stats.size(); ++i) SetText(v.stats[i].value, *values[i]);
 }
 
-void GamesManager::UpdatePromoteInfoFromTable(Node* card) {
+void CardCollection::UpdatePromoteInfoFromTable(Node* card) {
   CardsOnTable* record = card ? card->getComponent<CardsOnTable>() : nullptr;
   if (record) FillCollectionCardWindow(cardInfoView, *record);
 }
 
-void GamesManager::FillCollectionCardWindow(cards::CollectionCardWindow& v, CardsOnTable& record) {
-  const state::Store& store = *services().store;
-  const Localisation* texts = services().localisation;
+void CardCollection::FillCollectionCardWindow(CollectionCardWindow& v, CardsOnTable& record) {
+  const state::Store& store = *services_->store;
+  const Localisation* texts = services_->localisation;
   auto text = [texts](const std::string& key) { return texts ? texts->text(key) : key; };
-  cards::CardWindowParts& w = v.card;
+  CardWindowParts& w = v.card;
   w.shown = &record;
-  cards::ShowFoundCardRows(v);
+  ShowFoundCardRows(v);
   const std::string& name = record.cardName();
   // The card's own copies table, as its collection view counts them; the OI
   // is the shared table's, which is what the promotion charges.
-  const cards::PromotionState p = cards::ReadPromotion(record.copiesForLevelUp, crystalForLevelUp,
-                                                      store.getInt(keys::level(name)), store.getInt(keys::cardCount(name)));
+  const PromotionState p = ReadPromotion(record.copiesForLevelUp, crystalForLevelUp, store.getInt(keys::level(name)),
+                                         store.getInt(keys::cardCount(name)));
 
   if (w.picture) {
     w.picture->setPicture(record.picture ? record.picture->picture() : name);
@@ -218,4 +219,4 @@ void GamesManager::FillCollectionCardWindow(cards::CollectionCardWindow& v, Card
   SetText(w.whatDo, text(name + "_whatdo"));
 }
 
-}  // namespace tt
+}  // namespace tt::cards

@@ -1,21 +1,22 @@
-// The manager's collection operations: the collection window with its two
-// filters, the rebuild from the saved copies, and the card views' start-up
-// set-up. Found cards go to open_cards_on_table, available ones not found
-// yet to not_open_cards_on_table; locked cards stay in all_cards_on_table,
-// which is also where closing the window puts every card back.
+// The collection window with its two orders, the rebuild from the saved
+// copies, the card views' start-up set-up and the catalogue look-up. Found
+// cards go to open_cards_on_table, available ones not found yet to
+// not_open_cards_on_table; locked cards stay in all_cards_on_table, which is
+// also where closing the window puts every card back.
+
+#include "cards/CardCollection.h"
 
 #include <algorithm>
 #include <array>
 
 #include "cards/CardsOnTable.h"
 #include "content/CardsConfig.h"
-#include "lifecycle/GamesManager.h"
-#include "platform/Services.h"
 #include "platform/Localisation.h"
+#include "platform/Services.h"
 #include "state/Keys.h"
 #include "state/Store.h"
 
-namespace tt {
+namespace tt::cards {
 
 namespace keys = state::keys;
 
@@ -44,16 +45,52 @@ bool ByNumber(const CardsOnTable* a, const CardsOnTable* b) { return a->number()
 
 }  // namespace
 
-void GamesManager::OpenAllCards() {
-  CloseAllTabs();
+void CardCollection::Bind(CollectionHost& host, economy::Wallet& wallet, const platform::Services& services) {
+  host_ = &host;
+  wallet_ = &wallet;
+  services_ = &services;
+}
+
+void CardCollection::UseTables(const content::CardsConfig& cards) {
+  copiesForLevelUp = cards.copiesForLevelUp;
+  crystalForLevelUp = cards.crystalForLevelUp;
+}
+
+std::vector<CardsOnTable*>& CardCollection::Catalogue(content::Rarity rarity) {
+  switch (rarity) {
+    case content::Rarity::Rare: return cards_rare;
+    case content::Rarity::Epic: return cards_epic;
+    case content::Rarity::Supreme: return cards_supreme;
+    case content::Rarity::Common: break;
+  }
+  return cards_common;
+}
+
+const std::vector<CardsOnTable*>& CardCollection::Catalogue(content::Rarity rarity) const {
+  return const_cast<CardCollection&>(*this).Catalogue(rarity);
+}
+
+CardsOnTable* CardCollection::FindCard(std::string_view name) const {
+  for (const auto* list : {&cards_common, &cards_rare, &cards_epic, &cards_supreme}) {
+    for (CardsOnTable* card : *list) {
+      if (card != nullptr && card->cardName() == name) return card;
+    }
+  }
+  return nullptr;
+}
+
+Node* CardCollection::Window(CardWindow which) const { return host_ ? host_->WindowOf(which) : nullptr; }
+
+void CardCollection::OpenAllCards() {
+  host_->CloseAllTabs();
   SetUpCardsInCollection();
   if (filterIndustry) filterIndustry->setActive(false);
   if (filterRarity) filterRarity->setActive(true);
-  OpenWindow(allCardsParent);
-  StartCoroutine(SetUpSizeCanvas());
+  host_->OpenWindow(Window(CardWindow::Collection));
+  host_->RunSequence(SetUpSizeCanvas());
 }
 
-Sequence GamesManager::SetUpSizeCanvas() {
+Sequence CardCollection::SetUpSizeCanvas() {
   co_await nextFrame();
   Node* list = open_cards_on_table && open_cards_on_table->parent() ? open_cards_on_table->parent()->parent() : nullptr;
   if (!list || !list->scroll()) co_return;
@@ -63,12 +100,12 @@ Sequence GamesManager::SetUpSizeCanvas() {
   list->scroll()->setAnchoredPosition({0, 0});
 }
 
-void GamesManager::CloseAllCards() {
-  CloseWindow(allCardsParent);
+void CardCollection::CloseAllCards() {
+  host_->CloseWindow(Window(CardWindow::Collection));
   ReturnCollectionCards();
 }
 
-void GamesManager::ReturnCollectionCards() {
+void CardCollection::ReturnCollectionCards() {
   if (close_cards_on_table) {
     for (auto* list : {&list_open, &list_not_open}) {
       for (CardsOnTable* card : *list) card->node().setParent(close_cards_on_table, false);
@@ -78,23 +115,23 @@ void GamesManager::ReturnCollectionCards() {
   list_not_open.clear();
 }
 
-void GamesManager::SetUpRarity() {
+void CardCollection::SetUpRarity() {
   RarityFilter(list_open, open_cards_on_table, true, false);
   RarityFilter(list_not_open, not_open_cards_on_table, false, true);
   if (filterRarity) filterRarity->setActive(true);
   if (filterIndustry) filterIndustry->setActive(false);
 }
 
-void GamesManager::SetUpIndustry() {
+void CardCollection::SetUpIndustry() {
   IndustryFilter(list_open, open_cards_on_table, true, false);
   IndustryFilter(list_not_open, not_open_cards_on_table, false, true);
   if (filterIndustry) filterIndustry->setActive(true);
   if (filterRarity) filterRarity->setActive(false);
 }
 
-void GamesManager::SetUpCardsInCollection() {
+void CardCollection::SetUpCardsInCollection() {
   if (!all_cards_on_table || !open_cards_on_table || !not_open_cards_on_table) return;
-  const state::Store& store = *services().store;
+  const state::Store& store = *services_->store;
   const int playerLevel = store.getInt(keys::kLevelPlayer, 1);
   // A rebuild while the window is open (after a chest) would otherwise miss
   // every card the last showing moved out of all_cards_on_table.
@@ -106,7 +143,7 @@ void GamesManager::SetUpCardsInCollection() {
   }
 
   // A card's step is its level; "Rank" is the player's alone.
-  const std::string level = services().localisation ? services().localisation->text(cards::kCardLevelKey) : "Level";
+  const std::string level = services_->localisation ? services_->localisation->text(cards::kCardLevelKey) : "Level";
   for (CardsOnTable* card : list_open) {
     MoveInto(*card, *open_cards_on_table);
     card->ShowParts(true, false, false);
@@ -121,7 +158,7 @@ void GamesManager::SetUpCardsInCollection() {
   if (countCards) countCards->setText(std::to_string(list_open.size()) + "/" + std::to_string(content::kCardCount));
 }
 
-void GamesManager::RarityFilter(std::vector<CardsOnTable*> list_temp, Node* _parent, bool open, bool not_found) {
+void CardCollection::RarityFilter(std::vector<CardsOnTable*> list_temp, Node* _parent, bool open, bool not_found) {
   if (!_parent || !all_cards_on_table) return;
   MoveChildren(*_parent, *all_cards_on_table);
   std::stable_sort(list_temp.begin(), list_temp.end(), ByNumber);
@@ -131,7 +168,7 @@ void GamesManager::RarityFilter(std::vector<CardsOnTable*> list_temp, Node* _par
   }
 }
 
-void GamesManager::IndustryFilter(std::vector<CardsOnTable*> list_temp, Node* _parent, bool open, bool not_found) {
+void CardCollection::IndustryFilter(std::vector<CardsOnTable*> list_temp, Node* _parent, bool open, bool not_found) {
   if (!_parent || !all_cards_on_table) return;
   const std::array<std::vector<CardsOnTable*>*, 5> lists{&industryFilter_1, &industryFilter_2, &industryFilter_3,
                                                           &industryFilter_4, &industryFilter_5};
@@ -151,9 +188,9 @@ void GamesManager::IndustryFilter(std::vector<CardsOnTable*> list_temp, Node* _p
   }
 }
 
-void GamesManager::SetUpCardsOnTable() {
+void CardCollection::SetUpCardsOnTable() {
   if (all_cards_on_table) {
-    const std::string rank = services().localisation ? services().localisation->text("Localization.rank") : "Rank";
+    const std::string rank = services_->localisation ? services_->localisation->text("Localization.rank") : "Rank";
     for (const auto& child : all_cards_on_table->children()) {
       if (CardsOnTable* card = child->getComponent<CardsOnTable>()) card->SetUpOnTable(rank);
     }
@@ -161,4 +198,16 @@ void GamesManager::SetUpCardsOnTable() {
   RefreshProducerCards();
 }
 
-}  // namespace tt
+void CardCollection::ShowComradeMarks() {
+  for (std::size_t i = 0; i < all_marks.size(); ++i) {
+    Node* mark = all_marks[i];
+    if (!mark) continue;
+    mark->setActive(false);
+    // A mark is shown again where its card is shown and so is the card's indicator.
+    Node* card = i < for_open_marks.size() ? for_open_marks[i] : nullptr;
+    Node* indicator = card ? card->child(0) : nullptr;
+    if (card && card->shown() && indicator && indicator->shown()) mark->setActive(true);
+  }
+}
+
+}  // namespace tt::cards

@@ -1,4 +1,4 @@
-// The manager's card promotion: a producer's card promoted from its window on
+// Card promotion: a producer's card promoted from its window on
 // the table, any card promoted from the collection, the result window, the
 // window of a card offered in the shop, and the window that says a promotion
 // needs more OI than the player has.
@@ -8,11 +8,13 @@
 // level the window shows that the card cannot go higher and the command does
 // nothing.
 
+#include "cards/CardCollection.h"
+
 #include <string>
 
 #include "cards/CardsOnTable.h"
 #include "cards/PromotionRules.h"
-#include "lifecycle/GamesManager.h"
+#include "economy/Wallet.h"
 #include "platform/Localisation.h"
 #include "platform/Services.h"
 #include "presentation/PlaySound.h"
@@ -21,7 +23,7 @@
 #include "state/Keys.h"
 #include "state/Store.h"
 
-namespace tt {
+namespace tt::cards {
 
 namespace keys = state::keys;
 
@@ -35,49 +37,49 @@ void SetText(Label* label, std::string text) {
 
 std::string TextOf(const Label* label) { return label ? label->text() : std::string(); }
 
-bool IsPictureOf(const cards::CardWindowParts& w, const Node* card) {
+bool IsPictureOf(const CardWindowParts& w, const Node* card) {
   return card != nullptr && w.picture != nullptr && card == &w.picture->node();
 }
 
 }  // namespace
 
-bool GamesManager::OpenShopIfOIBelow(int cost) {
-  if (wallet.Balance(economy::Currency::OI) >= cost) return false;
+bool CardCollection::Pay(int cost) {
+  if (wallet_->TrySpend(economy::Currency::OI, cost)) return true;
   // The shop sells OI: it opens at that section, above the card window.
-  ShowMissingCurrency(false);
-  return true;
+  host_->ShowMissingOI();
+  return false;
 }
 
-void GamesManager::PromoteCard(Node* card) {
-  cards::ProducerCardWindow& v = polaroidView;
+void CardCollection::PromoteCard(Node* card) {
+  ProducerCardWindow& v = polaroidView;
   if (!IsPictureOf(v.card, card) || v.producer == nullptr || v.card.shown == nullptr) return;
-  const state::Store& store = *services().store;
-  const cards::PromotionState p = cards::ReadPromotion(copiesForLevelUp, crystalForLevelUp,
-                                                      store.getInt(v.producer->keys().level),
-                                                      store.getInt(v.producer->keys().cardCount));
-  if (!p.Promotable() || OpenShopIfOIBelow(p.cost)) return;
+  const state::Store& store = *services_->store;
+  const PromotionState p = ReadPromotion(copiesForLevelUp, crystalForLevelUp,
+                                         store.getInt(v.producer->keys().level),
+                                         store.getInt(v.producer->keys().cardCount));
+  if (!p.Promotable() || !Pay(p.cost)) return;
   FillPromotionResult(v.card, *v.card.shown);
   // A producer's card uses the shared tables as its own (the content checks
-  // it), so one level of it charges, counts and applies as any card's does:
-  // auto mode, its producer's power and speed, its marker.
+  // it), so one level of it counts and applies as any card's does: auto
+  // mode, its producer's power and speed, its marker.
   cardInfo = v.card.shown;
-  BonusFromCards(*v.card.shown);
+  ApplyLevel(*v.card.shown, p.cost);
   UpdatePromoteInfo(&v.producer->node());
   OpenPromoteCard();
 }
 
-void GamesManager::PromoteEpicCard(Node* card) {
-  cards::CollectionCardWindow& v = cardInfoView;
+void CardCollection::PromoteEpicCard(Node* card) {
+  CollectionCardWindow& v = cardInfoView;
   if (!IsPictureOf(v.card, card) || v.card.shown == nullptr) return;
   CardsOnTable& record = *v.card.shown;
-  const state::Store& store = *services().store;
-  const cards::PromotionState p =
-      cards::ReadPromotion(record.copiesForLevelUp, crystalForLevelUp, store.getInt(keys::level(record.cardName())),
-                           store.getInt(keys::cardCount(record.cardName())));
-  if (!p.Promotable() || OpenShopIfOIBelow(p.cost)) return;
+  const state::Store& store = *services_->store;
+  const PromotionState p =
+      ReadPromotion(record.copiesForLevelUp, crystalForLevelUp, store.getInt(keys::level(record.cardName())),
+                    store.getInt(keys::cardCount(record.cardName())));
+  if (!p.Promotable() || !Pay(p.cost)) return;
   FillPromotionResult(v.card, record);
   cardInfo = &record;
-  BonusFromCards(record);
+  ApplyLevel(record, p.cost);
   FillCollectionCardWindow(v, record);
   OpenPromoteCard();
   // The collection shows the new level, in the default order.
@@ -86,61 +88,58 @@ void GamesManager::PromoteEpicCard(Node* card) {
   if (filterRarity) filterRarity->setActive(true);
 }
 
-void GamesManager::FillPromotionResult(const cards::CardWindowParts& from, const CardsOnTable& card) {
-  cards::PromotionResultWindow& r = promoteView;
+void CardCollection::FillPromotionResult(const CardWindowParts& from, const CardsOnTable& card) {
+  PromotionResultWindow& r = promoteView;
   if (r.picture) {
     r.picture->setPicture(from.picture ? from.picture->picture() : card.cardName());
     r.picture->setColour(Colour::white());
   }
   SetText(r.name, TextOf(from.title));
   if (r.icon) r.icon->setPicture(card.image_bust);
-  if (const std::string_view key = cards::EffectCaptionKey(card.image_bust); !key.empty() && r.caption) {
-    const Localisation* texts = services().localisation;
+  if (const std::string_view key = EffectCaptionKey(card.image_bust); !key.empty() && r.caption) {
+    const Localisation* texts = services_->localisation;
     r.caption->setText(texts ? texts->text(key) : std::string(key));
   }
   SetText(r.value, TextOf(from.value));
   SetText(r.nextValue, TextOf(from.nextValue));
 }
 
-void GamesManager::OpenPromoteCard() {
+void CardCollection::OpenPromoteCard() {
+  Node* promote_card = Window(CardWindow::PromotionResult);
   if (!promote_card) return;
   promote_card->addAnimator().setBool(kOpenFlag, true);
   if (PlaySound* sound = promote_card->getComponent<PlaySound>()) sound->Go();
-  OpenWindow(promote_card);
+  host_->OpenWindow(promote_card);
 }
 
-void GamesManager::ClosePromoteCard() {
+void CardCollection::ClosePromoteCard() {
+  Node* promote_card = Window(CardWindow::PromotionResult);
   if (!promote_card) return;
-  CloseWindow(promote_card);
+  host_->CloseWindow(promote_card);
   promote_card->addAnimator().setBool(kOpenFlag, false);
 }
 
-void GamesManager::CheckBuyingCard(Node* card) {
+void CardCollection::CheckBuyingCard(Node* card) {
   if (card == nullptr) return;
-  std::string name;
-  auto match = [&](const chests::ShopOfferView& offer) {
-    if (offer.picture && (card == offer.node || card == &offer.picture->node())) name = offer.picture->picture();
-  };
-  for (const chests::ShopOfferView& offer : shopCards.shop_cards) match(offer);
-  match(shopCards.shop_card_free);
+  const std::string name = host_->OfferedCard(card);
   if (name.empty()) return;
   for (const auto* list : {&cards_common, &cards_epic, &cards_rare, &cards_supreme}) {
     for (CardsOnTable* record : *list) {
       if (record == nullptr || record->cardName() != name) continue;
       cardInfo = record;
       UpdatePromoteShop(&record->node());
-      OpenWindow(cardInfoShop);
+      host_->OpenWindow(Window(CardWindow::ShopCard));
       return;
     }
   }
 }
 
-void GamesManager::UpdatePromoteShop(Node* card) {
+void CardCollection::UpdatePromoteShop(Node* card) {
   CardsOnTable* record = card ? card->getComponent<CardsOnTable>() : nullptr;
   if (record) FillCollectionCardWindow(cardInfoShopView, *record);
 }
 
-void GamesManager::CloseInfoShop() { CloseWindow(cardInfoShop); }
+void CardCollection::CloseInfoShop() { host_->CloseWindow(Window(CardWindow::ShopCard)); }
 
 
-}  // namespace tt
+}  // namespace tt::cards

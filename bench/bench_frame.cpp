@@ -66,7 +66,7 @@ struct Game {
     }
     app = std::make_unique<tt::GameApp>(services.services, TUBER_SOURCE_DIR "/data");
     app->startGame();
-    for (tt::MissionBehaviour* slot : app->manager()->all_missions) {
+    for (tt::MissionBehaviour* slot : app->manager()->missionBoard.slots) {
       if (missions == Missions::Refreshing) slot->priceMission = "999ZZ";
       if (missions == Missions::Hidden) slot->node().setActive(false);
     }
@@ -87,7 +87,7 @@ void Run(benchmark::State& state, Game::Table table, Game::Missions missions = G
   for (tt::ObjectBehaviour* p : game.app->manager()->allObjects) running += p->isAuto && p->node().shown() ? 1 : 0;
   state.counters["auto_producers"] = running;
   int refreshing = 0;
-  for (tt::MissionBehaviour* slot : game.app->manager()->all_missions) {
+  for (tt::MissionBehaviour* slot : game.app->manager()->missionBoard.slots) {
     refreshing += slot->node().shown() && !slot->Complete() ? 1 : 0;
   }
   state.counters["slots_refreshing"] = refreshing;

@@ -25,5 +25,5 @@ struct BenchGame {
     for (int i = 0; i < 10; ++i) app->frame(1.0f / 60);
   }
   tt::GamesManager& manager() { return *app->manager(); }
-  tt::MissionBehaviour& carrier() { return *manager().all_missions.front(); }
+  tt::MissionBehaviour& carrier() { return *manager().missionBoard.slots.front(); }
 };

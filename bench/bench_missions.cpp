@@ -39,7 +39,7 @@ struct Game : BenchGame {
       : BenchGame([](tt::state::Store& s) {
           s.setInt(keys::kLevelPlayer, kLevel);
         }) {}
-  tt::MissionBehaviour& lastSlot() { return *manager().all_missions.back(); }
+  tt::MissionBehaviour& lastSlot() { return *manager().missionBoard.slots.back(); }
 };
 
 void BM_TakeSubMission(benchmark::State& state) {

@@ -83,7 +83,7 @@ void GamesManager::CountRarityCards(MissionBehaviour* mission, bool isLevel, boo
 void GamesManager::ClaimWindowSteps() {
   chests::RewardView& v = chestOpening.view;
   if (v.chestImage) v.chestImage->setAcceptsTaps(true);
-  for (const missions::ClaimVariant& variant : lootBoxParts.variants) {
+  for (const missions::ClaimVariant& variant : missionBoard.lootBox.variants) {
     if (variant.highlight) variant.highlight->setActive(true);
   }
   for (Node* part : {v.all_oi_reward.node, v.all_gold_reward.node, v.card_reward_info_oi.node,
@@ -135,7 +135,7 @@ void GamesManager::GetRewardFree(Node* mission) {
   if (!slot || Flag(lootBox, "isReward")) return;
   StartCoroutine(SetUpCloseCor());
   ClaimWindowSteps();
-  chestOpening.SetCreditedKind(lootBoxParts.chest ? lootBoxParts.chest->picture() : std::string());
+  chestOpening.SetCreditedKind(missionBoard.lootBox.chest ? missionBoard.lootBox.chest->picture() : std::string());
   CountRarityCards(slot, false, false);
   // In the same write as the credit: a crash after it can neither give this
   // chest twice nor lose it.
@@ -147,11 +147,11 @@ void GamesManager::GetRewardFree(Node* mission) {
 void GamesManager::GetRewardGold(Node* mission) {
   MissionBehaviour* slot = SlotOf(mission);
   if (!slot || Flag(lootBox, "isReward")) return;
-  const Label* price = lootBoxParts.variants[missions::kGoldChestVariant].price;
+  const Label* price = missionBoard.lootBox.variants[missions::kGoldChestVariant].price;
   // A chest shown with its shortfall is never paid into debt.
   if (!wallet.TrySpend(economy::Currency::Gold, state::BalanceOf(price))) return;
   ClaimWindowSteps();
-  chestOpening.SetCreditedKind(lootBoxParts.chest ? lootBoxParts.chest->picture() : std::string());
+  chestOpening.SetCreditedKind(missionBoard.lootBox.chest ? missionBoard.lootBox.chest->picture() : std::string());
   CountRarityCards(slot, false, false);
   ShowRevealArea();
   StartCoroutine(CloseWindowCor(lootBox, false));
@@ -159,7 +159,7 @@ void GamesManager::GetRewardGold(Node* mission) {
 
 void GamesManager::OpenLootBox(Node* mission) {
   MissionBehaviour* slot = SlotOf(mission);
-  missions::LootBoxView& v = lootBoxParts;
+  missions::LootBoxView& v = missionBoard.lootBox;
   if (!slot || !v.window) return;
   SetFlag(v.window, "isOpen", true);
   SetFlag(v.window, "isReward", false);
@@ -187,7 +187,7 @@ void GamesManager::OpenLootBox(Node* mission) {
 }
 
 void GamesManager::CloseLootBox() {
-  missions::LootBoxView& v = lootBoxParts;
+  missions::LootBoxView& v = missionBoard.lootBox;
   if (!v.window) return;
   SetFlag(v.window, "isOpen", false);
   SetFlag(v.window, "isClose", true);

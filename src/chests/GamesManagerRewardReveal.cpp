@@ -43,7 +43,7 @@ void GamesManager::CloseChestAnimation() {
   chests::RewardView& v = chestOpening.view;
   PlayClick();
   for (chests::RewardEntry& entry : v.all_rewards) ScaleToNothing(entry.node);
-  Hide(lootBoxParts.variants[missions::kFreeChestVariant].variant);
+  Hide(missionBoard.lootBox.variants[missions::kFreeChestVariant].variant);
   ScaleToNothing(v.card_reward.node);
   Hide(v.card_reward.node);
   Hide(v.summary);
@@ -70,7 +70,7 @@ void GamesManager::CloseChestAnimation() {
 
   const int level = store.getInt(keys::kLevelPlayer, 1);
   if (level >= 1 && level <= kFirstIntroductionLevels && curStepLevel == 1) {
-    for (MissionBehaviour* slot : all_missions) {
+    for (MissionBehaviour* slot : missionBoard.slots) {
       if (slot) slot->node().setScale({1, 1, 1});
     }
   }

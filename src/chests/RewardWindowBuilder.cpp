@@ -71,8 +71,8 @@ void BuildRewardWindow(Scene& scene, Node& windows, GamesManager& manager) {
   chest.button()->bind(*manager.cam, "GamesManager.OpenChestAnimation");
   chest.addAudio().setClip("open");
   v.chestImage = chest.image();
-  manager.lootBoxParts.rewardChest = chest.image();
-  manager.lootBoxParts.rewardChestBack = &back;
+  manager.missionBoard.lootBox.rewardChest = chest.image();
+  manager.missionBoard.lootBox.rewardChestBack = &back;
 
   Node& tap = MakeButton(scene, reveal, "Reward_tap", "reward-tap", "Panel");
   tap.button()->bind(*manager.cam, "GamesManager.NextCard");

@@ -39,7 +39,7 @@ void BuildGameScene(Scene& scene, const content::Content& content) {
   gamescene::BuildTable(scene, canvas, manager, content);
   cards::BuildProducerCardParts(scene, manager.cardCollection, manager.allObjects, *manager.cam);
   // Between the table and the bars, where the layout places it.
-  missions::BuildMissionsPanel(scene, canvas, manager, content);
+  missions::BuildMissionsPanel(scene, canvas, *manager.cam, manager.missionBoard, manager, content);
   gamescene::BuildBars(scene, canvas, manager);
   gamescene::BuildWindows(scene, canvas, manager);
   // After the windows; the layout keeps a ringing call beneath an open one.

@@ -127,7 +127,7 @@ void BuildWindows(Scene& scene, Node& canvas, GamesManager& manager) {
   cards::BindShopOfferCards(manager.shopCards, *manager.cam);
 
   BuildComeBack(scene, windows, manager);
-  missions::BuildLootBoxWindow(scene, windows, manager);
+  missions::BuildLootBoxWindow(scene, windows, *manager.cam, manager.missionBoard);
   chests::BuildRewardWindow(scene, windows, manager);
   progression::BuildNewRankWindow(scene, windows, manager);
   progression::BuildIntroductionWindow(scene, windows, manager);

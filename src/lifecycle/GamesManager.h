@@ -8,7 +8,7 @@
 // serve (lifecycle/GamesManagerStartup.cpp, lifecycle/PauseResume.cpp,
 // lifecycle/Windows.cpp, progression/Biomes.cpp, comrades/ComradesManager.cpp,
 // lifecycle/GamesManagerServices.cpp, production/GamesManagerProduction.cpp,
-// missions/GamesManagerMissions.cpp, progression/GamesManagerIntroduction.cpp,
+// lifecycle/MissionsHostBinding.cpp, progression/GamesManagerIntroduction.cpp,
 // progression/GamesManagerRank.cpp, progression/RankUpReset.cpp,
 // chests/GamesManagerCardDraw.cpp, chests/GamesManagerChestClaim.cpp,
 // chests/GamesManagerRewardReveal.cpp, chests/GamesManagerShopCards.cpp,
@@ -47,7 +47,7 @@
 #include "comrades/Calls.h"
 #include "comrades/Comrades.h"
 #include "comrades/ComradesHost.h"
-#include "missions/MissionTable.h"
+#include "missions/MissionBoard.h"
 #include "lifecycle/OfflineSummary.h"
 #include "production/ProducerTable.h"
 #include "progression/NewRankView.h"
@@ -176,14 +176,11 @@ class GamesManager : public Component,
   bool newRankClaimed = false;             // the window's claim is taken until the next window opens
   std::vector<CardsOnTable*> cards_all_test;  // scratch list of preview candidates
 
-  // --- Missions
-  std::vector<MissionBehaviour*> all_missions;  // the slots in panel order; the first carries every other chest
-  missions::LootBoxView lootBoxParts;            // what the loot-box window shows
-  missions::SuperInfoView superInfoParts;        // the super item's contents panel ("InfoBack")
-  missions::SuperInfoView superInfoWeeklyParts;  // the weekly special's contents panel ("InfoBackWeekly")
-
   // --- Chests and rewards
   chests::ChestOpening chestOpening;  // the chest on show, what its claim credits and the reward window
+
+  // --- Missions: the slots, the loot-box window and the super-item panels they fill
+  missions::MissionBoard missionBoard{chestOpening, wallet, potato};
 
   // --- Chest shop, shop
   Node* shop_list = nullptr;          // the shop's scrolling list
@@ -226,10 +223,6 @@ class GamesManager : public Component,
       allObjects, potato, allComrades, wallet, numberMesh, fly_oi, canvas, cardCollection.copiesForLevelUp,
       cardCollection.crystalForLevelUp,
       {&buttonTabs_1, &buttonTabs_2, &buttonTabs_3, &buttonTabs_4, &buttonTabs_5}};
-
-  // --- What the mission slots work on (views of the fields above)
-  const missions::MissionTable missionTable{all_missions, lootBoxParts, superInfoParts, superInfoWeeklyParts,
-                                            chestOpening, wallet,       potato};
 
   // Screen height used by the sliding windows when no device reports one.
   static constexpr float kDefaultScreenHeight = 844;
@@ -297,7 +290,7 @@ class GamesManager : public Component,
   bool IsSlidingWindow(const Node* window) const;
   float ScreenHeight() const;
 
-  // --- Missions (missions/GamesManagerMissions.cpp)
+  // --- Missions (the board's; lifecycle/MissionsHostBinding.cpp)
   // Raises the counter `nameMission` by `countMission` when a slot measures it.
   void isMission(std::string nameMission, std::string countMission) override;
   // Level, steps done and the step bar, again after "CurStep" changed.
@@ -449,11 +442,9 @@ class GamesManager : public Component,
   void SetPlayDayMarkers();
   void CollectSounds();
   void WriteFirstRunCardFactors();
-  void ClearSubMissionFlags();
   void SetUpLevelSteps();
   void OpenFirstProducerOnFirstGame();
   void RestorePotato();
-  void HideMissionSlotDetails();
   void RestoreProducers();
   void LookUpViews();
   void SetInitialViewState();

@@ -54,7 +54,7 @@ void GamesManager::Awake() {
   StartCoroutine(CreateNotificationChannel());
   adRewards.Bind(*this, wallet, comradesOwner, services(), calls.state);
   adRewards.StartAdvertising();
-  ClearSubMissionFlags();
+  missions::MissionBoard::ClearSubMissionFlags(*services().store);
   state::Store& store = *services().store;
   if (store.getInt(keys::kLevelPlayer) == 0) store.setInt(keys::kLevelPlayer, 1);
   SetUpLevelSteps();
@@ -64,7 +64,7 @@ void GamesManager::Awake() {
   OpenFirstProducerOnFirstGame();
   store.setString(keys::kSpeedObject, "x1");
   RestorePotato();
-  HideMissionSlotDetails();
+  missionBoard.HideSlotDetails();
   RestoreProducers();
   LookUpViews();
   SetInitialViewState();
@@ -137,14 +137,6 @@ void GamesManager::WriteFirstRunCardFactors() {
     store.setInt(keys::groupDiscount(group), 1);
     store.setInt(keys::groupBonus(group), 2);
     store.setInt(keys::groupComrades(group), 1);
-  }
-}
-
-void GamesManager::ClearSubMissionFlags() {
-  state::Store& store = *services().store;
-  for (int k = 0; k < missions::kSubMissionFlags; ++k) {
-    const std::string key = keys::submission(k);
-    if (state::isSet(store.viewString(key))) store.setString(key, "");
   }
 }
 

@@ -85,7 +85,7 @@ void GamesManager::ScheduleMissionReminder() {
   using F = ForConvertNumbers;
   const state::Store& store = *services().store;
   double soonest = std::numeric_limits<double>::infinity();
-  for (const MissionBehaviour* mission : all_missions) {
+  for (const MissionBehaviour* mission : missionBoard.slots) {
     if (!mission || mission->saveNameMission.empty() || mission->Complete()) continue;
     const std::string baseline = store.getString(keys::start(mission->saveNameMission), "0");
     const std::string counter = store.getString(mission->saveNameMission, "0");

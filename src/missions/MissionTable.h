@@ -6,9 +6,10 @@
 // and potato labels a resource reward credits; and the few manager
 // operations it calls (MissionsHost).
 //
-// The manager holds these parts, since the claim and the windows use them
-// too; the table is a window onto them, so each has one home. The scene
-// builder fills them before any slot's creation step runs.
+// The mission board (missions/MissionBoard.h) holds the slots and the
+// windows' parts, since the claim and the windows use them too; the table is
+// a window onto them, so each has one home. The scene builder fills them
+// before any slot's creation step runs.
 
 #include <array>
 #include <cstddef>
@@ -113,7 +114,7 @@ struct SuperInfoView {
 };
 
 struct MissionTable {
-  const std::vector<MissionBehaviour*>& slots;  // all_missions, the carrier slot first
+  const std::vector<MissionBehaviour*>& slots;  // the board's slots, the carrier slot first
   LootBoxView& lootBox;
   SuperInfoView& superInfo;
   SuperInfoView& superInfoWeekly;

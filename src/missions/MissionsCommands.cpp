@@ -1,8 +1,6 @@
 // The missions' entries in the command registry: what buttons, the console
-// and the web bridge may run on a mission slot and on the manager's missions
-// operations, and the values they may read.
+// and the web bridge may run on a mission slot, and the values they may read.
 
-#include "lifecycle/GamesManager.h"
 #include "missions/MissionBehaviour.h"
 
 #include "chests/ChestOpening.h"
@@ -52,7 +50,6 @@ namespace missions {
 
 void RegisterCommands(Commands& commands) {
   MissionBehaviour::RegisterCommands(commands);
-  commands.add("GamesManager.isMission", &GamesManager::isMission);
 }
 
 }  // namespace missions

@@ -1,6 +1,5 @@
 #pragma once
-// Registers the mission slots' commands and fields and the manager's
-// missions operations.
+// Registers the mission slots' commands and fields.
 
 #include "platform/Commands.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "content/Content.h"
-#include "lifecycle/GamesManager.h"
 #include "missions/MissionBehaviour.h"
+#include "missions/MissionBoard.h"
 #include "presentation/PlaySound.h"
 #include "presentation/SceneBuilding.h"
 
@@ -61,7 +61,8 @@ ContentsRow BuildRow(Scene& scene, Node& parent, const std::string& name, const 
 
 }  // namespace
 
-void BuildMissionsPanel(Scene& scene, Node& canvas, GamesManager& manager, const content::Content& content) {
+void BuildMissionsPanel(Scene& scene, Node& canvas, Node& cam, MissionBoard& board, MissionsHost& host,
+                        const content::Content& content) {
   Node& panel = Make(scene, canvas, "Missions", "missions-panel");
   for (int i = 1; i <= kMissionSlots; ++i) {
     Node& slot = Make(scene, panel, "Mission_" + std::to_string(i), "mission-slot");
@@ -76,11 +77,11 @@ void BuildMissionsPanel(Scene& scene, Node& canvas, GamesManager& manager, const
     // The whole slot answers a tap: the mission's full name, its progress
     // and what it gives, in the loot-box window. Named by the full name.
     Node& open = MakeButton(scene, slot, "Mission_open", "mission-open", "");
-    open.button()->bind(*manager.cam, "GamesManager.OpenLootBox", {&slot});
+    open.button()->bind(cam, "GamesManager.OpenLootBox", {&slot});
     Label& fullName = MakeLabel(scene, open, "Mission_open_spoken", "spoken-name", "");
 
     MissionBehaviour& mission =
-        slot.addComponent<MissionBehaviour>(content.missions, content.chests, content.cards, manager.missionTable, manager);
+        slot.addComponent<MissionBehaviour>(content.missions, content.chests, content.cards, board.Table(), host);
     reward.button()->bind(slot, "MissionBehaviour.OpenReward", {i - 1});
     mission.process = &progress;
     mission.process_txt = &progressText;
@@ -88,12 +89,12 @@ void BuildMissionsPanel(Scene& scene, Node& canvas, GamesManager& manager, const
     mission.nameMission = &name;
     mission.fullName = &fullName;
     mission.rewardButton = &reward;
-    manager.all_missions.push_back(&mission);
+    board.slots.push_back(&mission);
   }
 }
 
-void BuildLootBoxWindow(Scene& scene, Node& windows, GamesManager& manager) {
-  LootBoxView& v = manager.lootBoxParts;
+void BuildLootBoxWindow(Scene& scene, Node& windows, Node& cam, MissionBoard& board) {
+  LootBoxView& v = board.lootBox;
   Node& window = Make(scene, windows, "LootBox", "window-plain");
   window.setTag("Sound");
   window.addAudio().setClip("open");
@@ -142,8 +143,8 @@ void BuildLootBoxWindow(Scene& scene, Node& windows, GamesManager& manager) {
     // The slots' own claims name their slot; the shop's chests are computed
     // on the carrier slot, the first.
     const std::size_t slot = k < kMissionSlots ? static_cast<std::size_t>(k) : 0;
-    Node* mission = slot < manager.all_missions.size() ? &manager.all_missions[slot]->node() : nullptr;
-    variant.claim->button()->bind(*manager.cam, kClaimCommand[k], {mission});
+    Node* mission = slot < board.slots.size() ? &board.slots[slot]->node() : nullptr;
+    variant.claim->button()->bind(cam, kClaimCommand[k], {mission});
     if (k == kGoldChestVariant) {
       MakePicture(scene, *variant.claim, "LootBox_price_icon", "lootbox-price-icon", "main_resource_yellow");
       variant.price = &MakeLabel(scene, *variant.claim, "LootBox_price", "lootbox-price", "0");
@@ -154,7 +155,7 @@ void BuildLootBoxWindow(Scene& scene, Node& windows, GamesManager& manager) {
   }
 
   Node& close = MakeButton(scene, panel, "LootBox_close", "close-button", "Close");
-  close.button()->bind(*manager.cam, "GamesManager.CloseLootBox");
+  close.button()->bind(cam, "GamesManager.CloseLootBox");
   close.setActive(false);
   v.close = &close;
 }

@@ -50,19 +50,18 @@ namespace tt::content {
 struct Content;
 }
 
-namespace tt {
+namespace tt::missions {
 
-class GamesManager;
-
-namespace missions {
+class MissionBoard;
 
 inline constexpr int kMissionSlots = 3;
 
-void BuildMissionsPanel(Scene& scene, Node& canvas, GamesManager& manager, const content::Content& content);
+// The slots go into `board`, in panel order; taps bind to the commands on `cam`.
+void BuildMissionsPanel(Scene& scene, Node& canvas, Node& cam, MissionBoard& board, MissionsHost& host,
+                        const content::Content& content);
 // Needs the slots built: variants 0 … 2 claim the slot of the same number.
-void BuildLootBoxWindow(Scene& scene, Node& windows, GamesManager& manager);
+void BuildLootBoxWindow(Scene& scene, Node& windows, Node& cam, MissionBoard& board);
 // The OI and cards texts and the guarantees panel inside a super-item panel.
 void BuildSuperInfoPanel(Scene& scene, Node& panel, SuperInfoView& view);
 
-}  // namespace missions
-}  // namespace tt
+}  // namespace tt::missions

@@ -65,10 +65,7 @@ bool GamesManager::IntroductionStepShown(int step) const {
   return state::isSet(services().store->viewString(keys::npc(step)));
 }
 
-void GamesManager::SetMissionSlotShown(int slot, bool shown) {
-  if (slot < 0 || static_cast<std::size_t>(slot) >= all_missions.size() || !all_missions[slot]) return;
-  all_missions[static_cast<std::size_t>(slot)]->node().setScale(shown ? kShownScale : kHiddenScale);
-}
+void GamesManager::SetMissionSlotShown(int slot, bool shown) { missionBoard.SetSlotShown(slot, shown); }
 
 void GamesManager::OpenNPC(int currentWindow, float _time) {
   if (currentWindow < 0 || currentWindow >= IntroductionStepCount()) return;
@@ -176,7 +173,7 @@ Sequence GamesManager::OpenNPCCor(int step, float delay) {
   }
   npc_window->setScale(anyShown ? kShownScale : kHiddenScale);
   // Hidden missions gather no progress.
-  for (const MissionBehaviour* slot : all_missions) {
+  for (const MissionBehaviour* slot : missionBoard.slots) {
     if (slot && slot->node().scale().x == 0 && !slot->saveNameMission.empty())
       store.setString(slot->saveNameMission, "0");
   }
@@ -201,8 +198,8 @@ void GamesManager::CloseNPC() {
   } else if (shown == kMissionsIntroStep) {
     OpenNPC(shown + 1, 0);
     SetMissionSlotShown(kSlotSecond, true);
-  } else if (shown == kFirstMissionStep && all_missions.size() > kSlotSecond && all_missions[kSlotSecond] &&
-             all_missions[kSlotSecond]->Complete()) {
+  } else if (shown == kFirstMissionStep && missionBoard.slots.size() > kSlotSecond && missionBoard.slots[kSlotSecond] &&
+             missionBoard.slots[kSlotSecond]->Complete()) {
     // A mission done while its slot was held back finished quietly: the step
     // that points at its reward comes now, not later beside another slot.
     OpenNPC(kFirstMissionDoneStep, 0);
@@ -211,7 +208,7 @@ void GamesManager::CloseNPC() {
 
 void GamesManager::ResumeIntroduction() {
   if (!IntroductionRuns()) return;
-  for (std::size_t slot = 0; slot < all_missions.size(); ++slot) SetMissionSlotShown(static_cast<int>(slot), false);
+  for (std::size_t slot = 0; slot < missionBoard.slots.size(); ++slot) SetMissionSlotShown(static_cast<int>(slot), false);
   const state::Store& store = *services().store;
   const int last = store.getInt(keys::kNPC);
   if (IntroductionStepShown(last + 1)) return;

@@ -178,8 +178,8 @@ Sequence GamesManager::LevelUpCor() {
 
 void GamesManager::LevelUp() {
   state::Store& store = *services().store;
-  missions::LootBoxView& v = lootBoxParts;
-  if (!v.window || all_missions.empty() || !all_missions.front()) return;
+  missions::LootBoxView& v = missionBoard.lootBox;
+  if (!v.window || missionBoard.slots.empty() || !missionBoard.slots.front()) return;
   for (const missions::ClaimVariant& variant : v.variants) {
     if (variant.highlight) variant.highlight->setActive(false);
     if (variant.variant) variant.variant->setActive(false);
@@ -193,7 +193,7 @@ void GamesManager::LevelUp() {
   const int level = store.getInt(keys::kLevelPlayer, 1);
   if (v.title) v.title->setText(LevelChestTitle(services().localisation, level));
   if (v.subtitle) v.subtitle->setText(Localised(services().localisation, "Localization.FreeCapsule"));
-  all_missions.front()->CalculateLevelChest();
+  missionBoard.slots.front()->CalculateLevelChest();
   OpenWindow(v.window);
   PlayWindowSound(v.window);
   SetUpAvatar(level + 1);
@@ -201,10 +201,10 @@ void GamesManager::LevelUp() {
     if (producer) store.setString(keys::isNowOpen(producer->producerName()), "");
   }
   if (IntroductionRuns() && level == 1) {
-    for (MissionBehaviour* slot : all_missions) {
+    for (MissionBehaviour* slot : missionBoard.slots) {
       if (slot) slot->node().setScale({0, 0, 0});
     }
-    all_missions.front()->node().setScale({1, 1, 1});
+    missionBoard.slots.front()->node().setScale({1, 1, 1});
   }
 }
 

@@ -91,7 +91,7 @@ void GamesManager::RankUpReset() {
   for (int k = 0; k < missions::kSubMissionFlags; ++k) store.setString(keys::submission(k), "");
   // The level chest is claimed once: the carrier slot holds a mission again.
   chestOpening.EndLevelChest();
-  for (MissionBehaviour* slot : all_missions) {
+  for (MissionBehaviour* slot : missionBoard.slots) {
     if (!slot) continue;
     slot->node().setActive(true);
     slot->ResetMission();

@@ -82,9 +82,9 @@ void GamesManager::RestoreFreeChestOffer() {
 }
 
 void GamesManager::OpenBoughtChest(const std::string& kind, const char* titleKey) {
-  missions::LootBoxView& v = lootBoxParts;
+  missions::LootBoxView& v = missionBoard.lootBox;
   owedChests.Showing(false);
-  if (!v.window || all_missions.empty() || !all_missions.front()) return;
+  if (!v.window || missionBoard.slots.empty() || !missionBoard.slots.front()) return;
   for (const missions::ClaimVariant& variant : v.variants) {
     Show(variant.variant, false);
     Show(variant.highlight, false);
@@ -100,7 +100,7 @@ void GamesManager::OpenBoughtChest(const std::string& kind, const char* titleKey
   if (v.subtitle)
     v.subtitle->setText(text("Localization.rank") + " " + std::to_string(services().store->getInt(keys::kLevelPlayer, 1)));
   if (v.title) v.title->setText(text(titleKey));
-  all_missions.front()->CalculateChestFree(kind);
+  missionBoard.slots.front()->CalculateChestFree(kind);
   OpenWindow(v.window);
   if (PlaySound* sound = v.window->getComponent<PlaySound>()) sound->Go();
 }
@@ -129,8 +129,8 @@ void GamesManager::RestoreShopTimers() {
 // ---- the chests sold for gold ----
 
 void GamesManager::ShopBuyChest(Node* shopChest) {
-  missions::LootBoxView& v = lootBoxParts;
-  if (!shopChest || !v.window || all_missions.empty() || !all_missions.front() || !content) return;
+  missions::LootBoxView& v = missionBoard.lootBox;
+  if (!shopChest || !v.window || missionBoard.slots.empty() || !missionBoard.slots.front() || !content) return;
   const content::GoldChestOffer* offer = nullptr;
   for (const content::GoldChestOffer& chest : content->shop.goldChests)
     if (chest.view == shopChest->name()) offer = &chest;
@@ -170,7 +170,7 @@ void GamesManager::ShopBuyChest(Node* shopChest) {
   if (v.subtitle)
     v.subtitle->setText(text("Localization.rank") + " " + std::to_string(services().store->getInt(keys::kLevelPlayer, 1)));
   if (v.title) v.title->setText(text("Localization." + offer->chest));
-  all_missions.front()->CalculateChestFree(offer->chest);
+  missionBoard.slots.front()->CalculateChestFree(offer->chest);
   OpenWindow(v.window);
   if (PlaySound* sound = v.window->getComponent<PlaySound>()) sound->Go();
 }

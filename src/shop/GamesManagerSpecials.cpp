@@ -114,8 +114,8 @@ void GamesManager::OpenSuperInfoWeekly() {
     return;
   }
   v.weeklyOpen = true;
-  if (!all_missions.empty() && all_missions.front())
-    all_missions.front()->CalculateSuperInfoWeekly(services().store->getString(keys::kSuperChestWeekly));
+  if (!missionBoard.slots.empty() && missionBoard.slots.front())
+    missionBoard.slots.front()->CalculateSuperInfoWeekly(services().store->getString(keys::kSuperChestWeekly));
   Show(superInfoWeekly, true);
 }
 
@@ -202,8 +202,8 @@ void GamesManager::BuySuperForOI() { BuySuperItem(false); }
 void GamesManager::BuySuperForGold() { BuySuperItem(true); }
 
 void GamesManager::OpenSuperInfo() {
-  if (!all_missions.empty() && all_missions.front())
-    all_missions.front()->CalculateSuperInfo(services().store->getString(keys::kSuperChestName));
+  if (!missionBoard.slots.empty() && missionBoard.slots.front())
+    missionBoard.slots.front()->CalculateSuperInfo(services().store->getString(keys::kSuperChestName));
   Show(superInfo, true);
 }
 

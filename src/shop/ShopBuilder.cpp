@@ -104,7 +104,7 @@ void BuildSpecials(Scene& scene, Node& list, GamesManager& manager) {
   }
   // It opens under the list's fold; the page brings it into view.
   Node& weekly = Make(scene, section, "InfoBackWeekly", "super-info reveal-when-shown");
-  missions::BuildSuperInfoPanel(scene, weekly, manager.superInfoWeeklyParts);
+  missions::BuildSuperInfoPanel(scene, weekly, manager.missionBoard.superInfoWeekly);
   CloseButtonOf(scene, weekly, manager, "InfoBackWeekly_close", "GamesManager.CloseSuperInfoWeekly");
 }
 
@@ -248,7 +248,7 @@ void BuildSuperItemWindow(Scene& scene, Node& windows, GamesManager& manager) {
   info.button()->bind(*manager.cam, "GamesManager.OpenSuperInfo");
   CloseButtonOf(scene, panel, manager, "SuperItem_close", "GamesManager.CloseSuperItem");
   Node& infoBack = Make(scene, panel, "InfoBack", "super-info");
-  missions::BuildSuperInfoPanel(scene, infoBack, manager.superInfoParts);
+  missions::BuildSuperInfoPanel(scene, infoBack, manager.missionBoard.superInfo);
   CloseButtonOf(scene, infoBack, manager, "InfoBack_close", "GamesManager.CloseSuperInfo");
 }
 

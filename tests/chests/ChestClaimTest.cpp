@@ -38,7 +38,7 @@ void Script(GameHarness& game, std::initializer_list<std::uint32_t> values) {
   }));
 }
 
-MissionBehaviour& Carrier(GameHarness& game) { return *game.manager().all_missions.front(); }
+MissionBehaviour& Carrier(GameHarness& game) { return *game.manager().missionBoard.slots.front(); }
 void AtLevel(GameHarness& game, int level) { game.store().setInt(keys::kLevelPlayer, level); }
 int Copies(GameHarness& game, const std::string& card) { return game.store().getInt(keys::cardCount(card)); }
 std::string Entry(int i) { return "Reward_entry_" + std::to_string(i); }
@@ -281,7 +281,7 @@ TEST(ChestClaim, GoldChestsTakeThePriceOfTheGoldVariant) {
   game.frames(1);
   GamesManager& m = game.manager();
   game.setBalance(economy::Currency::Gold, 500);
-  m.lootBoxParts.variants[4].price->setText("120");
+  m.missionBoard.lootBox.variants[4].price->setText("120");
   Holding(game, "chest_4", 0, 7, 0);
   m.GetRewardGold(&Carrier(game).node());
   EXPECT_EQ(game.text("All_gold"), "387");
@@ -297,7 +297,7 @@ TEST(ChestClose, ASecondSuperChestOpensNextTheLastLetsTheProducersCheckTheirCard
   game.start();
   game.frames(1);
   GamesManager& m = game.manager();
-  ASSERT_EQ(m.lootBoxParts.chest->picture(), "chest_7");
+  ASSERT_EQ(m.missionBoard.lootBox.chest->picture(), "chest_7");
   ClaimFreeAndOpen(game);
   ObjectBehaviour& first = *m.allObjects.front();
   game.store().setString(keys::isAuto(first.producerName()), "yes");
@@ -411,7 +411,7 @@ TEST(ChestClose, ShowsTheHiddenMissionSlotsAtLevelOneAndRebuildsAnOpenCollection
   GameHarness game;
   game.frames(1);
   GamesManager& m = game.manager();
-  for (MissionBehaviour* slot : m.all_missions) slot->node().setScale({0, 0, 0});  // held back by the guide
+  for (MissionBehaviour* slot : m.missionBoard.slots) slot->node().setScale({0, 0, 0});  // held back by the guide
   m.curStepLevel = 1;
   m.cardCollection.OpenAllCards();
   game.frames(2);
@@ -419,7 +419,7 @@ TEST(ChestClose, ShowsTheHiddenMissionSlotsAtLevelOneAndRebuildsAnOpenCollection
   Holding(game, "chest_1", 0, 0, 2);
   ClaimFreeAndOpen(game);
   m.CloseChestAnimation();
-  for (MissionBehaviour* slot : m.all_missions) EXPECT_EQ(slot->node().scale().x, 1);
+  for (MissionBehaviour* slot : m.missionBoard.slots) EXPECT_EQ(slot->node().scale().x, 1);
   EXPECT_EQ(m.cardCollection.Found().size(), foundBefore + 1);  // the card the chest gave is listed as found
 }
 

@@ -29,13 +29,13 @@ TEST(OICredit, ARewardNearTheLimitLeavesTheHighestBalance) {
   };
   const Case cases[] = {
       {"chest", [](GameHarness& game) {
-         MissionBehaviour& slot = *game.manager().all_missions.front();
+         MissionBehaviour& slot = *game.manager().missionBoard.slots.front();
          slot.CalculateChestFree("chest_1");
          game.manager().chestOpening.Hold({.oi = 50, .gold = 0, .cards = 0});
          game.manager().CountRarityCards(&slot, false, false);
        }},
       {"mission", [](GameHarness& game) {
-         MissionBehaviour& slot = *game.manager().all_missions.front();
+         MissionBehaviour& slot = *game.manager().missionBoard.slots.front();
          slot.rewardMission = "main_resource_blue";
          slot.countRewardMission = "500";
          ASSERT_TRUE(slot.CreditResourceReward());

@@ -20,7 +20,7 @@ namespace {
 
 namespace keys = state::keys;
 
-MissionBehaviour& Carrier(GameHarness& game) { return *game.manager().all_missions.front(); }
+MissionBehaviour& Carrier(GameHarness& game) { return *game.manager().missionBoard.slots.front(); }
 
 void AtLevel(GameHarness& game, int level) { game.store().setInt(keys::kLevelPlayer, level); }
 
@@ -275,7 +275,7 @@ TEST(ChestContents, APanelLeavesTheChestOnShowAsItWas) {
 TEST(ChestContents, TheRewardButtonOpensTheLootBoxOnItsSlotsVariant) {
   GameHarness game;
   game.store().setString("Card_1_allCount",
-                         ForConvertNumbers::ConvertNumbersFactor(game.manager().all_missions.at(1)->priceMission, "2"));
+                         ForConvertNumbers::ConvertNumbersFactor(game.manager().missionBoard.slots.at(1)->priceMission, "2"));
   game.seconds(0.1);
   game.services().audio.clear();
   ASSERT_TRUE(game.shown("Mission_2/Mission_reward"));
@@ -288,7 +288,7 @@ TEST(ChestContents, TheRewardButtonOpensTheLootBoxOnItsSlotsVariant) {
     EXPECT_EQ(game.shown("LootBox_variant_" + std::to_string(v)), v == 1) << v;
     EXPECT_FALSE(game.shown("LootBox_highlight_" + std::to_string(v))) << v;
   }
-  MissionBehaviour& slot = *game.manager().all_missions[1];
+  MissionBehaviour& slot = *game.manager().missionBoard.slots[1];
   EXPECT_EQ(game.text("LootBox_title"), slot.discribeMission);
   EXPECT_EQ(game.text("LootBox_subtitle"), "Wooden Chest");
   EXPECT_EQ(game.text("LootBox_cards_text"), std::to_string(slot.Opening().Shown().cards));

@@ -24,7 +24,7 @@ namespace keys = state::keys;
 constexpr std::string_view kPotato = "All_potato_1_allCount";
 constexpr std::string_view kCard1 = "Card_1_allCount";
 
-MissionBehaviour& Slot(GameHarness& game, int i) { return *game.manager().all_missions.at(static_cast<std::size_t>(i)); }
+MissionBehaviour& Slot(GameHarness& game, int i) { return *game.manager().missionBoard.slots.at(static_cast<std::size_t>(i)); }
 
 // Twice a slot's price: a counter past it whatever the sheet charges.
 std::string PastPrice(GameHarness& game, int i) {

@@ -36,8 +36,8 @@ std::vector<int> shownSteps(GameHarness& game) {
 
 std::vector<int> shownSlots(GamesManager& m) {
   std::vector<int> shown;
-  for (std::size_t i = 0; i < m.all_missions.size(); ++i) {
-    if (m.all_missions[i]->node().scale().x != 0) shown.push_back(static_cast<int>(i));
+  for (std::size_t i = 0; i < m.missionBoard.slots.size(); ++i) {
+    if (m.missionBoard.slots[i]->node().scale().x != 0) shown.push_back(static_cast<int>(i));
   }
   return shown;
 }
@@ -88,7 +88,7 @@ TEST(Introduction, OnlyTheChainedStepsLeadOnWhenDismissed) {
     for (const char* setting : {"", "shown", "over"}) {
       SCOPED_TRACE(setting);
       hideAllPanels(game);
-      for (MissionBehaviour* slot : m.all_missions) slot->node().setScale({0, 0, 0});
+      for (MissionBehaviour* slot : m.missionBoard.slots) slot->node().setScale({0, 0, 0});
       store.setString(keys::npc(a + 1), std::string_view(setting) == "shown" ? "yes" : "");
       store.setString(keys::kLearnEnd, std::string_view(setting) == "over" ? "yes" : "");
       m.OpenNPC(a, 0);
@@ -120,14 +120,14 @@ TEST(Introduction, StepsBringBackTheMissionSlotsTheyTalkAbout) {
     ASSERT_TRUE(shownSlots(m).empty());
     // A held-back slot's counter goes back to nothing whenever a step opens.
     state::Store& store = game.store();
-    for (MissionBehaviour* slot : m.all_missions) store.setString(slot->saveNameMission, "500");
+    for (MissionBehaviour* slot : m.missionBoard.slots) store.setString(slot->saveNameMission, "500");
     m.OpenNPC(c.step, 0);
     game.frames(1);
     EXPECT_EQ(shownSlots(m), c.slots);
     // Slots may share a counter: it is cleared when any slot on it is held back.
-    for (const MissionBehaviour* slot : m.all_missions) {
+    for (const MissionBehaviour* slot : m.missionBoard.slots) {
       bool heldBack = false;
-      for (const MissionBehaviour* other : m.all_missions)
+      for (const MissionBehaviour* other : m.missionBoard.slots)
         heldBack |= other->saveNameMission == slot->saveNameMission && other->node().scale().x == 0;
       EXPECT_EQ(store.getString(slot->saveNameMission), heldBack ? "0" : "500") << slot->saveNameMission;
     }
@@ -221,7 +221,7 @@ TEST(Introduction, OnlyAShownMissionSlotRaisesTheFinishedMissionStep) {
   game.seconds(1);
   GamesManager& m = game.manager();
   state::Store& store = game.store();
-  MissionBehaviour& hidden = *m.all_missions[0];
+  MissionBehaviour& hidden = *m.missionBoard.slots[0];
   store.setString(hidden.saveNameMission, hidden.priceMission);
   game.seconds(1);
   EXPECT_TRUE(hidden.Complete());
@@ -231,7 +231,7 @@ TEST(Introduction, OnlyAShownMissionSlotRaisesTheFinishedMissionStep) {
   m.OpenNPC(9, 0);  // brings back the second slot
   game.frames(1);
   hideAllPanels(game);
-  MissionBehaviour& shown = *m.all_missions[1];
+  MissionBehaviour& shown = *m.missionBoard.slots[1];
   store.setString(shown.saveNameMission, shown.priceMission);
   game.seconds(1);
   EXPECT_TRUE(shown.Complete());
@@ -245,7 +245,7 @@ TEST(Introduction, AFirstMissionDoneWhileHeldBackIsPointedAtWhenItsSlotComesBack
   GameHarness game({.introduction = true});
   game.seconds(1);
   GamesManager& m = game.manager();
-  MissionBehaviour& first = *m.all_missions[1];
+  MissionBehaviour& first = *m.missionBoard.slots[1];
   game.store().setString(first.saveNameMission, first.priceMission);
   game.seconds(1);
   ASSERT_TRUE(first.Complete());
@@ -274,7 +274,7 @@ TEST(Introduction, AMissionDoneUnderTheFirstMissionNoteWaitsForItsDismissal) {
   game.seconds(1);
   ASSERT_EQ(shownSteps(game), std::vector<int>{9});
 
-  MissionBehaviour& first = *m.all_missions[1];
+  MissionBehaviour& first = *m.missionBoard.slots[1];
   game.store().setString(first.saveNameMission, first.priceMission);
   game.seconds(1);
   ASSERT_TRUE(first.Complete());
@@ -294,7 +294,7 @@ TEST(Introduction, AMissionDoneEarlyInTheGuideKeepsItsNoteForItsTurn) {
   hideAllPanels(game);
   m.OpenNPC(5, 0);
   game.frames(1);
-  MissionBehaviour& first = *m.all_missions[1];
+  MissionBehaviour& first = *m.missionBoard.slots[1];
   first.node().setScale({1, 1, 1});
   game.store().setString(first.saveNameMission, first.priceMission);
   game.seconds(1);

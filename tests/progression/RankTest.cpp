@@ -78,7 +78,7 @@ TEST(Rank, AFullBarShowsTheIndicatorAfterAStartAndMoreStepsKeepIt) {
   auto sevenOwner = GameAt(7, 10);
   GameHarness& seven = *sevenOwner;
   EXPECT_TRUE(seven.shown("RankUp"));
-  EXPECT_EQ(seven.manager().all_missions.front()->allStepLevel, 13);
+  EXPECT_EQ(seven.manager().missionBoard.slots.front()->allStepLevel, 13);
   seven.store().setInt(keys::kCurStep, 13);
   seven.manager().SetUpStepLevel();
   EXPECT_TRUE(seven.shown("RankUp"));
@@ -144,7 +144,7 @@ TEST(Rank, TheClaimOpensTheLevelChestThreeQuartersOfASecondLater) {
   EXPECT_FALSE(Visible(game, "LootBox"));
   game.seconds(0.1);
   EXPECT_TRUE(Visible(game, "LootBox"));
-  EXPECT_TRUE(game.manager().all_missions.front()->HoldsLevelChest());
+  EXPECT_TRUE(game.manager().missionBoard.slots.front()->HoldsLevelChest());
   EXPECT_TRUE(game.shown("LootBox_claim_0"));
   EXPECT_FALSE(game.shown("LootBox_claim_1"));
   // The chest of the rank it closes.
@@ -169,7 +169,7 @@ TEST(Rank, ASecondTapOnTheClaimWhileTheWindowClosesRanksUpOnce) {
   game.seconds(1);
   EXPECT_EQ(game.store().getInt(keys::kLevelPlayer), 5);
   // A second run of the closing would turn the window back into a level chest.
-  EXPECT_FALSE(game.manager().all_missions.front()->HoldsLevelChest());
+  EXPECT_FALSE(game.manager().missionBoard.slots.front()->HoldsLevelChest());
   EXPECT_TRUE(game.node("LootBox").addAnimator().getBool("isReward"));
 }
 
@@ -258,7 +258,7 @@ TEST(RankUpReset, PutsTheTableBackAndKeepsCardsCurrenciesAndBoughtBiomes) {
   }
   EXPECT_EQ(game.text("All_comrades"), "0");
   // OI and gold: what they were and the chest's own rewards.
-  const MissionBehaviour& carrier = *m.all_missions.front();
+  const MissionBehaviour& carrier = *m.missionBoard.slots.front();
   EXPECT_GE(std::stoll(game.text("All_OI")), 500);
   EXPECT_GE(std::stoll(game.text("All_gold")), 7);
   EXPECT_EQ(game.text("All_OI"), std::to_string(500 + carrier.Opening().Shown().oi));
@@ -267,7 +267,7 @@ TEST(RankUpReset, PutsTheTableBackAndKeepsCardsCurrenciesAndBoughtBiomes) {
   EXPECT_FALSE(carrier.HoldsLevelChest());
   // The missions of the new level.
   for (int i = 0; i < 3; ++i) {
-    const MissionBehaviour& slot = *m.all_missions[i];
+    const MissionBehaviour& slot = *m.missionBoard.slots[i];
     EXPECT_EQ(slot.levelPlayer, 5);
     EXPECT_EQ(slot.subMission, i + 1);
     EXPECT_EQ(slot.priceMission, game.app().content().missions.Find(5, i + 1)->priceMission);
@@ -320,7 +320,7 @@ std::map<std::string_view, Probe> RankUpProbes() {
   // OI and gold without what the level chest itself just gave.
   const auto inHand = [](const char* counter, int chests::ChestContents::*fromChest) {
     return [counter, fromChest](GameHarness& g) {
-      const MissionBehaviour& carrier = *g.manager().all_missions.front();
+      const MissionBehaviour& carrier = *g.manager().missionBoard.slots.front();
       const int chest = carrier.HoldsLevelChest() ? 0 : carrier.Opening().Shown().*fromChest;
       return std::to_string(std::stoll(g.text(counter)) - chest);
     };
@@ -384,7 +384,7 @@ TEST(RankUpReset, TheLevelChestIsClaimedOnce) {
   GameHarness& game = *gameOwner;
   RankUp(game);
   const std::string oi = game.text("All_OI");
-  game.manager().GetReward(&game.manager().all_missions.front()->node());
+  game.manager().GetReward(&game.manager().missionBoard.slots.front()->node());
   EXPECT_EQ(game.store().getInt(keys::kLevelPlayer), 5);
   EXPECT_EQ(game.text("All_OI"), oi);
 }
@@ -429,11 +429,11 @@ TEST(RankUpReset, PastTheSheetTheLevelGoesOnWithRisingPrices) {
     EXPECT_EQ(reports[0].second, 100);
     for (int i = 0; i < 3; ++i) {
       const content::MissionConfig* line = game.app().content().missions.Find(99, i + 1);
-      EXPECT_TRUE(m.all_missions[i]->node().activeSelf());
+      EXPECT_TRUE(m.missionBoard.slots[i]->node().activeSelf());
       // 99_1 and 99_2 count potato and a producer's units, which rise; 99_3
       // counts OI gained, a count that keeps level 99's price.
       ASSERT_EQ(line->saveNameMission == "All_OI_allCount", i == 2);
-      EXPECT_EQ(m.all_missions[i]->priceMission,
+      EXPECT_EQ(m.missionBoard.slots[i]->priceMission,
                 i == 2 ? line->priceMission : ForConvertNumbers::ConvertNumbersFactor(line->priceMission, factor));
     }
   }

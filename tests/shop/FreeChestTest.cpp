@@ -41,9 +41,9 @@ TEST_F(FreeChest, TakingItStartsFourHoursAndOpensTheChestUnclaimed) {
   EXPECT_EQ(store().getString(kStart), state::formatTimeStamp(game.services().clock.now()));
   EXPECT_TRUE(taken());
   EXPECT_TRUE(open("LootBox"));
-  EXPECT_TRUE(manager().lootBoxParts.variants[missions::kFreeChestVariant].variant->activeSelf());
-  EXPECT_FALSE(manager().lootBoxParts.close->activeSelf());
-  EXPECT_EQ(manager().lootBoxParts.chest->picture(), "chest_1");
+  EXPECT_TRUE(manager().missionBoard.lootBox.variants[missions::kFreeChestVariant].variant->activeSelf());
+  EXPECT_FALSE(manager().missionBoard.lootBox.close->activeSelf());
+  EXPECT_EQ(manager().missionBoard.lootBox.chest->picture(), "chest_1");
   EXPECT_EQ(game.text("Chest_free"), "03h 59m");
 }
 

@@ -24,7 +24,7 @@ struct Owed {
   GamesManager& manager() { return game.manager(); }
   int count() { return game.store().getInt(keys::kSuperChest); }
   bool chestShown() { return game.node("LootBox").scale().x == 1 && game.shown("LootBox_variant_3"); }
-  std::string shownKind() { return manager().lootBoxParts.chest->picture(); }
+  std::string shownKind() { return manager().missionBoard.lootBox.chest->picture(); }
   int cardsCredited() { return std::stoi(game.store().getString(keys::kCardsAllCount, "0")); }
 
   // Claims the chest on show, opens it and closes the reward.
@@ -42,7 +42,7 @@ struct Owed {
     Kinds claimed;
     while (chestShown() && claimed.size() < 20) {
       claimed.push_back(shownKind());
-      if (cards) *cards += manager().all_missions.front()->Opening().Shown().cards;
+      if (cards) *cards += manager().missionBoard.slots.front()->Opening().Shown().cards;
       claimAndClose();
     }
     return claimed;
@@ -86,7 +86,7 @@ TEST_F(OwedChestsTest, AWeeklySpecialKilledBeforeItsFirstClaimOpensAgainAndGives
   // The first claim lowers the count at once, before the reward is closed.
   ASSERT_TRUE(game.tap(kFreeClaim).ok);
   EXPECT_EQ(owed.count(), 2);
-  cards += manager().all_missions.front()->Opening().Shown().cards;
+  cards += manager().missionBoard.slots.front()->Opening().Shown().cards;
   manager().CloseChestAnimation();
   game.seconds(0.5);
   EXPECT_EQ(owed.claimAll(&cards), Kinds(2, "chest_7"));
@@ -107,7 +107,7 @@ TEST_F(OwedChestsTest, MissionAndFreeChestsLeaveWhatIsOwedAndTheOwedChestComesBa
   ASSERT_TRUE(owed.chestShown());
 
   // A mission's chest claimed and closed while two are owed.
-  MissionBehaviour& first = *manager().all_missions.front();
+  MissionBehaviour& first = *manager().missionBoard.slots.front();
   store().setString(first.saveNameMission, first.priceMission);
   game.seconds(0.2);
   ASSERT_TRUE(game.tap("Mission_1/Mission_reward").ok);

@@ -92,7 +92,7 @@ TEST_F(ShopTest, AGoldChestShortOfGoldShowsItsPriceAndTheShortfallAndCannotBeCla
   manager().OpenShop();
   game.seconds(0.5);
   const auto& offer = manager().content->shop.goldChests[1];
-  const missions::LootBoxView& box = manager().lootBoxParts;
+  const missions::LootBoxView& box = manager().missionBoard.lootBox;
   const missions::ClaimVariant& claim = box.variants[missions::kGoldChestVariant];
   wallet(0, offer.price - 35);
   ASSERT_TRUE(game.tap(offer.view + "_buy"));
@@ -106,7 +106,7 @@ TEST_F(ShopTest, AGoldChestShortOfGoldShowsItsPriceAndTheShortfallAndCannotBeCla
   EXPECT_EQ(game.text("LootBox_shortfall"), "Not enough gold, short by 35");
   EXPECT_TRUE(box.close->activeSelf());
   // Even a claim that reaches the command pays nothing and gives nothing.
-  manager().GetRewardGold(&manager().all_missions.front()->node());
+  manager().GetRewardGold(&manager().missionBoard.slots.front()->node());
   EXPECT_EQ(gold(), std::to_string(offer.price - 35));
   EXPECT_FALSE(open("Reward_window"));
   manager().CloseLootBox();
@@ -122,7 +122,7 @@ TEST_F(ShopTest, AGoldChestShortOfGoldShowsItsPriceAndTheShortfallAndCannotBeCla
   EXPECT_EQ(gold(), std::to_string(offer.price));  // paid at the claim
   ASSERT_TRUE(game.tap("LootBox_claim_4"));
   // The price went; the chest's own gold came in.
-  EXPECT_EQ(gold(), std::to_string(manager().all_missions.front()->Opening().Shown().gold));
+  EXPECT_EQ(gold(), std::to_string(manager().missionBoard.slots.front()->Opening().Shown().gold));
 }
 
 class CardOffer : public ShopTest {

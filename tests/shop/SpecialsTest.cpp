@@ -133,8 +133,8 @@ TEST_F(Special, AnOISpecialOfThreeOpensChestSevenForThreeChests) {
   EXPECT_EQ(store().getInt(keys::kSuperChest), 3);
   EXPECT_EQ(store().getString(keys::kSuperChestName), "chest_7");
   EXPECT_TRUE(open("LootBox"));
-  EXPECT_EQ(manager().lootBoxParts.chest->picture(), "chest_7");
-  EXPECT_TRUE(manager().lootBoxParts.variants[missions::kFreeChestVariant].variant->activeSelf());
+  EXPECT_EQ(manager().missionBoard.lootBox.chest->picture(), "chest_7");
+  EXPECT_TRUE(manager().missionBoard.lootBox.variants[missions::kFreeChestVariant].variant->activeSelf());
 }
 
 TEST_F(Special, TheWeeklyContentsPanelToggles) {
@@ -209,7 +209,7 @@ TEST_F(SuperItem, BuyingPaysItsPriceAndGivesItsChestsAndWhatItLists) {
   EXPECT_EQ(store().getInt(keys::kSuperChest), twenty.chests);
   EXPECT_EQ(store().getString(keys::kSuperChestName), twenty.chest);
   EXPECT_TRUE(open("LootBox"));
-  EXPECT_EQ(manager().lootBoxParts.chest->picture(), "chest_7");
+  EXPECT_EQ(manager().missionBoard.lootBox.chest->picture(), "chest_7");
   EXPECT_FALSE(open("SuperItem"));
 }
 

@@ -248,6 +248,9 @@ TEST_F(CardCollectionTest, TheCollectionCountsFoundCardsAndOrdersThemByNumberOrB
 TEST_F(CardCollectionTest, LevelsAreKeptUnderTheCardsOwnKeysAndShownByACollectionBuiltAgain) {
   store().setInt(keys::kLevelPlayer, 3);
   Give("Card_56", 3, 1);
+  // What its first level wrote: the group's chance and its counter.
+  store().setFloat(keys::groupChanse("Cards_1"), 5);
+  store().setInt("Cards_1_chanse_level", 1);
   Build();
   wallet.Add(economy::Currency::OI, 1000);
   PromoteFromCollection(56);

@@ -111,7 +111,8 @@ void BuildWindows(Scene& scene, Node& canvas, GamesManager& manager) {
   Node& windows = Make(scene, canvas, "Windows", "windows");
 
   BuildComradesWindow(scene, windows, manager);
-  SettingsWindow& settings = presentation::BuildSettingsWindow(scene, windows, manager);
+  SettingsWindow& settings = presentation::BuildSettingsWindow(scene, windows, *manager.cam, manager.soundSources,
+                                                               [&manager] { manager.ReportPendingAchievements(); });
   settings.onLanguageSwitched = [&scene](const presentation::Retranslation& retranslation) {
     FollowLanguageSwitch(scene, retranslation);
   };

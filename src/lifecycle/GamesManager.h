@@ -7,7 +7,7 @@
 // The declaration is here; the operation bodies live with the subsystem they
 // serve (lifecycle/GamesManagerStartup.cpp, lifecycle/PauseResume.cpp,
 // lifecycle/Windows.cpp, progression/Biomes.cpp, comrades/ComradesManager.cpp,
-// lifecycle/GamesManagerServices.cpp, production/GamesManagerProduction.cpp,
+// lifecycle/GamesManagerServices.cpp, lifecycle/ProductionHostBinding.cpp,
 // lifecycle/MissionsHostBinding.cpp, progression/GamesManagerIntroduction.cpp,
 // progression/GamesManagerRank.cpp, progression/RankUpReset.cpp,
 // chests/GamesManagerCardDraw.cpp, chests/GamesManagerChestClaim.cpp,
@@ -433,7 +433,7 @@ class GamesManager : public Component,
   void GiveResource(int biomeIndex, const std::string& amount, Node* from) override;
   void FlyComradesToTotal(Node& from, std::string count) override;
 
-  // --- Production's calls (production/GamesManagerProduction.cpp)
+  // --- Production's calls (lifecycle/ProductionHostBinding.cpp)
   void ProductionAchievementReached(production::ProductionAchievement which) override;
 
  private:

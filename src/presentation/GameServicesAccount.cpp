@@ -1,8 +1,9 @@
 #include "presentation/GameServicesAccount.h"
 
-#include "lifecycle/GamesManager.h"
+#include "platform/Services.h"
 #include "state/Flags.h"
 #include "state/Keys.h"
+#include "state/Store.h"
 
 namespace tt {
 
@@ -16,7 +17,7 @@ void GameServicesAccount::SignIn() {
   GameServices* games = services().gameServices;
   const bool signedIn = games && games->signIn();
   services().store->setString(keys::kGoogleOnStart, signedIn ? state::kYes : state::kNo);
-  if (signedIn) manager_->ReportPendingAchievements();
+  if (signedIn && onSignedIn_) onSignedIn_();
 }
 
 void GameServicesAccount::SignOut() {

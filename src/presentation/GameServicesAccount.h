@@ -4,18 +4,20 @@
 // keeps "GoogleOnStart" telling whether they are, and has the achievements
 // reached while signed out reported at sign-in.
 
+#include <functional>
 #include <string_view>
+#include <utility>
 
 #include "platform/Commands.h"
 #include "platform/Component.h"
 
 namespace tt {
 
-class GamesManager;
-
 class GameServicesAccount : public Component {
  public:
-  explicit GameServicesAccount(GamesManager& manager) : manager_(&manager) {}
+  // `onSignedIn` runs after each sign-in that succeeds: the achievements
+  // reached while signed out are reported then.
+  explicit GameServicesAccount(std::function<void()> onSignedIn) : onSignedIn_(std::move(onSignedIn)) {}
 
   std::string_view typeName() const override { return "GameServicesAccount"; }
   void Start() override;
@@ -26,7 +28,7 @@ class GameServicesAccount : public Component {
   static void RegisterCommands(Commands& commands);
 
  private:
-  GamesManager* manager_;
+  std::function<void()> onSignedIn_;
 };
 
 }  // namespace tt

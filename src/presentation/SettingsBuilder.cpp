@@ -1,6 +1,8 @@
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
-#include "lifecycle/GamesManager.h"
 #include "presentation/GameServicesAccount.h"
 #include "presentation/SaveTransferButton.h"
 #include "presentation/SceneBuilding.h"
@@ -43,7 +45,8 @@ Node& AddSettingsChoice(Scene& scene, Node& controls, const std::string& name, c
   return option;
 }
 
-SettingsWindow& BuildSettingsWindow(Scene& scene, Node& windows, GamesManager& manager) {
+SettingsWindow& BuildSettingsWindow(Scene& scene, Node& windows, Node& cam,
+                                    const std::vector<AudioSource*>& soundSources, std::function<void()> onSignedIn) {
   Node& window = Make(scene, windows, "Settings", "window-sliding");
   Node& panel = Make(scene, window, "Settings_panel", "window-panel settings-panel");
   panel.addImage().setPicture("Window");
@@ -53,7 +56,7 @@ SettingsWindow& BuildSettingsWindow(Scene& scene, Node& windows, GamesManager& m
   AudioSource& music = window.addAudio();
   music.setClip("music");
   music.setLoop(true);
-  SettingsWindow& settings = window.addComponent<SettingsWindow>(manager.soundSources);
+  SettingsWindow& settings = window.addComponent<SettingsWindow>(soundSources);
   settings._audio = &music;
 
   Node& reminders = AddSettingsRow(scene, "Settings_reminders", "Notif_on", "Localization.settings_reminders");
@@ -102,7 +105,7 @@ SettingsWindow& BuildSettingsWindow(Scene& scene, Node& windows, GamesManager& m
   settings.btn_google_in = accountButton("Button_google_in", "Account");
   settings.btn_google_out = accountButton("Button_google_out", "Account");
   settings.btn_achievements = accountButton("Button_achievements", "Trophy");
-  window.addComponent<GameServicesAccount>(manager);
+  window.addComponent<GameServicesAccount>(std::move(onSignedIn));
   settings.btn_google_in->button()->bind(window, "GameServicesAccount.SignIn");
   settings.btn_google_in->button()->bind(window, "SettingsWindow.IfInOut");
   settings.btn_google_out->button()->bind(window, "GameServicesAccount.SignOut");
@@ -111,7 +114,7 @@ SettingsWindow& BuildSettingsWindow(Scene& scene, Node& windows, GamesManager& m
   AddSaveTransferRow(scene);
 
   Node& close = MakeButton(scene, panel, "Settings_close", "close-button", "Close");
-  close.button()->bind(*manager.cam, "GamesManager.CloseSettings");
+  close.button()->bind(cam, "GamesManager.CloseSettings");
   return settings;
 }
 

@@ -3,19 +3,23 @@
 // caption and its controls) and the close button. Other subsystems add their
 // settings as rows of their own with AddSettingsRow.
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/Scene.h"
 
 namespace tt {
 
-class GamesManager;
 class SettingsWindow;
 
 namespace presentation {
 
-// Builds the window under `windows` (its node is named "Settings").
-SettingsWindow& BuildSettingsWindow(Scene& scene, Node& windows, GamesManager& manager);
+// Builds the window under `windows` (its node is named "Settings"): its
+// volumes reach `soundSources`, its close runs on `cam`, and `onSignedIn`
+// runs after each successful sign-in.
+SettingsWindow& BuildSettingsWindow(Scene& scene, Node& windows, Node& cam,
+                                    const std::vector<AudioSource*>& soundSources, std::function<void()> onSignedIn);
 
 // A new row at the end of the settings list: a caption (an icon and the text
 // of `captionKey`) and a box for its controls, which the row returns.

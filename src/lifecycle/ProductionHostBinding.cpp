@@ -1,4 +1,4 @@
-// The manager operations the producers call through ProductionHost that are
+// The manager's side of the producers (production::ProductionHost) that is
 // not shared with other subsystems: the production achievements, reported
 // under the identifiers the scene configured.
 

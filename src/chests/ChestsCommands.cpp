@@ -18,6 +18,8 @@ void RegisterCommands(Commands& commands) {
   commands.add("GamesManager.CloseChestAnimation", &M::CloseChestAnimation);
   commands.add("GamesManager.OpenLootBox", &M::OpenLootBox);
   commands.add("GamesManager.CloseLootBox", &M::CloseLootBox);
+  commands.add("GamesManager.CardBuyOI", &M::CardBuyOI);
+  commands.add("GamesManager.CardBuyGold", &M::CardBuyGold);
   // Operations other parts of the game call, for the console and tests.
   commands.add("GamesManager.CardsIntoGroup", &M::CardsIntoGroup);
   commands.add("GamesManager.CreateBuyingSuper", &M::CreateBuyingSuper);

@@ -13,7 +13,7 @@ namespace tt::chests {
 
 // Needs the loot-box window built: the reward window shows its chest.
 void BuildRewardWindow(Scene& scene, Node& windows, GamesManager& manager);
-// Inside the shop's list (manager.shop_list).
+// Inside the shop's list (manager.shopOwner.view.list).
 void BuildShopCards(Scene& scene, GamesManager& manager);
 
 }  // namespace tt::chests

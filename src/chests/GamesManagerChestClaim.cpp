@@ -139,7 +139,7 @@ void GamesManager::GetRewardFree(Node* mission) {
   CountRarityCards(slot, false, false);
   // In the same write as the credit: a crash after it can neither give this
   // chest twice nor lose it.
-  owedChests.Claim(chestOpening.CreditedKind());
+  shopOwner.owed().Claim(chestOpening.CreditedKind());
   ShowRevealArea();
   StartCoroutine(CloseWindowCor(lootBox, false));
 }

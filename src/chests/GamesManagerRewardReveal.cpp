@@ -55,7 +55,7 @@ void GamesManager::CloseChestAnimation() {
   state::Store& store = *services().store;
   // The claim took its chest off what is owed; closing any chest, owed or
   // not, opens the next owed one.
-  if (owedChests.Count() == 0) {
+  if (shopOwner.owed().Count() == 0) {
     for (ObjectBehaviour* producer : allObjects) {
       if (producer) producer->IsCard();
     }
@@ -99,10 +99,10 @@ void GamesManager::ShowIntroductionHintsAfterChest() {
 
 void GamesManager::CreateBuyingSuper() {
   // Shown closed like the shop's free chest, on the carrier slot.
-  const std::string kind = owedChests.Next();
+  const std::string kind = shopOwner.owed().Next();
   if (kind.empty()) return;
   OpenBoughtChest(kind, "Localization.FreeCapsule");
-  owedChests.Showing(true);
+  shopOwner.owed().Showing(true);
   CloseWindow(superItem);
 }
 

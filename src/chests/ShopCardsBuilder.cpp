@@ -40,9 +40,9 @@ ShopOfferView BuildOffer(Scene& scene, Node& parent, const std::string& name) {
 }  // namespace
 
 void BuildShopCards(Scene& scene, GamesManager& manager) {
-  if (!manager.shop_list) return;
+  if (!manager.shopOwner.view.list) return;
   ShopCardsView& v = manager.shopCards;
-  Node& cards = Make(scene, *manager.shop_list, "Shop_cards", "shop-cards");
+  Node& cards = Make(scene, *manager.shopOwner.view.list, "Shop_cards", "shop-cards");
   MakeTranslated(scene, cards, "Shop_cards_title", "title", "Localization.shop_cards");
   v.cards_free = &MakeLabel(scene, cards, std::string(state::keys::kCardFree), "shop-countdown", "");
   v.cards_free->node().setActive(false);

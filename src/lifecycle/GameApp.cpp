@@ -74,7 +74,7 @@ void GameApp::registerScenes() {
   SaveTransferButton::RegisterCommands(commands);
   missions::RegisterCommands(commands);
   progression::RegisterCommands(commands);
-  shop::RegisterCommands(commands);
+  shop::RegisterCommands(commands, &GamesManager::shopOwner);
   tt::registerScenes(*scenes_, [this](Scene& scene) { BuildGameScene(scene, content_); });
 }
 

@@ -19,6 +19,7 @@
 #include "progression/IntroductionView.h"
 #include "progression/NewRankView.h"
 #include "shop/ShopBuilder.h"
+#include "state/Keys.h"
 
 namespace tt::gamescene {
 
@@ -105,10 +106,28 @@ void BuildMainMenu(Scene& scene, Node& windows, GamesManager& manager) {
   CloseButton(scene, *panel, "MainMenu_close", manager, "GamesManager.CloseMainMenu");
 }
 
+
+// The card offers' buy controls take taps once the shop is built; the gold offer is the last.
+void BindShopCardOffers(GamesManager& manager) {
+  for (std::size_t i = 0; i < manager.shopCards.shop_cards.size(); ++i) {
+    chests::ShopOfferView& offer = manager.shopCards.shop_cards[i];
+    if (!offer.buy || !offer.buy->button()) continue;
+    offer.buy->button()->setInteractable(true);
+    if (offer.buy->image()) offer.buy->image()->setPicture("Buy_on");
+    const bool gold = i + 1 == manager.shopCards.shop_cards.size();
+    offer.buy->button()->bind(*manager.cam, gold ? "GamesManager.CardBuyGold" : "GamesManager.CardBuyOI", {offer.buy});
+  }
+  if (Label* cardsFree = manager.shopCards.cards_free) {
+    chests::StackTime& timer = cardsFree->node().addComponent<chests::StackTime>(manager, std::string(state::keys::kCardFree));
+    timer.timeText = cardsFree;
+  }
+}
+
 }  // namespace
 
 void BuildWindows(Scene& scene, Node& canvas, GamesManager& manager) {
   Node& windows = Make(scene, canvas, "Windows", "windows");
+  const shop::ShopBuild shopBuild{scene, *manager.cam, manager.shopOwner, manager.content->shop, manager};
 
   BuildComradesWindow(scene, windows, manager);
   SettingsWindow& settings = presentation::BuildSettingsWindow(scene, windows, *manager.cam, manager.soundSources,
@@ -124,7 +143,9 @@ void BuildWindows(Scene& scene, Node& canvas, GamesManager& manager) {
   cards::BuildCollectionCardWindow(scene, windows, manager.cardCollection, *manager.cam);
   cards::BuildShopCardWindow(scene, windows, manager.cardCollection, *manager.cam);
   cards::BuildCollectionWindow(scene, windows, manager.cardCollection, *manager.cam, *manager.content);
-  shop::BuildShopWindow(scene, windows, manager);
+  shop::BuildShopWindow(shopBuild, windows, manager.missionBoard.superInfoWeekly,
+                        [&scene, &manager] { chests::BuildShopCards(scene, manager); });
+  BindShopCardOffers(manager);
   cards::BindShopOfferCards(manager.shopCards, *manager.cam);
 
   BuildComeBack(scene, windows, manager);
@@ -132,11 +153,11 @@ void BuildWindows(Scene& scene, Node& canvas, GamesManager& manager) {
   chests::BuildRewardWindow(scene, windows, manager);
   progression::BuildNewRankWindow(scene, windows, manager);
   progression::BuildIntroductionWindow(scene, windows, manager);
-  shop::BuildSuperItemWindow(scene, windows, manager);
+  shop::BuildSuperItemWindow(shopBuild, windows, manager.missionBoard.superInfo);
   cards::BuildPromotionWindows(scene, windows, manager.cardCollection, *manager.cam);
-  shop::BuildCardRewardWindow(scene, windows, manager);
-  shop::BuildCurrencyInfoWindow(scene, windows, manager);
-  shop::BuildCounterShopButtons(scene, manager);
+  shop::BuildCardRewardWindow(shopBuild, windows);
+  shop::BuildCurrencyInfoWindow(shopBuild, windows);
+  shop::BuildCounterShopButtons(shopBuild);
 
   // The bottom bar's collection and shop buttons open their windows.
   if (Node* cards = scene.find("Button_all_cards"); cards && cards->button())

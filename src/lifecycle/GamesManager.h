@@ -14,7 +14,7 @@
 // chests/GamesManagerRewardReveal.cpp, chests/GamesManagerShopCards.cpp,
 // lifecycle/CallsHostBinding.cpp, lifecycle/AdsHostBinding.cpp,
 // lifecycle/CollectionHostBinding.cpp,
-// shop/GamesManagerShop.cpp, shop/GamesManagerChestShop.cpp, shop/GamesManagerSpecials.cpp).
+// chests/GamesManagerCardBuy.cpp, lifecycle/ShopHostBinding.cpp).
 // Later subsystems add their fields to the groups below.
 //
 // Components do not reach for the manager: each is handed, when it is built,
@@ -51,9 +51,7 @@
 #include "lifecycle/OfflineSummary.h"
 #include "production/ProducerTable.h"
 #include "progression/NewRankView.h"
-#include "shop/OwedChests.h"
-#include "shop/ShopView.h"
-#include "shop/ShopSections.h"
+#include "shop/Shop.h"
 
 namespace tt::content {
 struct Content;
@@ -65,7 +63,6 @@ class ObjectBehaviour;
 class ComradesUpdate;
 class MissionBehaviour;
 class CardsOnTable;
-class SuperItemWindow;
 
 class GamesManager : public Component,
                      public production::ProductionHost,
@@ -76,7 +73,8 @@ class GamesManager : public Component,
                     public comrades::CallHost,
                     public comrades::CallsHost,
                     public ads::AdsHost,
-                    public cards::CollectionHost {
+                    public cards::CollectionHost,
+                    public shop::ShopHost {
  public:
   // Created before every other component of the scene.
   static constexpr bool createFirst = true;
@@ -183,15 +181,8 @@ class GamesManager : public Component,
   missions::MissionBoard missionBoard{chestOpening, wallet, potato};
 
   // --- Chest shop, shop
-  Node* shop_list = nullptr;          // the shop's scrolling list
   chests::ShopCardsView shopCards;    // the five card offers, the free card and their countdown
-  shop::ShopView shopParts;           // the shop's sections (shop/ShopView.h)
-  shop::CardRewardView cardRewardParts;  // the window that shows a bought card
-  chests::StackTime* chest_free = nullptr;    // the free chest's countdown ("Chest_free")
-  chests::StackTime* special_free = nullptr;  // the weekly special's countdown ("Special_free")
-  SuperItemWindow* superItemWindow = nullptr;
-  shop::OwedChests owedChests;        // bought chests not claimed yet (bound to the store at creation)
-  std::string shop_thiefs;            // the comrades of the last thief purchase
+  shop::Shop shopOwner;               // the shop, its windows and the chests bought and not claimed yet
 
   // --- Cards and collection (the collection's owner; lifecycle/CollectionHostBinding.cpp lends it the rest)
   cards::CardCollection cardCollection;
@@ -330,33 +321,9 @@ class GamesManager : public Component,
   void SetUpEpicGold(int i);
   void SetUpSupremeGold(int i);
 
-  // --- The shop (shop/GamesManagerShop.cpp, shop/GamesManagerChestShop.cpp, shop/GamesManagerSpecials.cpp)
-  void OpenShop();
-  void CloseShop();
-  void OpenShopFromTop_Gold();
-  void OpenShopFromTop_Comrades();
-  void OpenShopFromTop_OI();
-  void ShopBuyOI(Node* shopOI);             // an OI-for-gold cell
-  void ShopBuyThiefs(Node* shopThiefs);     // a thief cell
-  void ShopGetFreeChest();
-  void ShopBuyChest(Node* shopChest);       // a gold chest's cell
+  // --- Card offers bought in the shop (chests/GamesManagerCardBuy.cpp)
   void CardBuyOI(Node* buttonCard);         // a card offer's buy control
   void CardBuyGold(Node* buttonCard);
-  void CloseCardReward();
-  // The weekly special: drawn anew, shown again or hidden by its week.
-  void RefreshSpecialOffer();
-  void NewSpecial();
-  void OldSpecial();
-  std::string SetUpCellSpecial();  // an OI special's price at the player level; "" above the last band
-  void OpenSuperInfoWeekly();
-  void CloseSuperInfoWeekly();
-  void BuySuperForOIWeekly(Node* button);   // a special cell's buy control
-  void BuySuperForGoldWeekly(Node* button);
-  void BuySuperForOI();
-  void BuySuperForGold();
-  void OpenSuperInfo();
-  void CloseSuperInfo();
-  void CloseSuperItem();
 
   // --- Level and rank (progression/GamesManagerRank.cpp, progression/RankUpReset.cpp)
   // Puts the avatar band of `level` into every avatar image.
@@ -452,19 +419,13 @@ class GamesManager : public Component,
   void HideOpenBiomeButtons();
   void ShowLevel();
   // First-frame steps.
-  void RestoreFreeChestOffer();
   void SetLevelAvatar();
   void ComeBackAfterColdStart();
   void SetUpShopCards();  // chests/GamesManagerShopCards.cpp
-  void RestoreSpecialOffer();
   void ResumeIntroduction();
   int IntroductionStepCount() const;          // the step panels of npc_window
   bool IntroductionStepShown(int step) const;  // "NPC<step>" is set
   void SetMissionSlotShown(int slot, bool shown);
-  // Shared by the cold start and the claim.
-  void OpenSuperItem();
-  // Resume: the shop's countdowns read the time away (shop/GamesManagerChestShop.cpp).
-  void RestoreShopTimers();
   // Offline production of every auto producer for workTime seconds.
   void CreditOfflineProduction();
   // Whether a producer goes on producing while the game is away (auto mode,
@@ -505,20 +466,21 @@ class GamesManager : public Component,
   // What the rewarded videos call (lifecycle/AdsHostBinding.cpp).
   void FlyReward(ads::FlyingReward reward, std::string amount) override;
   void GiveFreeCard(Node* pressed) override;  // chests/GamesManagerShopCards.cpp
-  // The shop (shop/).
-  void ScrollShop(shop::ShopSection section, float seconds, bool fromTop);
-  void OpenShopAt(shop::ShopSection section);
-  // A purchase that cannot be paid: the shop shows the section of the currency.
-  void ShowMissingCurrency(bool gold);
-  void ShowFreeChest(bool available);
-  // The loot-box window on a chest already paid for, claimed as a free chest.
-  void OpenBoughtChest(const std::string& kind, const char* titleKey);
+  // The shop's, for the chests and the cards.
+  void ShowMissingCurrency(bool gold) { shopOwner.ShowMissingCurrency(gold); }
+  void OpenBoughtChest(const std::string& kind, const char* titleKey) { shopOwner.OpenBoughtChest(kind, titleKey); }
+  void ShowCardReward(const std::string& card, const std::string& countText, const Image* stripe) {
+    shopOwner.ShowCardReward(card, countText, stripe);
+  }
   void CardBuy(Node* buttonCard, bool gold);
-  // The bought-card window on a card whose copies are already counted.
-  void ShowCardReward(const std::string& card, const std::string& countText, const Image* stripe);
-  void ShowSpecialCell(int a);
-  const shop::SpecialCellView* SpecialOfButton(const Node* button) const;
-  void BuySuperItem(bool gold);
+  // What the shop asks (lifecycle/ShopHostBinding.cpp).
+  void FlyToTotal(shop::ShopTotal total, Node& from, std::string amount) override;
+  void ShowChestContents(const std::string& kind) override;
+  void ShowSuperInfoContents(const std::string& kind, bool weekly) override;
+  void OpenNextOwedChest() override { CreateBuyingSuper(); }
+  void RefreshCardOffers() override { SetUpShopCards(); }
+  void RecomputeCardOfferCountdown() override;
+  int CopiesNeeded(const std::string& card) override;
 
   // Effect pool spawn placed under the canvas.
   Node* SpawnEffect(Node& prefab, Vec3 position);

@@ -42,7 +42,7 @@ void GamesManager::ShowAllComradesInTime(int biomComrades) { comradesOwner.ShowG
 void GamesManager::OpenShopFromComrades() {
   CloseAllTabs();
   OpenWindow(shop);
-  ScrollShop(shop::ShopSection::Comrades, 0, true);
+  shopOwner.ScrollShop(shop::ShopSection::Comrades, 0, true);
 }
 
 }  // namespace tt

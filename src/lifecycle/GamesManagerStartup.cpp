@@ -58,7 +58,8 @@ void GamesManager::Awake() {
   state::Store& store = *services().store;
   if (store.getInt(keys::kLevelPlayer) == 0) store.setInt(keys::kLevelPlayer, 1);
   SetUpLevelSteps();
-  owedChests.Open(store);
+  static const content::ShopConfig kNoShop;
+  shopOwner.Bind(*this, wallet, comradesOwner, content ? content->shop : kNoShop, services(), missionBoard.lootBox);
   comradesOwner.Open(store, services().localisation, wallet);
   calls.Bind(*this, comradesOwner, store, *services().clock, *services().random);
   OpenFirstProducerOnFirstGame();
@@ -76,14 +77,14 @@ void GamesManager::Awake() {
 
 void GamesManager::Start() {
   SetUpClose();
-  RestoreFreeChestOffer();
+  shopOwner.RestoreFreeChestOffer();
   SetLevelAvatar();
   cardCollection.SetUpCardsOnTable();
   ComeBackAfterColdStart();
   StartCoroutine(CheckButtonsBiom());
   StartCoroutine(adRewards.CheckButtonCoroutine());
   SetUpShopCards();
-  RestoreSpecialOffer();
+  shopOwner.RefreshSpecialOffer();
   ResumeIntroduction();
   // Chests paid for before the game last stopped open again until claimed.
   CreateBuyingSuper();
@@ -312,7 +313,7 @@ void GamesManager::ComeBackAfterColdStart() {
   if (closeTime.empty()) return;
   const auto seconds = state::secondsSince(closeTime, services().clock->now());
   if (!seconds) {
-    OpenSuperItem();
+    shopOwner.OpenSuperItem();
     isOpenSuper = true;
     return;
   }

@@ -95,7 +95,7 @@ void GamesManager::ResumeGame() {
     }
   }
   adRewards.RestoreCommercialTimer();
-  RestoreShopTimers();
+  shopOwner.RestoreShopTimers();
   if (services().notifications) services().notifications->cancelAll();
 }
 
@@ -188,7 +188,7 @@ void GamesManager::CloseComeBack() {
   if (closeComeBackButton) closeComeBackButton->setActive(true);
   if (fly_comrades && allComrades) StartCoroutine(CreateFlyObject(fly_comrades, &node(), &allComrades->node(), amount));
   if (comeBack) comeBack->addAnimator().setBool("isOpen", false);
-  if (!isOpenSuper) OpenSuperItem();
+  if (!isOpenSuper) shopOwner.OpenSuperItem();
 }
 
 std::string GamesManager::TranslateToTime(float workTime) const {

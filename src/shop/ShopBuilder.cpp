@@ -2,10 +2,7 @@
 
 #include <string>
 
-#include "chests/ChestsView.h"
 #include "chests/StackTime.h"
-#include "content/Content.h"
-#include "lifecycle/GamesManager.h"
 #include "missions/MissionsView.h"
 #include "presentation/SceneBuilding.h"
 #include "shop/CurrencyInfo.h"
@@ -27,12 +24,12 @@ Node& Section(Scene& scene, Node& list, const std::string& name, const std::stri
 }
 
 // A buy control with its currency icon and price label.
-PricedCell Priced(Scene& scene, Node& cell, GamesManager& manager, const std::string& command, Node& argument,
+PricedCell Priced(Scene& scene, Node& cell, Node& commands, const std::string& command, Node& argument,
                   const std::string& currency, const std::string& price) {
   PricedCell priced;
   priced.cell = &cell;
   Node& buy = MakeButton(scene, cell, cell.name() + "_buy", "shop-buy", "Buy_on");
-  buy.button()->bind(*manager.cam, command, {&argument});
+  buy.button()->bind(commands, command, {&argument});
   MakePicture(scene, buy, cell.name() + "_price_icon", "shop-price-icon", currency);
   priced.price = &MakeLabel(scene, buy, cell.name() + "_price", "shop-price", price);
   priced.buy = &buy;
@@ -43,8 +40,9 @@ const char* Icon(content::Currency currency) {
   return currency == content::Currency::Gold ? "main_resource_yellow" : "main_resource_blue";
 }
 
-void BuildChests(Scene& scene, Node& list, GamesManager& manager) {
-  ShopView& v = manager.shopParts;
+void BuildChests(const ShopBuild& b, Node& list) {
+  Scene& scene = b.scene;
+  ShopView& v = b.shop.view;
   Node& section = Section(scene, list, "Shop_chests", "Localization.shop_chests");
   v.chests = &section;
 
@@ -57,36 +55,37 @@ void BuildChests(Scene& scene, Node& list, GamesManager& manager) {
   countdown.node().setActive(false);
   v.chestFree = &countdown;
   Node& button = MakeButton(scene, free, "Chest_free_button", "shop-buy", "Buy_on");
-  button.button()->bind(*manager.cam, "GamesManager.ShopGetFreeChest");
+  button.button()->bind(b.commands, "GamesManager.ShopGetFreeChest");
   MakeTranslated(scene, button, "Chest_free_button_text", "shop-price", "Localization.claim");
   v.chestFreeButton = button.image();
-  chests::StackTime& timer = countdown.node().addComponent<chests::StackTime>(manager, std::string(keys::kChestFree));
+  chests::StackTime& timer = countdown.node().addComponent<chests::StackTime>(b.countdowns, std::string(keys::kChestFree));
   timer.timeText = &countdown;
   timer._name = &name;
   timer.btn = button.image();
-  manager.chest_free = &timer;
+  v.chestFreeCountdown = &timer;
 
-  for (const content::GoldChestOffer& offer : manager.content->shop.goldChests) {
+  for (const content::GoldChestOffer& offer : b.config.goldChests) {
     Node& cell = Make(scene, section, offer.view, "shop-chest");
     MakePicture(scene, cell, offer.view + "_picture", "shop-chest-picture", offer.chest);
     MakeTranslated(scene, cell, offer.view + "_title", "shop-chest-title", "Localization." + offer.chest);
     v.goldChests.push_back(
-        Priced(scene, cell, manager, "GamesManager.ShopBuyChest", cell, "main_resource_yellow", std::to_string(offer.price)));
+        Priced(scene, cell, b.commands, "GamesManager.ShopBuyChest", cell, "main_resource_yellow", std::to_string(offer.price)));
   }
 }
 
-void BuildSpecials(Scene& scene, Node& list, GamesManager& manager) {
-  ShopView& v = manager.shopParts;
+void BuildSpecials(const ShopBuild& b, Node& list, missions::SuperInfoView& weeklyInfo) {
+  Scene& scene = b.scene;
+  ShopView& v = b.shop.view;
   Node& section = Section(scene, list, "Special_parent", "Localization.shop_special");
   v.special_parent = &section;
   Label& countdown = MakeLabel(scene, section, std::string(keys::kSpecialFree), "shop-countdown", "");
-  chests::StackTime& timer = countdown.node().addComponent<chests::StackTime>(manager, std::string(keys::kSpecialFree));
+  chests::StackTime& timer = countdown.node().addComponent<chests::StackTime>(b.countdowns, std::string(keys::kSpecialFree));
   timer.timeText = &countdown;
   v.specialFree = &countdown;
-  manager.special_free = &timer;
+  v.specialCountdown = &timer;
   Node& info = MakeButton(scene, section, "Special_info", "shop-info", "Info");
-  info.button()->bind(*manager.cam, "GamesManager.OpenSuperInfoWeekly");
-  for (const content::SpecialCell& special : manager.content->shop.specials) {
+  info.button()->bind(b.commands, "GamesManager.OpenSuperInfoWeekly");
+  for (const content::SpecialCell& special : b.config.specials) {
     SpecialCellView cell;
     Node& node = Make(scene, section, special.name, "shop-special");
     node.setActive(false);
@@ -96,7 +95,7 @@ void BuildSpecials(Scene& scene, Node& list, GamesManager& manager) {
     const char* command = special.currency == content::Currency::Gold ? "GamesManager.BuySuperForGoldWeekly"
                                                                        : "GamesManager.BuySuperForOIWeekly";
     Node& buy = MakeButton(scene, node, special.name + "_buy", "shop-buy", "Buy_on");
-    buy.button()->bind(*manager.cam, command, {&buy});
+    buy.button()->bind(b.commands, command, {&buy});
     MakePicture(scene, buy, special.name + "_price_icon", "shop-price-icon", Icon(special.currency));
     cell.price = &MakeLabel(scene, buy, special.name + "_price", "shop-price", "");
     cell.buy = &buy;
@@ -104,85 +103,78 @@ void BuildSpecials(Scene& scene, Node& list, GamesManager& manager) {
   }
   // It opens under the list's fold; the page brings it into view.
   Node& weekly = Make(scene, section, "InfoBackWeekly", "super-info reveal-when-shown");
-  missions::BuildSuperInfoPanel(scene, weekly, manager.missionBoard.superInfoWeekly);
-  CloseButtonOf(scene, weekly, manager, "InfoBackWeekly_close", "GamesManager.CloseSuperInfoWeekly");
+  missions::BuildSuperInfoPanel(scene, weekly, weeklyInfo);
+  CloseButtonOf(scene, weekly, b.commands, "InfoBackWeekly_close", "GamesManager.CloseSuperInfoWeekly");
+  v.superInfoWeekly = &weekly;
 }
 
-void BuildThieves(Scene& scene, Node& list, GamesManager& manager) {
-  ShopView& v = manager.shopParts;
+void BuildThieves(const ShopBuild& b, Node& list) {
+  Scene& scene = b.scene;
+  ShopView& v = b.shop.view;
   Node& section = Section(scene, list, "Shop_thieves", "Localization.shop_thieves");
   v.thieves = &section;
-  for (const content::ThiefOffer& thief : manager.content->shop.thieves) {
+  for (const content::ThiefOffer& thief : b.config.thieves) {
     Node& cell = Make(scene, section, thief.name, "shop-thief");
     MakePicture(scene, cell, thief.name + "_icon", "shop-thief-icon", "Thief");
     MakeTranslated(scene, cell, thief.name + "_text", "shop-thief-text", "Localization." + thief.name);
-    v.thiefs.push_back(Priced(scene, cell, manager, "GamesManager.ShopBuyThiefs", cell, "main_resource_yellow",
+    v.thiefs.push_back(Priced(scene, cell, b.commands, "GamesManager.ShopBuyThiefs", cell, "main_resource_yellow",
                               std::to_string(thief.price)));
   }
 }
 
-void BuildGoldAndOI(Scene& scene, Node& list, GamesManager& manager) {
-  ShopView& v = manager.shopParts;
+void BuildGoldAndOI(const ShopBuild& b, Node& list) {
+  Scene& scene = b.scene;
+  ShopView& v = b.shop.view;
   Node& gold = Section(scene, list, "Shop_gold", "Localization.shop_gold");
   MakeTranslated(scene, gold, "Shop_gold_text", "shop-gold-text", "Localization.shop_gold_earned");
   v.gold = &gold;
   Node& oi = Section(scene, list, "Shop_oi", "Localization.shop_oi");
   v.oi = &oi;
-  for (const content::OIOffer& offer : manager.content->shop.oiForGold) {
+  for (const content::OIOffer& offer : b.config.oiForGold) {
     Node& cell = Make(scene, oi, offer.name, "shop-oi");
     MakePicture(scene, cell, offer.name + "_icon", "shop-oi-icon", "main_resource_blue");
     v.oiAmounts.push_back(&MakeLabel(scene, cell, offer.name + "_amount", "shop-oi-amount", std::to_string(offer.oi)));
-    v.oiOffers.push_back(Priced(scene, cell, manager, "GamesManager.ShopBuyOI", cell, "main_resource_yellow",
+    v.oiOffers.push_back(Priced(scene, cell, b.commands, "GamesManager.ShopBuyOI", cell, "main_resource_yellow",
                                 std::to_string(offer.price)));
   }
 }
 
 }  // namespace
 
-void CloseButtonOf(Scene& scene, Node& parent, GamesManager& manager, const std::string& name, const std::string& command) {
+void CloseButtonOf(Scene& scene, Node& parent, Node& commands, const std::string& name, const std::string& command) {
   Node& close = MakeButton(scene, parent, name, "close-button", "Close");
-  close.button()->bind(*manager.cam, command);
+  close.button()->bind(commands, command);
 }
 
-void BuildShopWindow(Scene& scene, Node& windows, GamesManager& manager) {
+void BuildShopWindow(const ShopBuild& b, Node& windows, missions::SuperInfoView& weeklyInfo,
+                     const std::function<void()>& buildCardOffers) {
+  Scene& scene = b.scene;
   Node& shop = Make(scene, windows, "Shop", "window-sliding");
+  b.shop.view.window = &shop;
   Node& panel = Make(scene, shop, "Shop_panel", "window-panel");
   panel.addImage().setPicture("Window");
   MakeTranslated(scene, panel, "Shop_title", "title", "Localization.shop");
   Node& list = Make(scene, panel, "Shop_list", "shop-list");
   list.addScroll().setContentHeight(kShopListHeight);
-  manager.shop_list = &list;
-  BuildChests(scene, list, manager);
-  chests::BuildShopCards(scene, manager);
-  BuildSpecials(scene, list, manager);
-  BuildThieves(scene, list, manager);
-  BuildGoldAndOI(scene, list, manager);
-  CloseButtonOf(scene, panel, manager, "Shop_close", "GamesManager.CloseShop");
-
-  // The card offers' buy controls take taps now; the gold offer is the last.
-  for (std::size_t i = 0; i < manager.shopCards.shop_cards.size(); ++i) {
-    chests::ShopOfferView& offer = manager.shopCards.shop_cards[i];
-    if (!offer.buy || !offer.buy->button()) continue;
-    offer.buy->button()->setInteractable(true);
-    if (offer.buy->image()) offer.buy->image()->setPicture("Buy_on");
-    const bool gold = i + 1 == manager.shopCards.shop_cards.size();
-    offer.buy->button()->bind(*manager.cam, gold ? "GamesManager.CardBuyGold" : "GamesManager.CardBuyOI", {offer.buy});
-  }
-  if (Label* cardsFree = manager.shopCards.cards_free) {
-    chests::StackTime& timer = cardsFree->node().addComponent<chests::StackTime>(manager, std::string(keys::kCardFree));
-    timer.timeText = cardsFree;
-  }
+  b.shop.view.list = &list;
+  BuildChests(b, list);
+  if (buildCardOffers) buildCardOffers();
+  BuildSpecials(b, list, weeklyInfo);
+  BuildThieves(b, list);
+  BuildGoldAndOI(b, list);
+  CloseButtonOf(scene, panel, b.commands, "Shop_close", "GamesManager.CloseShop");
 }
 
-void BuildCardRewardWindow(Scene& scene, Node& windows, GamesManager& manager) {
-  CardRewardView& v = manager.cardRewardParts;
+void BuildCardRewardWindow(const ShopBuild& b, Node& windows) {
+  Scene& scene = b.scene;
+  CardRewardView& v = b.shop.cardReward;
   Node& window = Make(scene, windows, "CardReward", "window-plain");
   v.window = &window;
   Node& panel = Make(scene, window, "CardReward_panel", "window-panel");
   panel.addImage().setPicture("Window");
   // The panel's first element is shown a second after a purchase.
   Node& close = MakeButton(scene, panel, "CardReward_close", "card-reward-close", "Buy_on");
-  close.button()->bind(*manager.cam, "GamesManager.CloseCardReward");
+  close.button()->bind(b.commands, "GamesManager.CloseCardReward");
   MakeTranslated(scene, close, "CardReward_close_text", "shop-price", "Localization.claim");
   close.setActive(false);
   v.panelFirst = &close;
@@ -198,14 +190,15 @@ void BuildCardRewardWindow(Scene& scene, Node& windows, GamesManager& manager) {
   v.progress = &MakeLabel(scene, v.fill->node(), "CardReward_progress_text", "card-reward-progress-text", "");
 }
 
-void BuildSuperItemWindow(Scene& scene, Node& windows, GamesManager& manager) {
+void BuildSuperItemWindow(const ShopBuild& b, Node& windows, missions::SuperInfoView& infoParts) {
+  Scene& scene = b.scene;
   Node& window = Make(scene, windows, "SuperItem", "window-plain");
   Node& panel = Make(scene, window, "SuperItem_panel", "window-panel");
   panel.addImage().setPicture("Window");
   MakeTranslated(scene, panel, "SuperItem_title", "title", "Localization.super_item");
-  const std::vector<content::SuperItem>& items = manager.content->shop.superItems;
+  const std::vector<content::SuperItem>& items = b.config.superItems;
   SuperItemWindow& w = window.addComponent<SuperItemWindow>(items);
-  manager.superItemWindow = &w;
+  b.shop.view.superItem = &w;
 
   Node& chest = MakePicture(scene, panel, "SuperItem_chest_back", "super-item-chest-back", "").node();
   w._chest_img.push_back(&MakePicture(scene, chest, "SuperItem_chest", "super-item-chest", ""));
@@ -238,21 +231,23 @@ void BuildSuperItemWindow(Scene& scene, Node& windows, GamesManager& manager) {
     const std::string name = "SuperItem_buy_" + std::to_string(i);
     Node& buy = MakeButton(scene, panel, name, "shop-buy", "Buy_on");
     buy.setActive(false);
-    buy.button()->bind(*manager.cam, item.currency == content::Currency::Gold ? "GamesManager.BuySuperForGold"
+    buy.button()->bind(b.commands, item.currency == content::Currency::Gold ? "GamesManager.BuySuperForGold"
                                                                                : "GamesManager.BuySuperForOI");
     MakePicture(scene, buy, name + "_icon", "shop-price-icon", Icon(item.currency));
     w.btnPrices.push_back(&MakeLabel(scene, buy, name + "_price", "shop-price", std::to_string(item.price)));
     w.all_btns.push_back(&buy);
   }
   Node& info = MakeButton(scene, panel, "SuperItem_info", "shop-info", "Info");
-  info.button()->bind(*manager.cam, "GamesManager.OpenSuperInfo");
-  CloseButtonOf(scene, panel, manager, "SuperItem_close", "GamesManager.CloseSuperItem");
+  info.button()->bind(b.commands, "GamesManager.OpenSuperInfo");
+  CloseButtonOf(scene, panel, b.commands, "SuperItem_close", "GamesManager.CloseSuperItem");
   Node& infoBack = Make(scene, panel, "InfoBack", "super-info");
-  missions::BuildSuperInfoPanel(scene, infoBack, manager.missionBoard.superInfo);
-  CloseButtonOf(scene, infoBack, manager, "InfoBack_close", "GamesManager.CloseSuperInfo");
+  missions::BuildSuperInfoPanel(scene, infoBack, infoParts);
+  CloseButtonOf(scene, infoBack, b.commands, "InfoBack_close", "GamesManager.CloseSuperInfo");
+  b.shop.view.superInfo = &infoBack;
 }
 
-void BuildCurrencyInfoWindow(Scene& scene, Node& windows, GamesManager& manager) {
+void BuildCurrencyInfoWindow(const ShopBuild& b, Node& windows) {
+  Scene& scene = b.scene;
   Node& window = Make(scene, windows, "Currency_info", "window-plain");
   window.setScale({0, 0, 0});
   // A tap beside the panel closes it, as its close control does.
@@ -267,12 +262,13 @@ void BuildCurrencyInfoWindow(Scene& scene, Node& windows, GamesManager& manager)
   Node& shop = MakeButton(scene, panel, "Currency_info_shop", "currency-info-shop", "Buy_on");
   parts.shopText = &MakeLabel(scene, shop, "Currency_info_shop_text", "shop-price", "");
   Node& close = MakeButton(scene, panel, "Currency_info_close", "close-button", "Close");
-  window.addComponent<CurrencyInfo>(parts, [&manager](ShopSection section) {
+  Shop& owner = b.shop;
+  window.addComponent<CurrencyInfo>(parts, [&owner](ShopSection section) {
     switch (section) {
-      case ShopSection::OI: manager.OpenShopFromTop_OI(); break;
-      case ShopSection::Gold: manager.OpenShopFromTop_Gold(); break;
-      case ShopSection::Comrades: manager.OpenShopFromTop_Comrades(); break;
-      case ShopSection::Top: manager.OpenShop(); break;
+      case ShopSection::OI: owner.OpenShopFromTop_OI(); break;
+      case ShopSection::Gold: owner.OpenShopFromTop_Gold(); break;
+      case ShopSection::Comrades: owner.OpenShopFromTop_Comrades(); break;
+      case ShopSection::Top: owner.OpenShop(); break;
     }
   });
   outside.button()->bind(window, "CurrencyInfo.Close");
@@ -280,7 +276,8 @@ void BuildCurrencyInfoWindow(Scene& scene, Node& windows, GamesManager& manager)
   shop.button()->bind(window, "CurrencyInfo.OpenShop");
 }
 
-void BuildCounterShopButtons(Scene& scene, GamesManager& manager) {
+void BuildCounterShopButtons(const ShopBuild& b) {
+  Scene& scene = b.scene;
   struct Entry {
     const char* counter;
     const char* currency;
@@ -299,7 +296,7 @@ void BuildCounterShopButtons(Scene& scene, GamesManager& manager) {
       about.addButton().bind(*info, "CurrencyInfo.Show", {std::string(entry.currency)});
     }
     Node& button = MakeButton(scene, *counter, std::string(entry.counter) + "_shop", "counter-shop", "Plus");
-    button.button()->bind(*manager.cam, entry.command);
+    button.button()->bind(b.commands, entry.command);
   }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The shop window's sections and the windows that belong to the shop: the
 // bought-card window and the super-item window. The builders
-// (shop/ShopBuilder.cpp, shop/ShopWindowsBuilder.cpp) make them and set these.
+// (shop/ShopBuilder.cpp) make them and set these; the owner (shop/Shop.h) holds them.
 //
 // Shop                                  the window                        "window-sliding"
 // └─ Shop_panel
@@ -21,9 +21,14 @@
 
 #include "platform/Node.h"
 
+namespace tt {
+class SuperItemWindow;
+}
+namespace tt::chests {
+class StackTime;
+}
 
 namespace tt::shop {
-
 
 // A cell that sells for a price: the cell, its price label and its buy control.
 struct PricedCell {
@@ -41,6 +46,8 @@ struct SpecialCellView {
 };
 
 struct ShopView {
+  Node* window = nullptr;          // "Shop"
+  Node* list = nullptr;            // "Shop_list", the scrolling list
   Node* chests = nullptr;          // section tops, for the layout and the tests
   Node* cardsSection = nullptr;
   Node* thieves = nullptr;
@@ -50,6 +57,7 @@ struct ShopView {
   Node* chestFreeName = nullptr;   // chest_free_name: the free chest's caption
   Label* chestFree = nullptr;      // chest_free: its countdown label
   Image* chestFreeButton = nullptr;
+  chests::StackTime* chestFreeCountdown = nullptr;  // the free chest's countdown ("Chest_free")
   std::vector<PricedCell> goldChests;
   std::vector<PricedCell> oiOffers;  // with <cell>_amount
   std::vector<Label*> oiAmounts;
@@ -57,8 +65,12 @@ struct ShopView {
 
   Node* special_parent = nullptr;
   Label* specialFree = nullptr;    // "Special_free" countdown
-  std::vector<SpecialCellView> special_child;
-  bool weeklyOpen = false;
+  chests::StackTime* specialCountdown = nullptr;  // the weekly special's countdown ("Special_free")
+  std::vector<SpecialCellView> special_child;  // in the order of the content's cells
+  Node* superInfoWeekly = nullptr;  // "InfoBackWeekly", the special's contents panel
+
+  SuperItemWindow* superItem = nullptr;  // the super-item window ("SuperItem")
+  Node* superInfo = nullptr;             // "InfoBack", its contents panel
 };
 
 // The window that shows a bought card.

@@ -103,7 +103,7 @@ TEST_F(PromotionTest, OneOIBelowTheCostOpensTheShopAtOIAndChangesNothing) {
   game.frames(2);
   EXPECT_EQ(game.node("Shop").scale().x, 1);
   EXPECT_EQ(game.node("CardInfo").scale().x, 1);
-  EXPECT_EQ(SectionNamed(*manager().shop_list, manager().shop_list->scroll()->revealed().target), "Shop_oi");
+  EXPECT_EQ(SectionNamed(*manager().shopOwner.view.list, manager().shopOwner.view.list->scroll()->revealed().target), "Shop_oi");
   EXPECT_EQ(game.node("Promote_card").scale().x, 0);
   EXPECT_EQ(store().getInt(keys::level("Card_1")), 2);
   EXPECT_EQ(game.text("All_OI"), "299");

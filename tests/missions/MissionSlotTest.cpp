@@ -98,7 +98,7 @@ TEST(MissionSlots, ATapOnAMissionShowsItsFullNameProgressAndChestWithoutAClaim) 
   EXPECT_EQ(game.store().getString(keys::submission(2)), "yes");  // nothing claimed
 
   // The next chest in the same window is no mission's: no progress line.
-  game.manager().ShopGetFreeChest();
+  game.manager().shopOwner.ShopGetFreeChest();
   EXPECT_FALSE(game.shown("LootBox_progress"));
 }
 

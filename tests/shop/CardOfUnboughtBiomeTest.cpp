@@ -22,7 +22,7 @@ class CardOfUnboughtBiome : public ShopTest {
   }
   // Buys three copies of producer `number`'s card through the first offer.
   void buyCard(int number) {
-    manager().OpenShop();
+    manager().shopOwner.OpenShop();
     game.seconds(0.5);
     chests::ShopOfferView& o = manager().shopCards.shop_cards.front();
     o.picture->setPicture("Card_" + std::to_string(number));
@@ -33,7 +33,7 @@ class CardOfUnboughtBiome : public ShopTest {
     ASSERT_EQ(oi(), "0");
     game.seconds(1.1);
     ASSERT_TRUE(game.tap("CardReward_close"));
-    manager().CloseShop();
+    manager().shopOwner.CloseShop();
     game.seconds(0.5);
   }
   void buyBiome(int biome) {

@@ -91,7 +91,7 @@ class ClockTrip : public ShopTest, public ::testing::WithParamInterface<Trip> {
 
   // The player opens the shop and takes whatever is free.
   void collect(bool counted = true) {
-    manager().OpenShop();
+    manager().shopOwner.OpenShop();
     game.frames(2);
     if (store().getString(keys::kChestFree) != "yes") {
       ASSERT_TRUE(game.tap("Chest_free_button"));
@@ -105,7 +105,7 @@ class ClockTrip : public ShopTest, public ::testing::WithParamInterface<Trip> {
       if (now != offer->last && counted) offer->rewards.push_back(real_);
       offer->last = now;
     }
-    manager().CloseShop();
+    manager().shopOwner.CloseShop();
     game.seconds(0.5);
   }
 

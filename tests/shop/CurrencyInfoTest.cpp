@@ -31,7 +31,7 @@ TEST_F(ShopTest, ACounterTellsWhatItsCurrencyIsForAndLeadsToItsSection) {
     EXPECT_FALSE(open("Currency_info"));
     EXPECT_TRUE(open("Shop"));
     EXPECT_EQ(shownSection(), c.section);
-    manager().CloseShop();
+    manager().shopOwner.CloseShop();
     game.seconds(0.5);
   }
   // Its close control and a tap beside it close it, and nothing else opens.

@@ -56,14 +56,14 @@ class OwedChestsTest : public ShopTest {
   // Buys the weekly special of cell `cell` for OI, the shop left open.
   void buyWeekly(int cell) {
     store().setInt(keys::kSpecial, cell);
-    manager().CloseShop();
+    manager().shopOwner.CloseShop();
     game.seconds(0.5);
-    manager().OpenShop();
+    manager().shopOwner.OpenShop();
     game.frames(2);
     const std::string buy = "Special_" + std::to_string(cell) + "_buy";
     wallet(std::stoll(game.text("Special_" + std::to_string(cell) + "_price")), 0);
     ASSERT_TRUE(game.tap(buy).ok);
-    manager().CloseShop();
+    manager().shopOwner.CloseShop();
     game.seconds(0.5);
   }
 };
@@ -121,7 +121,7 @@ TEST_F(OwedChestsTest, MissionAndFreeChestsLeaveWhatIsOwedAndTheOwedChestComesBa
   EXPECT_EQ(owed.count(), 0);
 
   // The shop's free chest once nothing is owed.
-  manager().ShopGetFreeChest();
+  manager().shopOwner.ShopGetFreeChest();
   ASSERT_EQ(owed.shownKind(), "chest_1");
   owed.claimAndClose();
   EXPECT_EQ(owed.count(), 0);
@@ -148,7 +148,7 @@ TEST(OwedChestsSaved, ACountOfAnOlderBuildOwesItsChestsAndANegativeOneOwesNothin
     game.store().setString(keys::kSuperChestName, "chest_5");
     EXPECT_EQ(owed.claimAll(), c.opened);
     EXPECT_EQ(owed.count(), 0);
-    game.manager().ShopGetFreeChest();
+    game.manager().shopOwner.ShopGetFreeChest();
     owed.claimAndClose();
     EXPECT_EQ(owed.count(), 0);
     EXPECT_FALSE(owed.chestShown());
@@ -160,7 +160,7 @@ TEST_F(OwedChestsTest, ASuperItemBoughtWhileChestsAreOwedComesAfterThem) {
   load();
   buyWeekly(2);  // "x2"
   ASSERT_EQ(owed.count(), 2);
-  manager().superItemWindow->OpenItem();
+  manager().shopOwner.view.superItem->OpenItem();
   game.seconds(0.6);
   ASSERT_TRUE(open("SuperItem"));
   const content::SuperItem item = *manager().content->shop.SuperItemAt(20);

@@ -40,8 +40,8 @@ class ShopTest : public ::testing::Test {
   std::string oi() { return game.text("All_OI"); }
   std::string gold() { return game.text("All_gold"); }
   // The section the list was last told to bring to its top, and how.
-  const Scroll::Reveal& reveal() { return manager().shop_list->scroll()->revealed(); }
-  std::string shownSection() { return SectionNamed(*manager().shop_list, reveal().target); }
+  const Scroll::Reveal& reveal() { return manager().shopOwner.view.list->scroll()->revealed(); }
+  std::string shownSection() { return SectionNamed(*manager().shopOwner.view.list, reveal().target); }
   bool open(std::string_view window) { return game.node(window).scale().x == 1; }
 };
 

@@ -40,11 +40,11 @@ TEST_F(ShopTest, ACounterJumpsToItsSectionWhenClosedAndGlidesThereWhenOpen) {
     EXPECT_TRUE(reveal().fromTop);
     EXPECT_GT(reveal().serial, serial);
     serial = reveal().serial;
-    manager().CloseShop();
+    manager().shopOwner.CloseShop();
     game.seconds(0.5);
     EXPECT_FALSE(open("Shop"));
   }
-  manager().OpenShop();
+  manager().shopOwner.OpenShop();
   EXPECT_EQ(shownSection(), "Shop_chests");
 }
 
@@ -52,7 +52,7 @@ TEST_F(ShopTest, OIForGoldTakesExactlyThePriceAndOneShortOnlyScrollsToGold) {
   load();
   const int price = manager().content->shop.oiForGold[0].price;
   const int amount = manager().content->shop.oiForGold[0].oi;
-  manager().OpenShop();
+  manager().shopOwner.OpenShop();
   game.seconds(0.5);
   wallet(7, price - 1);
   ASSERT_TRUE(game.tap("OI_1_buy"));
@@ -71,14 +71,14 @@ TEST_F(ShopTest, OIForGoldTakesExactlyThePriceAndOneShortOnlyScrollsToGold) {
 
 TEST_F(ShopTest, AThiefPaysItsHoursOfTheComradeRate) {
   load();
-  manager().OpenShop();
+  manager().shopOwner.OpenShop();
   game.seconds(0.5);
   const int price = manager().content->shop.thieves[1].price;
   wallet(0, price);
   manager().comradesOwner.ShowRate("12");
   game.setComrades("100");
   ASSERT_TRUE(game.tap("Thief_2_buy"));
-  EXPECT_EQ(manager().shop_thiefs, "172.8K");  // 12 × 14400
+  EXPECT_EQ(manager().shopOwner.thiefHaul(), "172.8K");  // 12 × 14400
   EXPECT_EQ(game.text("All_comrades"), "172.9K");
   EXPECT_EQ(gold(), "0");
   // Short of gold: nothing changes.
@@ -89,7 +89,7 @@ TEST_F(ShopTest, AThiefPaysItsHoursOfTheComradeRate) {
 
 TEST_F(ShopTest, AGoldChestShortOfGoldShowsItsPriceAndTheShortfallAndCannotBeClaimed) {
   load();
-  manager().OpenShop();
+  manager().shopOwner.OpenShop();
   game.seconds(0.5);
   const auto& offer = manager().content->shop.goldChests[1];
   const missions::LootBoxView& box = manager().missionBoard.lootBox;
@@ -139,7 +139,7 @@ class CardOffer : public ShopTest {
 
 TEST_F(CardOffer, TheFreeOfferShowsWhatItsVideoGivesAtTheLevel) {
   load();
-  manager().OpenShop();
+  manager().shopOwner.OpenShop();
   game.seconds(0.5);
   EXPECT_EQ(game.text("Shop_card_free_count"), "x2");
   EXPECT_EQ(game.node("Shop_card_free_picture").image()->picture(), "Button_cards");
@@ -150,16 +150,16 @@ TEST_F(CardOffer, TheFreeOfferShowsWhatItsVideoGivesAtTheLevel) {
   EXPECT_EQ(game.text("Shop_card_free_gives"), "Random common card");
   EXPECT_FALSE(game.shown("Shop_card_free_progress"));
   game.store().setInt(keys::kLevelPlayer, 10);
-  manager().CloseShop();
+  manager().shopOwner.CloseShop();
   game.seconds(1);
-  manager().OpenShop();
+  manager().shopOwner.OpenShop();
   game.seconds(0.5);
   EXPECT_EQ(game.text("Shop_card_free_count"), "x4");
 }
 
 TEST_F(CardOffer, ExactlyThePriceBuysItOneShortScrollsToOI) {
   load();
-  manager().OpenShop();
+  manager().shopOwner.OpenShop();
   game.seconds(0.5);
   offerProducerCard(3, 10);
   wallet(9, 0);
@@ -195,24 +195,24 @@ TEST_F(CardOffer, TheShopDrawsNewOffersWhenItOpensAfterTheirPeriod) {
   load();
   const std::string drawnAt = store().getString(keys::offerTime(keys::kCardFree));
   wallet(100000, 0);
-  manager().OpenShop();
+  manager().shopOwner.OpenShop();
   game.seconds(0.5);
   ASSERT_TRUE(game.tap("Shop_card_0_buy"));
   game.seconds(1.1);
   ASSERT_TRUE(game.tap("CardReward_close"));
-  manager().CloseShop();
+  manager().shopOwner.CloseShop();
   game.seconds(0.5);
 
   game.away(3 * 3600);  // within the period: the bought offer stays bought
-  manager().OpenShop();
+  manager().shopOwner.OpenShop();
   EXPECT_EQ(store().getString(keys::offerTime(keys::kCardFree)), drawnAt);
   EXPECT_FALSE(game.shown("Shop_card_0_buy"));
   EXPECT_TRUE(game.shown("Shop_card_0_bought"));
-  manager().CloseShop();
+  manager().shopOwner.CloseShop();
   game.seconds(0.5);
 
   game.away(3600 + 60);
-  manager().OpenShop();
+  manager().shopOwner.OpenShop();
   EXPECT_NE(store().getString(keys::offerTime(keys::kCardFree)), drawnAt);
   EXPECT_EQ(store().getString(keys::isBuy("Shop_card_0")), "");
   EXPECT_TRUE(game.shown("Shop_card_0_buy"));
@@ -221,7 +221,7 @@ TEST_F(CardOffer, TheShopDrawsNewOffersWhenItOpensAfterTheirPeriod) {
 
 TEST_F(CardOffer, TheCardOfALockedProducerOpensItAndRunsItAutomatically) {
   load();
-  manager().OpenShop();
+  manager().shopOwner.OpenShop();
   game.seconds(0.5);
   ObjectBehaviour& producer = *manager().allObjects[2];
   ASSERT_FALSE(producer.openPart->shown());
@@ -240,7 +240,7 @@ TEST_F(CardOffer, TheCardOfALockedProducerOpensItAndRunsItAutomatically) {
 TEST_F(CardOffer, TheGoldOfferPaysGoldAndScrollsToGold) {
   store().setInt(keys::kLevelPlayer, 5);
   load();
-  manager().OpenShop();
+  manager().shopOwner.OpenShop();
   game.seconds(0.5);
   chests::ShopOfferView& goldOffer = offer(4);
   ASSERT_TRUE(goldOffer.node->activeSelf());

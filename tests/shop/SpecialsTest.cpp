@@ -17,15 +17,15 @@ class Special : public ShopTest {
   bool onSale() { return game.node("Special_parent").activeSelf(); }
   int shownCells() {
     int n = 0;
-    for (const auto& cell : manager().shopParts.special_child) n += cell.cell->activeSelf() ? 1 : 0;
+    for (const auto& cell : manager().shopOwner.view.special_child) n += cell.cell->activeSelf() ? 1 : 0;
     return n;
   }
   // Reopens the shop after `seconds` of the clock, as a player coming back would.
   void later(double seconds) {
-    manager().CloseShop();
+    manager().shopOwner.CloseShop();
     game.seconds(0.5);
     game.services().clock.advance(seconds);
-    manager().OpenShop();
+    manager().shopOwner.OpenShop();
     game.frames(2);
   }
 };
@@ -106,12 +106,12 @@ TEST_F(Special, OIPricesFollowTheLevelAndAboveTheLastBandItIsNotForSale) {
                         Case{71, "80000"}, Case{91, "100000"}, Case{100, "100000"}, Case{101, ""}}) {
     SCOPED_TRACE(c.level);
     store().setInt(keys::kLevelPlayer, c.level);
-    EXPECT_EQ(manager().SetUpCellSpecial(), c.price);
+    EXPECT_EQ(manager().shopOwner.SetUpCellSpecial(), c.price);
   }
   // An empty price sells nothing, whatever the OI.
   store().setInt(keys::kSpecial, 3);
   later(0);
-  manager().OldSpecial();
+  manager().shopOwner.OldSpecial();
   wallet(1000000000, 0);
   ASSERT_TRUE(game.tap("Special_3_buy"));
   EXPECT_EQ(oi(), "1000000000");
@@ -150,7 +150,7 @@ class SuperItem : public ShopTest {
  protected:
   const content::SuperItem& item(int level) { return *manager().content->shop.SuperItemAt(level); }
   void offer() {
-    manager().superItemWindow->OpenItem();
+    manager().shopOwner.view.superItem->OpenItem();
     game.seconds(0.6);
   }
 };
@@ -162,7 +162,7 @@ TEST_F(SuperItem, OfferedOnceAtItsLevelAndNotAgainAfterARestart) {
   ASSERT_TRUE(open("SuperItem"));
   EXPECT_EQ(store().getString(keys::isOpenItem(5)), "yes");
   const content::SuperItem& five = item(5);
-  EXPECT_EQ(manager().superItemWindow->shown(), 0);
+  EXPECT_EQ(manager().shopOwner.view.superItem->shown(), 0);
   EXPECT_TRUE(game.shown("SuperItem_buy_0"));
   EXPECT_FALSE(game.node("SuperItem_buy_1").activeSelf());
   EXPECT_TRUE(game.shown("SuperItem_oi"));  // OI, no gold
@@ -199,7 +199,7 @@ TEST_F(SuperItem, BuyingPaysItsPriceAndGivesItsChestsAndWhatItLists) {
   EXPECT_EQ(oi(), std::to_string(twenty.price - 1));
   EXPECT_TRUE(open("Shop"));  // at the OI section
   EXPECT_EQ(shownSection(), "Shop_oi");
-  manager().CloseShop();
+  manager().shopOwner.CloseShop();
   game.seconds(0.5);
 
   wallet(twenty.price, 7);
@@ -220,7 +220,7 @@ TEST_F(SuperItem, ClosingOwesNothingAndKeepsTheChestsOfEarlierPurchases) {
   load();
   offer();
   ASSERT_TRUE(open("SuperItem"));
-  manager().CloseSuperItem();
+  manager().shopOwner.CloseSuperItem();
   EXPECT_EQ(store().getInt(keys::kSuperChest), 2);
   EXPECT_EQ(store().getString(keys::kSuperChestOwed), "chest_7,chest_7");
   EXPECT_FALSE(open("SuperItem"));

@@ -1,6 +1,7 @@
 #pragma once
-// What the shop reads off its labels: a price, and a balance as a label
-// shows it (for a player's eye, such as the bot's; the rules ask the wallet).
+// What can be read off the shop's labels: a price, and a balance as a label
+// shows it, for a player's eye such as the bot's. The shop's own purchases
+// take their prices from the content and charge through the wallet.
 
 #include <cstdint>
 #include <string>

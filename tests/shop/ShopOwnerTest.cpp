@@ -1,9 +1,9 @@
 // The shop without the game: OI for gold, a thief's hours of comrades, a
-// gold chest shown for its claim, the weekly special by its week, and every
-// purchase the wallet cannot pay refused with the shop showing where the
-// currency comes from. The owner works on a memory store and a small shop
-// content; its host records what it asks of the game. The cells carry no
-// price labels: what is charged comes from the content.
+// gold chest shown for its claim, the weekly special by its week, the super
+// item on show, and every purchase the wallet cannot pay refused with the
+// shop showing where the currency comes from. The owner works on a memory
+// store and a small shop content; its host records what it asks of the game.
+// The cells carry no price labels: what is charged comes from the content.
 
 #include "shop/Shop.h"
 
@@ -20,6 +20,7 @@
 #include "missions/MissionTable.h"
 #include "platform/Scene.h"
 #include "platform/headless/HeadlessServices.h"
+#include "shop/SuperItemWindow.h"
 #include "state/Keys.h"
 
 namespace tt::shop {
@@ -68,6 +69,7 @@ content::ShopConfig SmallShop() {
   config.thieves = {{"Thief_1", 3600, 20}};
   config.specials = {{"Special_0", "chest_7", 3, content::Currency::OI, 0}};
   config.specialPrices = {{10, 300}, {20, 900}};
+  config.superItems = {{3, "chest_5", 100, 0, 2, content::Currency::OI, 400}};
   return config;
 }
 
@@ -119,6 +121,7 @@ class ShopOwnerTest : public ::testing::Test {
       goldClaim = gold.claim = &s.createNode("Variant_gold_claim");
       goldClaim->addButton();
       shortfall = lootBox.shortfall = &s.createNode("Shortfall").addLabel();
+      v.superItem = &s.createNode("SuperItem").addComponent<SuperItemWindow>(config.superItems);
     });
     wallet.Load(headless.store);
     comradesOwner.Open(headless.store, &headless.localisation, wallet);
@@ -233,6 +236,30 @@ TEST_F(ShopOwnerTest, WhatCannotBePaidChargesNothingAndShowsWhereItsCurrencyCome
     EXPECT_EQ(host.opened, std::vector<Node*>{shop.view.window}) << "a closed shop opens";
     EXPECT_EQ(shownSection(), c.section->id());
   }
+}
+
+TEST_F(ShopOwnerTest, TheSuperItemOnShowSellsInItsOwnCurrencyAtItsOwnPrice) {
+  headless.store.setInt(keys::kLevelPlayer, 3);
+  shop.OpenSuperItem();
+  for (int i = 0; i < 10; ++i) scene.frame(0.1f);  // the window's short wait
+  ASSERT_EQ(shop.view.superItem->shown(), 0);
+  wallet.Add(Currency::Gold, 1000);
+  wallet.Add(Currency::OI, 399);
+
+  shop.BuySuperForGold();  // not the item's currency
+  shop.BuySuperForOI();    // one OI short
+  EXPECT_EQ(gold(), 1000);
+  EXPECT_EQ(oi(), 399);
+  EXPECT_EQ(shop.owed().Count(), 0);
+  EXPECT_EQ(shownSection(), shop.view.oi->id());
+
+  wallet.Add(Currency::OI, 1);
+  shop.BuySuperForOI();
+  EXPECT_EQ(oi(), 100) << "charged 400, then the 100 it lists";
+  EXPECT_EQ(shop.owed().Count(), 2);
+  EXPECT_EQ(shop.owed().Next(), "chest_7") << "the first chest is of the item's currency";
+  EXPECT_EQ(host.owedOpened, 1);
+  EXPECT_EQ(host.closed.back(), &shop.view.superItem->node());
 }
 
 }  // namespace

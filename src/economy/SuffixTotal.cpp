@@ -28,8 +28,9 @@ void SuffixTotal::Hold(numbers::SuffixValue value) {
   text_ = value_.Text();
 }
 
-void SuffixTotal::Add(std::string_view amount, Lead lead) {
-  const numbers::SuffixValue a = numbers::SuffixValue::Parse(amount);
+void SuffixTotal::Add(std::string_view amount, Lead lead) { Add(numbers::SuffixValue::Parse(amount), lead); }
+
+void SuffixTotal::Add(const numbers::SuffixValue& a, Lead lead) {
   Hold(lead == Lead::Total ? numbers::SuffixValue::Sum(value_, a) : numbers::SuffixValue::Sum(a, value_));
 }
 

@@ -25,6 +25,10 @@ class SuffixTotal {
   const std::string& Text() const { return text_; }
   const numbers::SuffixValue& Value() const { return value_; }
   void Add(std::string_view amount, Lead lead);
+  // The same sum for an amount held as a number. A value carries whether
+  // its text counts as money in a sum (".5K" does not), so this adds what
+  // Add(amount.Text(), lead) adds.
+  void Add(const numbers::SuffixValue& amount, Lead lead);
   // What is left after `amount`: "0" rather than below zero, and a whole
   // number written in its plain form.
   void Subtract(std::string_view amount);

@@ -106,6 +106,19 @@ const std::string& Wallet::Potato(int biome) const {
   return account != nullptr ? account->total.Text() : kNone;
 }
 
+const numbers::SuffixValue& Wallet::PotatoValue(int biome) const {
+  static const numbers::SuffixValue kNone{};
+  const SuffixAccount* account = potatoAccount(biome);
+  return account != nullptr ? account->total.Value() : kNone;
+}
+
+void Wallet::AddPotato(int biome, const numbers::SuffixValue& amount, Lead lead) {
+  if (SuffixAccount* account = potatoAccount(biome)) {
+    account->total.Add(amount, lead);
+    show(*account);
+  }
+}
+
 void Wallet::AddPotato(int biome, std::string_view amount, Lead lead) {
   if (SuffixAccount* account = potatoAccount(biome)) {
     account->total.Add(amount, lead);

@@ -49,6 +49,7 @@ class Wallet {
 
   // The comrades, in the suffix notation.
   const std::string& Comrades() const { return comrades_.total.Text(); }
+  const numbers::SuffixValue& ComradesValue() const { return comrades_.total.Value(); }
   void AddComrades(std::string_view amount, Lead lead = Lead::Total);
   // Charges without a test (the purchase tests first): never below "0".
   void SpendComrades(std::string_view amount);
@@ -61,7 +62,10 @@ class Wallet {
   // text ("CurrentPotato_*") is written by the save, from here.
   static constexpr int kBiomes = 5;
   const std::string& Potato(int biome) const;
+  const numbers::SuffixValue& PotatoValue(int biome) const;
   void AddPotato(int biome, std::string_view amount, Lead lead);
+  // A delivery held as a number (its money flag goes with it).
+  void AddPotato(int biome, const numbers::SuffixValue& amount, Lead lead);
   // The shared charge rule, without a test: never below "0".
   void SpendPotato(int biome, std::string_view amount);
   bool CanPayPotato(int biome, std::string_view price) const;

@@ -49,19 +49,44 @@ void CountAchievement(ProductionHost& host, state::Store& store, std::string_vie
   CountAchievement(host, store, name, numbers::SuffixValue::Parse(plusMoney));
 }
 
-void CountAchievement(ProductionHost& host, state::Store& store, std::string_view name,
-                      const numbers::SuffixValue& plus) {
+namespace {
+
+// The counter's value before this raise: the tally while the store still
+// holds the text it made, else the stored text read again.
+numbers::SuffixValue Before(const state::Store& store, const state::StoreKey& key, CounterTally* tally) {
+  const std::string_view stored = store.viewString(key, "0");
+  if (tally == nullptr) return numbers::SuffixValue::Parse(stored);
+  if (!tally->read || stored != tally->text) tally->value = numbers::SuffixValue::Parse(stored);
+  return tally->value;
+}
+
+void Count(ProductionHost& host, state::Store& store, std::string_view name, const numbers::SuffixValue& plus,
+           CounterTally* tally) {
   const state::StoreKey* raised = nullptr;  // a counter with two achievements is raised once
   numbers::SuffixValue counted;
   for (const AchievementCounter& counter : Counters()) {
     if (counter.name != name) continue;
     if (raised == nullptr || raised->text() != counter.key.text()) {
-      counted = numbers::SuffixValue::Sum(plus, numbers::SuffixValue::Parse(store.viewString(counter.key, "0")));
-      store.setString(counter.key, counted.Text());
+      counted = numbers::SuffixValue::Sum(plus, Before(store, counter.key, tally));
+      std::string text = counted.Text();
+      store.setString(counter.key, text);
+      if (tally != nullptr) *tally = {std::move(text), counted, true};
       raised = &counter.key;
     }
     if (counted.AtLeast(Threshold(counter))) host.ProductionAchievementReached(counter.achievement);
   }
+}
+
+}  // namespace
+
+void CountAchievement(ProductionHost& host, state::Store& store, std::string_view name,
+                      const numbers::SuffixValue& plus) {
+  Count(host, store, name, plus, nullptr);
+}
+
+void CountAchievement(ProductionHost& host, state::Store& store, std::string_view name,
+                      const numbers::SuffixValue& plus, CounterTally& tally) {
+  Count(host, store, name, plus, &tally);
 }
 
 }  // namespace tt::production

@@ -38,4 +38,16 @@ void CountAchievement(ProductionHost& host, state::Store& store, std::string_vie
 void CountAchievement(ProductionHost& host, state::Store& store, std::string_view name,
                       const numbers::SuffixValue& plus);
 
+// A counter as one writer last wrote it, so each delivery adds to the held
+// value instead of reading the text back; the stored text is read again only
+// when it is no longer the one written here (a rank-up reset, a restore).
+struct CounterTally {
+  std::string text;
+  numbers::SuffixValue value;
+  bool read = false;
+};
+// CountAchievement for a writer that keeps a tally of the counter it raises.
+void CountAchievement(ProductionHost& host, state::Store& store, std::string_view name,
+                      const numbers::SuffixValue& plus, CounterTally& tally);
+
 }  // namespace tt::production

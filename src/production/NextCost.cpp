@@ -19,9 +19,10 @@ std::string Times(std::string_view price, std::string_view quantity) {
 }
 
 // A shortfall of 2.4 potato still needs three: a plain amount rounds up.
-std::string Missing(std::string_view held, std::string_view price) {
-  if (ForConvertNumbers::IsMoney(held, price)) return {};
-  std::string left = std::string(Trimmed(ForConvertNumbers::FormatMoney("-" + std::string(held), price)));
+std::string Missing(const numbers::SuffixValue& held, const numbers::SuffixValue& price) {
+  if (held.AtLeast(price)) return {};
+  // price - held, as FormatMoney("-" + held, price) writes it.
+  std::string left = std::string(Trimmed(price.Minus(held).Text()));
   const numbers::PlainNumberPrefix plain = numbers::ScanPlainNumber(left);
   if (plain.length == left.size()) left = numbers::FormatGeneralFloat(std::ceil(plain.value));
   return left;
@@ -38,8 +39,12 @@ CostParts CostOf(const UnitPrices& prices, std::string_view quantity) {
 }
 
 CostParts MissingForOne(const Holdings& have, const UnitPrices& prices) {
+  return MissingForOne(ValuesOf(have), ValuesOf(prices));
+}
+
+CostParts MissingForOne(const HeldValues& have, const PriceValues& prices) {
   CostParts missing;
-  if (prices.hasPreviosly()) missing.previosly = Missing(have.previosly, prices.previosly);
+  if (prices.hasPreviosly) missing.previosly = Missing(have.previosly, prices.previosly);
   missing.potato = Missing(have.potato, prices.potato);
   missing.comrades = Missing(have.comrades, prices.comrades);
   return missing;

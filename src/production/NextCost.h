@@ -25,5 +25,6 @@ CostParts CostOf(const UnitPrices& prices, std::string_view quantity);
 // For one unit, how much of each resource the holdings lack, rounded up to a
 // whole number below a thousand; the parts the holdings cover are empty.
 CostParts MissingForOne(const Holdings& have, const UnitPrices& prices);
+CostParts MissingForOne(const HeldValues& have, const PriceValues& prices);
 
 }  // namespace tt::production

@@ -24,6 +24,7 @@
 #include "platform/Component.h"
 #include "platform/Node.h"
 #include "platform/Sequence.h"
+#include "production/AchievementCounters.h"
 #include "production/NextCost.h"
 #include "production/ProducerKeys.h"
 #include "production/ProducerTable.h"
@@ -109,9 +110,6 @@ class ObjectBehaviour : public Component {
   std::string discountComrades = "0";
   std::string discountPreviosly = "0";
   std::string buyForOneTime = "1";
-  std::string maxPotato = "1";
-  std::string maxPreviosly = "1";
-  std::string maxComrades = "1";
   bool isReadyBuy = true;
   Node* button_buy = nullptr;
   Image* button_buy_sprite = nullptr;  // found at creation
@@ -164,6 +162,7 @@ class ObjectBehaviour : public Component {
   void LessComrads(std::string minusComrads);
   void LessObj(std::string minusObj);
   void SetUpColor(Label& label, std::string_view all, std::string_view cell);
+  void SetUpColor(Label& label, const numbers::SuffixValue& all, std::string_view cell);
   Sequence SetOffCellImage();
   void SetUpSound();
   void SetUpSound(std::string_view clip);
@@ -185,11 +184,11 @@ class ObjectBehaviour : public Component {
   Image* oiFill() const;          // the OI progress fill beside the count
   Label* badgeNumber() const;     // the OI badge's number
   Node* priceRow(int row) const;  // 0 lower units, 1 potato, 2 comrades
-  std::string_view count() const;
-  std::string_view output() const;
-
   // --- The count and the output per cycle as numbers; their labels only
   // show them. A text form (a stored count, "1") is shown as given.
+  // count() and output() are 0 for a producer without the label.
+  const numbers::SuffixValue& count() const;
+  const numbers::SuffixValue& output() const;
   const numbers::SuffixValue& countValue() const { return count_; }
   const numbers::SuffixValue& outputValue() const { return output_; }
   void SetCount(const numbers::SuffixValue& value);
@@ -201,6 +200,9 @@ class ObjectBehaviour : public Component {
   // The per-unit yield as a number, read again only after
   // countPrevioslyForOne changes.
   const numbers::SuffixValue& yieldValue();
+  // The stored OI threshold (forLevelOI) as a number, read again only after
+  // its text changes.
+  const numbers::SuffixValue& oiThreshold();
   // Adds to the lower target: the producer below's count, or for the first
   // producer of a biome the biome's potato label.
   void AddToLowerTarget(const numbers::SuffixValue& amount);
@@ -242,6 +244,7 @@ class ObjectBehaviour : public Component {
     std::string savedText;
     numbers::SuffixValue savedValue;
     bool savedRead = false;
+    production::CounterTally achievement;  // its achievement counter, when it has one
   };
   LowerTarget& lowerTarget();
   const state::StoreKey& lowerTargetKey() { return lowerTarget().savedKey; }
@@ -265,6 +268,9 @@ class ObjectBehaviour : public Component {
   std::string yieldText_;  // the countPrevioslyForOne yield_ was read from
   numbers::SuffixValue yield_;
   bool yieldRead_ = false;
+  std::string thresholdText_;  // the stored forLevelOI threshold_ was read from
+  numbers::SuffixValue threshold_;
+  bool thresholdRead_ = false;
   // The discounted prices for the configured prices and divisors they were
   // worked out from, so the half-second check divides only after a change.
   struct PriceCache {
@@ -272,7 +278,17 @@ class ObjectBehaviour : public Component {
     int groupDiscount = 0, allDiscount = 0;
     bool valid = false;
     production::UnitPrices prices;
+    production::PriceValues values;
+    unsigned stamp = 0;  // moves on with every new set of prices
   } priceCache_;
+  // What the last affordable quantity costs, for the prices it was worked out at.
+  struct CostFor {
+    std::string quantity;
+    unsigned prices = 0;
+    production::CostParts parts;
+    bool valid = false;
+  } costFor_;
+  production::HeldValues holdings() const;
   // The buy label last written and what it was made from.
   std::string labelQuantity_, labelLanguage_, labelText_;
   // The cost line last written: its amounts, whether they are a shortfall,
@@ -302,6 +318,7 @@ namespace production {
 // count ÷ threshold in the plain form, as the fill of an OI progress bar.
 float OIProgress(std::string_view count, std::string_view threshold);
 float OIProgress(const numbers::SuffixValue& count, std::string_view threshold);
+float OIProgress(const numbers::SuffixValue& count, const numbers::SuffixValue& threshold);
 // A count that reads as zero: "0" or "0 ".
 bool ReadsZero(std::string_view count);
 }  // namespace production

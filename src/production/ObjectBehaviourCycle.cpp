@@ -132,7 +132,8 @@ void ObjectBehaviour::MorePrevioslyObj(const numbers::SuffixValue& plus) {
   if (all_previosly_obj == nullptr) return;
   LowerTarget& target = lowerTarget();
   state::Store& s = store();
-  if (target.counted) production::CountAchievement(host_, s, production::AchievementName(target.counterName), plus);
+  if (target.counted)
+    production::CountAchievement(host_, s, production::AchievementName(target.counterName), plus, target.achievement);
   AddToLowerTarget(plus);
 
   const std::string_view stored = s.viewString(target.savedKey, "0");
@@ -153,10 +154,10 @@ void ObjectBehaviour::MorePrevioslyObj(const numbers::SuffixValue& plus) {
 void ObjectBehaviour::IntroductionAfterDelivery() {
   if (!introductionRuns() || all_previosly_obj == nullptr) return;
   if (!npcShown(4) && all_previosly_obj->node().name() == "All_potato_1" &&
-      ForConvertNumbers::IsMoney(all_previosly_obj->text(), "10 "))
+      table_.wallet.PotatoValue(1).AtLeast(numbers::SuffixValue::Parse("10 ")))
     openNPC(4);
   if (!npcShown(8) && lowerTarget().counterName == "Card_2" &&
-      ForConvertNumbers::IsMoney(count(), "25 "))
+      count().AtLeast(numbers::SuffixValue::Parse("25 ")))
     openNPC(8);
 }
 

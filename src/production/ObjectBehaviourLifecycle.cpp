@@ -109,9 +109,9 @@ void ObjectBehaviour::AwardMissedThresholdsBelow() {
   const state::StoreKey& thresholdKey = below->keys().forLevelOI;
   std::string threshold = s.getString(thresholdKey);
   if (state::isUnsetText(threshold)) threshold = "10";
-  if (!ForConvertNumbers::IsMoney(below->count(), threshold)) return;
+  if (!below->count().AtLeast(numbers::SuffixValue::Parse(threshold))) return;
   int counter = 0;
-  while (ForConvertNumbers::IsMoney(below->count(), threshold)) {
+  while (below->count().AtLeast(numbers::SuffixValue::Parse(threshold))) {
     ++counter;
     threshold = ForConvertNumbers::ConvertNumbersFactor(threshold, "10");
     s.setString(thresholdKey, threshold);
@@ -215,13 +215,13 @@ Node* ObjectBehaviour::priceRow(int row) const {
   return cell_image != nullptr ? cell_image->child(static_cast<std::size_t>(row)) : nullptr;
 }
 
-std::string_view ObjectBehaviour::count() const {
-  return countObj != nullptr ? std::string_view(countObj->text()) : std::string_view("0");
+namespace {
+const numbers::SuffixValue kNothing{};
 }
 
-std::string_view ObjectBehaviour::output() const {
-  return countObjInTime != nullptr ? std::string_view(countObjInTime->text()) : std::string_view("0");
-}
+const numbers::SuffixValue& ObjectBehaviour::count() const { return countObj != nullptr ? count_ : kNothing; }
+
+const numbers::SuffixValue& ObjectBehaviour::output() const { return countObjInTime != nullptr ? output_ : kNothing; }
 
 void ObjectBehaviour::SetCount(const numbers::SuffixValue& value) {
   count_ = value;
@@ -262,7 +262,7 @@ void ObjectBehaviour::AddToLowerTarget(const numbers::SuffixValue& amount) {
   if (lowerTargetIsProducer()) {
     prevObject->SetCount(numbers::SuffixValue::Sum(amount, prevObject->count_));
   } else if (all_previosly_obj != nullptr) {
-    table_.wallet.AddPotato(biome(), amount.Text(), economy::Lead::Amount);
+    table_.wallet.AddPotato(biome(), amount, economy::Lead::Amount);
   }
 }
 

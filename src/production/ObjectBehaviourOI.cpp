@@ -27,10 +27,14 @@ float OIProgress(std::string_view count, std::string_view threshold) {
 }
 
 float OIProgress(const numbers::SuffixValue& count, std::string_view threshold) {
+  return OIProgress(count, numbers::SuffixValue::Parse(threshold));
+}
+
+float OIProgress(const numbers::SuffixValue& count, const numbers::SuffixValue& threshold) {
   // The fill is the quotient as its plain text reads back (7 digits), so
   // the "full" test sees what the text showed.
   numbers::SmallText plain;
-  numbers::AppendGeneralFloat(plain, count.PlainQuotient(numbers::SuffixValue::Parse(threshold)));
+  numbers::AppendGeneralFloat(plain, count.PlainQuotient(threshold));
   const numbers::PlainNumberPrefix read = numbers::ScanPlainNumber(plain.View());
   return read.length == plain.View().size() ? read.value : 0.0f;
 }
@@ -91,7 +95,7 @@ void ObjectBehaviour::AwardThresholdBelow() {
   if (below == nullptr) return;
   state::Store& s = store();
   Image* fill = below->oiFill();
-  const float progress = production::OIProgress(below->countValue(), s.viewString(below->keys().forLevelOI));
+  const float progress = production::OIProgress(below->countValue(), below->oiThreshold());
   if (fill != nullptr) fill->setFill(progress);
   if (progress < 1.0f) return;
   if (below->blueRound != nullptr) {
@@ -102,6 +106,16 @@ void ObjectBehaviour::AwardThresholdBelow() {
   const std::string threshold = ForConvertNumbers::ConvertNumbersFactor(s.viewString(below->keys().forLevelOI), "10");
   s.setString(below->keys().forLevelOI, threshold);
   if (fill != nullptr) fill->setFill(production::OIProgress(below->countValue(), threshold));
+}
+
+const numbers::SuffixValue& ObjectBehaviour::oiThreshold() {
+  const std::string_view stored = store().viewString(keys_.forLevelOI);
+  if (!thresholdRead_ || stored != thresholdText_) {
+    thresholdText_.assign(stored);
+    threshold_ = numbers::SuffixValue::Parse(stored);
+    thresholdRead_ = true;
+  }
+  return threshold_;
 }
 
 void ObjectBehaviour::GetOI() {

@@ -46,11 +46,25 @@ std::string_view ShownQuantity(std::string_view quantity) {
   return quantity;
 }
 
-production::Holdings ObjectBehaviourHoldings(const ObjectBehaviour& p, const economy::Wallet& wallet) {
-  return {TextOf(p.all_potato), wallet.Comrades(), TextOf(p.all_previosly_obj)};
-}
-
 }  // namespace
+
+// What the producer holds, from where each amount lives: the wallet for the
+// biome's potato and the comrades, the producer below for its units. A lower
+// target that is neither (a bare label) is read as it shows.
+production::HeldValues ObjectBehaviour::holdings() const {
+  const economy::Wallet& wallet = table_.wallet;
+  production::HeldValues have;
+  if (all_potato != nullptr) have.potato = wallet.PotatoValue(biome_);
+  have.comrades = wallet.ComradesValue();
+  if (lowerTargetIsProducer()) {
+    have.previosly = prevObject->count_;
+  } else if (all_previosly_obj != nullptr && all_previosly_obj == all_potato) {
+    have.previosly = have.potato;
+  } else if (all_previosly_obj != nullptr) {
+    have.previosly = numbers::SuffixValue::Parse(all_previosly_obj->text());
+  }
+  return have;
+}
 
 void ObjectBehaviour::CheckMoneyButton() {
   state::Store& s = store();
@@ -72,17 +86,15 @@ void ObjectBehaviour::CheckMoneyButton() {
   }
 
   const production::UnitPrices& prices = effectivePrices();
+  const production::PriceValues& priceValues = priceCache_.values;
   discountPotato = prices.potato;
   discountComrades = prices.comrades;
   discountPreviosly = prices.previosly;
 
-  const production::Holdings have = ObjectBehaviourHoldings(*this, table_.wallet);
-  if (production::CanAffordOne(have, prices)) {
-    production::Affordable units = production::AffordableUnits(have, prices);
-    maxComrades = std::move(units.maxComrades);
-    maxPotato = std::move(units.maxPotato);
-    if (prices.hasPreviosly()) maxPreviosly = std::move(units.maxPreviosly);
-    buyForOneTime = production::ApplyBuyMode(units.quantity, s.viewString(state::keys::kSpeedObject));
+  const production::HeldValues have = holdings();
+  if (production::CanAffordOne(have, priceValues)) {
+    buyForOneTime = production::ApplyBuyMode(production::AffordableQuantity(have, priceValues),
+                                             s.viewString(state::keys::kSpeedObject));
     if (button_buy_text != nullptr) {
       // The label is made again only when what it shows changed.
       const std::string& language = services().localisation != nullptr ? services().localisation->language() : labelLanguage_;
@@ -94,7 +106,14 @@ void ObjectBehaviour::CheckMoneyButton() {
         button_buy_text->setText(labelText_);
       }
     }
-    ShowCostLine(production::CostOf(prices, buyForOneTime), false);
+    // What the press spends follows from the prices and the quantity alone.
+    if (!costFor_.valid || costFor_.quantity != buyForOneTime || costFor_.prices != priceCache_.stamp) {
+      costFor_.parts = production::CostOf(prices, buyForOneTime);
+      costFor_.quantity = buyForOneTime;
+      costFor_.prices = priceCache_.stamp;
+      costFor_.valid = true;
+    }
+    ShowCostLine(costFor_.parts, false);
     if (!isReadyBuy) {
       if (button_buy_sprite != nullptr) button_buy_sprite->setPicture(new_button_buy);
       isReadyBuy = true;
@@ -106,7 +125,7 @@ void ObjectBehaviour::CheckMoneyButton() {
         button_buy_text->setText(localised("Localization.buy") + " x1 " + localisedObjectName());
       isReadyBuy = false;
     }
-    ShowCostLine(production::MissingForOne(have, prices), true);
+    ShowCostLine(production::MissingForOne(have, priceValues), true);
   }
 }
 
@@ -153,8 +172,8 @@ Sequence ObjectBehaviour::CheckButtons() {
 // resources may have been spent since (another producer bought, a price
 // grew). The press buys no more than the labels pay for now.
 std::string ObjectBehaviour::QuantityAtPress(const production::UnitPrices& prices) {
-  const production::Affordable now = production::AffordableUnits(ObjectBehaviourHoldings(*this, table_.wallet), prices);
-  const std::string affordable = production::ApplyBuyMode(now.quantity, store().viewString(state::keys::kSpeedObject));
+  const std::string affordable = production::ApplyBuyMode(
+      production::AffordableQuantity(holdings(), production::ValuesOf(prices)), store().viewString(state::keys::kSpeedObject));
   return production::SmallerQuantity(affordable, buyForOneTime);
 }
 
@@ -165,6 +184,8 @@ const production::UnitPrices& ObjectBehaviour::effectivePrices() {
   if (!c.valid || c.groupDiscount != groupDiscount || c.allDiscount != allDiscount || c.potato != cell_potato ||
       c.comrads != cell_comrads || c.previosly != cell_previosly) {
     c.prices = production::EffectivePrices(cell_potato, cell_comrads, cell_previosly, groupDiscount, allDiscount);
+    c.values = production::ValuesOf(c.prices);
+    ++c.stamp;
     c.potato = cell_potato;
     c.comrads = cell_comrads;
     c.previosly = cell_previosly;
@@ -181,7 +202,7 @@ void ObjectBehaviour::BuyObject() {
   const production::UnitPrices prices = effectivePrices();
   ShowPrices(prices);
 
-  if (production::CanAffordOne(ObjectBehaviourHoldings(*this, table_.wallet), prices)) {
+  if (production::CanAffordOne(holdings(), production::ValuesOf(prices))) {
     const std::string quantity = QuantityAtPress(prices);
     LessPotato(ForConvertNumbers::ConvertNumbersFactor(prices.potato, quantity));
     LessComrads(ForConvertNumbers::ConvertNumbersFactor(prices.comrades, quantity));
@@ -191,7 +212,7 @@ void ObjectBehaviour::BuyObject() {
       if (ReadsWholeNonZero(prices.previosly)) {
         const std::string spent = ForConvertNumbers::ConvertNumbersFactor(
             prices.previosly, ForConvertNumbers::ConvertNumbersFactor(prevObject->countPrevioslyForOne, quantity));
-        prevObject->SetOutput(ForConvertNumbers::FormatMoney("-" + spent, prevObject->output()));
+        prevObject->SetOutput(numbers::SuffixValue::Sum(numbers::SuffixValue::Parse("-" + spent), prevObject->output()));
       }
       // Whatever the price reads as (a discount can make it "2.5 " or
       // "1.5K"), the producer below now delivers for the units it has left.
@@ -220,8 +241,8 @@ void ObjectBehaviour::BuyObject() {
 }
 
 void ObjectBehaviour::ShowPrices(const production::UnitPrices& prices) {
-  const production::Holdings have = ObjectBehaviourHoldings(*this, table_.wallet);
-  auto fill = [&](int row, std::string_view price, std::string_view held, const std::string* picture) {
+  const production::HeldValues have = holdings();
+  auto fill = [&](int row, std::string_view price, const numbers::SuffixValue& held, const std::string* picture) {
     Node* line = priceRow(row);
     if (line == nullptr) return;
     for (const auto& child : line->children()) {
@@ -252,6 +273,10 @@ void ObjectBehaviour::SetUpColor(Label& label, std::string_view all, std::string
   label.setColour(ForConvertNumbers::IsMoney(all, cell) ? Colour::green() : Colour::red());
 }
 
+void ObjectBehaviour::SetUpColor(Label& label, const numbers::SuffixValue& all, std::string_view cell) {
+  label.setColour(all.AtLeast(numbers::SuffixValue::Parse(cell)) ? Colour::green() : Colour::red());
+}
+
 Sequence ObjectBehaviour::SetOffCellImage() {
   co_await wait(1);
   if (cell_image != nullptr) cell_image->setActive(false);
@@ -266,7 +291,7 @@ void ObjectBehaviour::LessComrads(std::string minusComrads) { table_.wallet.Spen
 
 void ObjectBehaviour::LessObj(std::string minusObj) {
   if (lowerTargetIsProducer()) {
-    prevObject->SetCount(economy::LeftAfterSpending(prevObject->count(), minusObj));
+    prevObject->SetCount(economy::LeftAfterSpending(prevObject->count().Text(), minusObj));
   } else if (all_previosly_obj != nullptr) {
     table_.wallet.SpendPotato(biome(), minusObj);
   }

@@ -12,7 +12,7 @@ namespace tt {
 
 void ObjectBehaviour::UnlockNext() {
   ObjectBehaviour* next = nextObject;
-  if (next == nullptr || !ForConvertNumbers::IsMoney(count(), std::to_string(forOpenNext))) return;
+  if (next == nullptr || !count().AtLeast(numbers::SuffixValue::Parse(std::to_string(forOpenNext)))) return;
   state::Store& s = store();
   const bool openedBefore = state::isSet(s.viewString(next->keys().isOpenFirst));
   const bool nextShown = next->node().activeSelf();
@@ -32,7 +32,7 @@ void ObjectBehaviour::UnlockNext() {
       next->SetOutput(ForConvertNumbers::ConvertNumbersFactor("1", next->countPrevioslyForOne));
     if (Image* fill = next->oiFill()) fill->setFill(production::OIProgress("1", s.viewString(next->keys().forLevelOI)));
   }
-  if (next->countObj != nullptr && production::ReadsZero(next->count())) next->SetCount("1");
+  if (next->countObj != nullptr && production::ReadsZero(next->countObj->text())) next->SetCount("1");
 
   s.setString(next->keys().isOpen, state::kYes);
   s.setString(next->keys().isOpenFirst, state::kYes);
@@ -46,9 +46,9 @@ void ObjectBehaviour::UnlockNext() {
 void ObjectBehaviour::IntroductionAfterPurchase() {
   if (!introductionRuns()) return;
   const std::string& name = node().name();
-  if (!npcShown(8) && name == "Card_2" && ForConvertNumbers::IsMoney(count(), "5 ")) openNPC(8);
+  if (!npcShown(8) && name == "Card_2" && count().AtLeast(numbers::SuffixValue::Parse("5 "))) openNPC(8);
   if (!npcShown(17) && store().getInt(state::keys::kLevelPlayer, 1) == 2 && name == "Card_1" &&
-      ForConvertNumbers::IsMoney(count(), "10 "))
+      count().AtLeast(numbers::SuffixValue::Parse("10 ")))
     openNPC(17);
 }
 

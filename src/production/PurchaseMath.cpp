@@ -12,11 +12,21 @@ std::string DividePrice(std::string_view cell, int groupDiscount, int allDiscoun
   return ForConvertNumbers::ConvertNumbersDivision(byGroup, std::to_string(allDiscount), false, false, false);
 }
 
-std::string Units(std::string_view have, std::string_view price) {
-  return ForConvertNumbers::ConvertNumbersDivision(have, price, false, false, false);
-}
+using numbers::SuffixValue;
+
+// ConvertNumbersDivision(have, price, false, false, false) on numbers.
+SuffixValue Units(const SuffixValue& have, const SuffixValue& price) { return have.DividedBy(price, false, false); }
 
 }  // namespace
+
+PriceValues ValuesOf(const UnitPrices& prices) {
+  return {SuffixValue::Parse(prices.potato), SuffixValue::Parse(prices.comrades), SuffixValue::Parse(prices.previosly),
+          prices.hasPreviosly()};
+}
+
+HeldValues ValuesOf(const Holdings& have) {
+  return {SuffixValue::Parse(have.potato), SuffixValue::Parse(have.comrades), SuffixValue::Parse(have.previosly)};
+}
 
 UnitPrices EffectivePrices(std::string_view cell_potato, std::string_view cell_comrads,
                            std::string_view cell_previosly, int groupDiscount, int allDiscount) {
@@ -28,36 +38,67 @@ UnitPrices EffectivePrices(std::string_view cell_potato, std::string_view cell_c
 }
 
 bool CanAffordOne(const Holdings& have, const UnitPrices& prices) {
-  if (!ForConvertNumbers::IsMoney(have.potato, prices.potato)) return false;
-  if (!ForConvertNumbers::IsMoney(have.comrades, prices.comrades)) return false;
-  return !prices.hasPreviosly() || ForConvertNumbers::IsMoney(have.previosly, prices.previosly);
+  return CanAffordOne(ValuesOf(have), ValuesOf(prices));
 }
 
-Affordable AffordableUnits(const Holdings& have, const UnitPrices& prices) {
-  Affordable a;
-  a.maxComrades = Units(have.comrades, prices.comrades);
-  a.maxPotato = Units(have.potato, prices.potato);
-  std::string m = ForConvertNumbers::IsMoney(a.maxPotato, a.maxComrades) ? a.maxComrades : a.maxPotato;
-  if (prices.hasPreviosly()) {
-    a.maxPreviosly = Units(have.previosly, prices.previosly);
-    if (!ForConvertNumbers::IsMoney(a.maxPreviosly, m)) m = a.maxPreviosly;
+bool CanAffordOne(const HeldValues& have, const PriceValues& prices) {
+  if (!have.potato.AtLeast(prices.potato)) return false;
+  if (!have.comrades.AtLeast(prices.comrades)) return false;
+  return !prices.hasPreviosly || have.previosly.AtLeast(prices.previosly);
+}
+
+namespace {
+
+struct Units3 {
+  SuffixValue potato, comrades, previosly, least;
+};
+
+Units3 UnitsOf(const HeldValues& have, const PriceValues& prices) {
+  Units3 u;
+  u.comrades = Units(have.comrades, prices.comrades);
+  u.potato = Units(have.potato, prices.potato);
+  u.least = u.potato.AtLeast(u.comrades) ? u.comrades : u.potato;
+  if (prices.hasPreviosly) {
+    u.previosly = Units(have.previosly, prices.previosly);
+    if (!u.previosly.AtLeast(u.least)) u.least = u.previosly;
   }
-  a.quantity = std::move(m);
+  return u;
+}
+
+}  // namespace
+
+Affordable AffordableUnits(const Holdings& have, const UnitPrices& prices) {
+  const PriceValues priceValues = ValuesOf(prices);
+  const Units3 u = UnitsOf(ValuesOf(have), priceValues);
+  Affordable a;
+  a.maxComrades = u.comrades.Text();
+  a.maxPotato = u.potato.Text();
+  if (priceValues.hasPreviosly) a.maxPreviosly = u.previosly.Text();
+  a.quantity = u.least.Text();
   return a;
 }
 
+SuffixValue AffordableQuantity(const HeldValues& have, const PriceValues& prices) { return UnitsOf(have, prices).least; }
+
 std::string ApplyBuyMode(std::string_view quantity, std::string_view mode) {
+  if (mode == "x1" || mode == "10%" || mode == "50%" || mode == "MAX") return ApplyBuyMode(SuffixValue::Parse(quantity), mode);
+  std::string q(quantity);
+  if (IsPlainBelowOne(q)) q = "1";
+  return q;
+}
+
+std::string ApplyBuyMode(const SuffixValue& quantity, std::string_view mode) {
   std::string q;
   if (mode == "x1") {
     q = "1";
   } else if (mode == "10%") {
-    q = ForConvertNumbers::ConvertNumbersDivision(quantity, "10", false, false, true);
+    q = quantity.DividedBy(SuffixValue::Parse("10"), false, true).Text();
   } else if (mode == "50%") {
-    q = ForConvertNumbers::ConvertNumbersDivision(quantity, "2", false, false, true);
+    q = quantity.DividedBy(SuffixValue::Parse("2"), false, true).Text();
   } else if (mode == "MAX") {
-    q = ForConvertNumbers::ConvertNumbersDivision(quantity, "1", false, false, true);
+    q = quantity.DividedBy(SuffixValue::Parse("1"), false, true).Text();
   } else {
-    q = std::string(quantity);
+    q = quantity.Text();
   }
   if (IsPlainBelowOne(q)) q = "1";
   return q;

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "numbers/SuffixValue.h"
+
 namespace tt::production {
 
 // Effective prices of one unit; `previosly` is "0" when the producer is not
@@ -28,8 +30,25 @@ struct Holdings {
   std::string_view previosly;  // ignored without a lower-unit price
 };
 
+// The holdings and the prices as numbers, for the checks made every half
+// second: each answer is the one its text form gives.
+struct HeldValues {
+  numbers::SuffixValue potato;
+  numbers::SuffixValue comrades;
+  numbers::SuffixValue previosly;  // ignored without a lower-unit price
+};
+struct PriceValues {
+  numbers::SuffixValue potato;
+  numbers::SuffixValue comrades;
+  numbers::SuffixValue previosly;
+  bool hasPreviosly = false;
+};
+PriceValues ValuesOf(const UnitPrices& prices);
+HeldValues ValuesOf(const Holdings& have);
+
 // One unit is affordable: every resource at least its price.
 bool CanAffordOne(const Holdings& have, const UnitPrices& prices);
+bool CanAffordOne(const HeldValues& have, const PriceValues& prices);
 
 // How many units each resource pays for, and the smallest of them.
 struct Affordable {
@@ -40,10 +59,13 @@ struct Affordable {
 };
 // Meant for holdings where CanAffordOne is true.
 Affordable AffordableUnits(const Holdings& have, const UnitPrices& prices);
+// Affordable::quantity alone, as a number.
+numbers::SuffixValue AffordableQuantity(const HeldValues& have, const PriceValues& prices);
 
 // The share of `quantity` one press buys in the mode "x1", "10%", "50%" or
 // "MAX" (another mode keeps it); never below one unit.
 std::string ApplyBuyMode(std::string_view quantity, std::string_view mode);
+std::string ApplyBuyMode(const numbers::SuffixValue& quantity, std::string_view mode);
 
 // The smaller of two quantities (the first when they are equal).
 std::string SmallerQuantity(std::string_view a, std::string_view b);

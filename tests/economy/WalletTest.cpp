@@ -8,6 +8,7 @@
 #include <string>
 
 #include "economy/Wallet.h"
+#include "numbers/SuffixValue.h"
 #include "platform/Parts.h"
 #include "platform/Scene.h"
 #include "platform/headless/HeadlessServices.h"
@@ -184,6 +185,37 @@ TEST(Wallet, EachBiomesPotatoIsHeldApartAndShownByItsLabel) {
   wallet.AddPotato(6, "9", economy::Lead::Amount);
   EXPECT_EQ(wallet.Potato(6), "0");
   EXPECT_FALSE(wallet.CanPayPotato(0, "0"));
+}
+
+// A producer hands its delivery over as a number. The number keeps whether
+// its text counts as money in a sum: ".5K" (1M - 999.5K) does not, so in the
+// second place it adds nothing, as its text would not.
+TEST(Wallet, APotatoDeliveryHeldAsANumberAddsWhatItsTextAdds) {
+  using numbers::SuffixValue;
+  const SuffixValue halfK = SuffixValue::Parse("1M").Minus(SuffixValue::Parse("999.5K"));
+  ASSERT_EQ(halfK.Text(), ".5K");
+  struct Case {
+    SuffixValue amount;
+    economy::Lead lead;
+    const char* total;
+  } cases[] = {
+      {halfK, economy::Lead::Total, "1K"},
+      {halfK, economy::Lead::Amount, "1.5K"},
+      {SuffixValue::Parse("2K").Minus(SuffixValue::Parse("1999.5 ")), economy::Lead::Total, "1.001K"},
+      {SuffixValue::Parse("3 ").Times(SuffixValue::Parse("250 ")), economy::Lead::Total, "1.75K"},
+      {SuffixValue::Parse("7.25M"), economy::Lead::Amount, "7.251M"},
+  };
+  for (const Case& c : cases) {
+    economy::Wallet byValue, byText;
+    byValue.SetPotato(2, "1K");
+    byText.SetPotato(2, "1K");
+    byValue.AddPotato(2, c.amount, c.lead);
+    byText.AddPotato(2, c.amount.Text(), c.lead);
+    EXPECT_EQ(byValue.Potato(2), c.total) << c.amount.Text();
+    EXPECT_EQ(byValue.Potato(2), byText.Potato(2)) << c.amount.Text();
+    EXPECT_EQ(byValue.PotatoValue(2).mantissa(), SuffixValue::Parse(c.total).mantissa()) << c.amount.Text();
+    EXPECT_EQ(byValue.PotatoValue(2).rank(), SuffixValue::Parse(c.total).rank()) << c.amount.Text();
+  }
 }
 
 }  // namespace

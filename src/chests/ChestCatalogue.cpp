@@ -1,7 +1,6 @@
 #include "chests/ChestCatalogue.h"
 
 #include "cards/CardsOnTable.h"
-#include "lifecycle/GamesManager.h"
 
 namespace tt::chests {
 
@@ -11,10 +10,6 @@ std::optional<Rarity> RarityOfName(std::string_view name) {
   for (Rarity rarity : content::kRarities)
     if (content::RarityName(rarity) == name) return rarity;
   return std::nullopt;
-}
-
-const std::vector<CardsOnTable*>& CatalogueOf(const GamesManager& manager, Rarity rarity) {
-  return manager.cardCollection.Catalogue(rarity);
 }
 
 std::vector<const content::CardConfig*> Eligible(const std::vector<CardsOnTable*>& catalogue, int level) {

@@ -1,7 +1,7 @@
 #pragma once
 // What the chest and shop draws read of the card catalogue: the rarity of a
-// rarity word, the manager's catalogue list of a rarity, the cards of a list
-// a player level can draw, and the stripe picture of a rarity.
+// rarity word, the cards of a catalogue list a player level can draw and the
+// stripe picture of a rarity.
 
 #include <optional>
 #include <string_view>
@@ -11,15 +11,12 @@
 
 namespace tt {
 class CardsOnTable;
-class GamesManager;
-}  // namespace tt
+}
 
 namespace tt::chests {
 
 // "common", "rare", "epic", "supreme"; nothing for any other word.
 std::optional<content::Rarity> RarityOfName(std::string_view name);
-
-const std::vector<CardsOnTable*>& CatalogueOf(const GamesManager& manager, content::Rarity rarity);
 
 // The records of `catalogue` whose fromLevelPlayer is not above `level`, in order.
 std::vector<const content::CardConfig*> Eligible(const std::vector<CardsOnTable*>& catalogue, int level);

@@ -27,7 +27,7 @@ void GamesManager::CardsIntoGroup(int allCards, std::string rarityCards) {
   if (!rarity || allCards == 0) return;
   state::Store& store = *services().store;
   const int level = store.getInt(keys::kLevelPlayer, 1);
-  const auto drawable = chests::Eligible(chests::CatalogueOf(*this, *rarity), level);
+  const auto drawable = DrawableOf(*rarity, level);
   // The guided introduction hands every common card to the first producer's
   // card, the one it explains next.
   const bool firstOnly = *rarity == Rarity::Common && IntroductionRuns();

@@ -70,7 +70,7 @@ void GamesManager::CountRarityCards(MissionBehaviour* mission, bool isLevel, boo
   // one, so the chest holds as many cards as its window said.
   std::array<bool, 4> drawable{};
   for (std::size_t r = 0; r < drawable.size(); ++r)
-    drawable[r] = !chests::Eligible(chests::CatalogueOf(*this, content::kRarities[r]), level).empty();
+    drawable[r] = !DrawableOf(content::kRarities[r], level).empty();
   const chests::RaritySplit& split = record ? chestOpening.SplitCards(*record, level, drawable, *services().random)
                                             : chestOpening.SplitCards(kind, level, drawable, *services().random);
 

@@ -2,7 +2,7 @@
 
 #include "chests/ChestsView.h"
 #include "chests/RewardView.h"
-#include "lifecycle/GamesManager.h"
+#include "missions/MissionTable.h"
 #include "presentation/AmbientEffects.h"
 #include "presentation/ScaleOnEnabled.h"
 #include "presentation/SceneBuilding.h"
@@ -42,8 +42,7 @@ RewardEntry BuildEntry(Scene& scene, Node& list, int index) {
 
 }  // namespace
 
-void BuildRewardWindow(Scene& scene, Node& windows, GamesManager& manager) {
-  RewardView& v = manager.chestOpening.view;
+void BuildRewardWindow(Scene& scene, Node& windows, RewardView& v, missions::LootBoxView& lootBox, Node& commands) {
   Node& window = Make(scene, windows, "Reward_window", "window-plain");
   v.window = &window;
   Node& panel = Make(scene, window, "Reward_panel", "window-panel");
@@ -57,7 +56,7 @@ void BuildRewardWindow(Scene& scene, Node& windows, GamesManager& manager) {
   Node& list = Make(scene, summary, "Reward_list", "reward-list");
   for (int i = 0; i < kFirstCardEntry + kCardEntries; ++i) v.all_rewards.push_back(BuildEntry(scene, list, i));
   Node& close = MakeButton(scene, summary, "Reward_close", "reward-close", "Buy_on");
-  close.button()->bind(*manager.cam, "GamesManager.CloseChestAnimation");
+  close.button()->bind(commands, "GamesManager.CloseChestAnimation");
   MakeTranslated(scene, close, "Reward_close_text", "reward-close-text", "Localization.collect");
   close.setActive(false);
   v.button_closeAllReward = &close;
@@ -68,14 +67,14 @@ void BuildRewardWindow(Scene& scene, Node& windows, GamesManager& manager) {
   presentation::AddLight(scene, reveal, "Reward_light");
   Image& back = MakePicture(scene, reveal, "Reward_chest_back", "reward-chest-back", "chest_1_1");
   Node& chest = MakeButton(scene, back.node(), "Reward_chest", "reward-chest", "chest_1");
-  chest.button()->bind(*manager.cam, "GamesManager.OpenChestAnimation");
+  chest.button()->bind(commands, "GamesManager.OpenChestAnimation");
   chest.addAudio().setClip("open");
   v.chestImage = chest.image();
-  manager.missionBoard.lootBox.rewardChest = chest.image();
-  manager.missionBoard.lootBox.rewardChestBack = &back;
+  lootBox.rewardChest = chest.image();
+  lootBox.rewardChestBack = &back;
 
   Node& tap = MakeButton(scene, reveal, "Reward_tap", "reward-tap", "Panel");
-  tap.button()->bind(*manager.cam, "GamesManager.NextCard");
+  tap.button()->bind(commands, "GamesManager.NextCard");
   tap.image()->setAcceptsTaps(false);
   MakeTranslated(scene, tap, "Reward_tap_hint", "reward-tap-hint", "Localization.tap_next");
   v.buttonImage = &tap;

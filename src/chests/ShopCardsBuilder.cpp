@@ -2,7 +2,6 @@
 
 #include "chests/ChestsView.h"
 #include "chests/ShopCardsView.h"
-#include "lifecycle/GamesManager.h"
 #include "presentation/SceneBuilding.h"
 #include "state/Keys.h"
 
@@ -39,10 +38,8 @@ ShopOfferView BuildOffer(Scene& scene, Node& parent, const std::string& name) {
 
 }  // namespace
 
-void BuildShopCards(Scene& scene, GamesManager& manager) {
-  if (!manager.shopOwner.view.list) return;
-  ShopCardsView& v = manager.shopCards;
-  Node& cards = Make(scene, *manager.shopOwner.view.list, "Shop_cards", "shop-cards");
+void BuildShopCards(Scene& scene, Node& shopList, ShopCardsView& v, Node& commands) {
+  Node& cards = Make(scene, shopList, "Shop_cards", "shop-cards");
   MakeTranslated(scene, cards, "Shop_cards_title", "title", "Localization.shop_cards");
   v.cards_free = &MakeLabel(scene, cards, std::string(state::keys::kCardFree), "shop-countdown", "");
   v.cards_free->node().setActive(false);
@@ -55,7 +52,7 @@ void BuildShopCards(Scene& scene, GamesManager& manager) {
     buy->image()->setPicture("Buy_on");
     buy->setTag("Ads_buttons");
     buy->button()->setInteractable(true);
-    buy->button()->bind(*manager.cam, "GamesManager.CardBuyAd", {buy});
+    buy->button()->bind(commands, "GamesManager.CardBuyAd", {buy});
     v.shop_card_free.priceIcon->setPicture("Video");
   }
   if (Node* free = v.shop_card_free.node)

@@ -29,8 +29,8 @@ std::string GamesManager::OfferedCard(const Node* pressed) const {
   auto match = [&](const chests::ShopOfferView& offer) {
     if (offer.picture && (pressed == offer.node || pressed == &offer.picture->node())) name = offer.picture->picture();
   };
-  for (const chests::ShopOfferView& offer : shopCards.shop_cards) match(offer);
-  match(shopCards.shop_card_free);
+  for (const chests::ShopOfferView& offer : cardOffers.view.shop_cards) match(offer);
+  match(cardOffers.view.shop_card_free);
   return name;
 }
 

@@ -109,15 +109,15 @@ void BuildMainMenu(Scene& scene, Node& windows, GamesManager& manager) {
 
 // The card offers' buy controls take taps once the shop is built; the gold offer is the last.
 void BindShopCardOffers(GamesManager& manager) {
-  for (std::size_t i = 0; i < manager.shopCards.shop_cards.size(); ++i) {
-    chests::ShopOfferView& offer = manager.shopCards.shop_cards[i];
+  for (std::size_t i = 0; i < manager.cardOffers.view.shop_cards.size(); ++i) {
+    chests::ShopOfferView& offer = manager.cardOffers.view.shop_cards[i];
     if (!offer.buy || !offer.buy->button()) continue;
     offer.buy->button()->setInteractable(true);
     if (offer.buy->image()) offer.buy->image()->setPicture("Buy_on");
-    const bool gold = i + 1 == manager.shopCards.shop_cards.size();
+    const bool gold = i + 1 == manager.cardOffers.view.shop_cards.size();
     offer.buy->button()->bind(*manager.cam, gold ? "GamesManager.CardBuyGold" : "GamesManager.CardBuyOI", {offer.buy});
   }
-  if (Label* cardsFree = manager.shopCards.cards_free) {
+  if (Label* cardsFree = manager.cardOffers.view.cards_free) {
     chests::StackTime& timer = cardsFree->node().addComponent<chests::StackTime>(manager, std::string(state::keys::kCardFree));
     timer.timeText = cardsFree;
   }
@@ -143,14 +143,15 @@ void BuildWindows(Scene& scene, Node& canvas, GamesManager& manager) {
   cards::BuildCollectionCardWindow(scene, windows, manager.cardCollection, *manager.cam);
   cards::BuildShopCardWindow(scene, windows, manager.cardCollection, *manager.cam);
   cards::BuildCollectionWindow(scene, windows, manager.cardCollection, *manager.cam, *manager.content);
-  shop::BuildShopWindow(shopBuild, windows, manager.missionBoard.superInfoWeekly,
-                        [&scene, &manager] { chests::BuildShopCards(scene, manager); });
+  shop::BuildShopWindow(shopBuild, windows, manager.missionBoard.superInfoWeekly, [&scene, &manager] {
+    chests::BuildShopCards(scene, *manager.shopOwner.view.list, manager.cardOffers.view, *manager.cam);
+  });
   BindShopCardOffers(manager);
-  cards::BindShopOfferCards(manager.shopCards, *manager.cam);
+  cards::BindShopOfferCards(manager.cardOffers.view, *manager.cam);
 
   BuildComeBack(scene, windows, manager);
   missions::BuildLootBoxWindow(scene, windows, *manager.cam, manager.missionBoard);
-  chests::BuildRewardWindow(scene, windows, manager);
+  chests::BuildRewardWindow(scene, windows, manager.chestOpening.view, manager.missionBoard.lootBox, *manager.cam);
   progression::BuildNewRankWindow(scene, windows, manager);
   progression::BuildIntroductionWindow(scene, windows, manager);
   shop::BuildSuperItemWindow(shopBuild, windows, manager.missionBoard.superInfo);

@@ -11,10 +11,10 @@
 // lifecycle/MissionsHostBinding.cpp, progression/GamesManagerIntroduction.cpp,
 // progression/GamesManagerRank.cpp, progression/RankUpReset.cpp,
 // chests/GamesManagerCardDraw.cpp, chests/GamesManagerChestClaim.cpp,
-// chests/GamesManagerRewardReveal.cpp, chests/GamesManagerShopCards.cpp,
+// chests/GamesManagerRewardReveal.cpp,
 // lifecycle/CallsHostBinding.cpp, lifecycle/AdsHostBinding.cpp,
 // lifecycle/CollectionHostBinding.cpp,
-// chests/GamesManagerCardBuy.cpp, lifecycle/ShopHostBinding.cpp).
+// lifecycle/ShopHostBinding.cpp, lifecycle/ChestsHostBinding.cpp).
 // Later subsystems add their fields to the groups below.
 //
 // Components do not reach for the manager: each is handed, when it is built,
@@ -36,10 +36,10 @@
 #include "platform/Sequence.h"
 #include "ads/AdRewards.h"
 #include "cards/CardCollection.h"
+#include "chests/CardOffers.h"
+#include "chests/CatalogueHost.h"
 #include "chests/ChestOpening.h"
 #include "chests/RewardView.h"
-#include "chests/ShopCardsView.h"
-#include "chests/ShopOffers.h"
 #include "chests/StackTime.h"
 #include "content/CardsConfig.h"
 #include "economy/Wallet.h"
@@ -70,6 +70,8 @@ class GamesManager : public Component,
                      public missions::MissionsHost,
                     public chests::CountdownHost,
                     public chests::RevealHost,
+                    public chests::CatalogueHost,
+                    public chests::CardOffersHost,
                     public comrades::CallHost,
                     public comrades::CallsHost,
                     public ads::AdsHost,
@@ -181,7 +183,7 @@ class GamesManager : public Component,
   missions::MissionBoard missionBoard{chestOpening, wallet, potato};
 
   // --- Chest shop, shop
-  chests::ShopCardsView shopCards;    // the five card offers, the free card and their countdown
+  chests::CardOffers cardOffers;      // the five card offers, the free card and their countdown
   shop::Shop shopOwner;               // the shop, its windows and the chests bought and not claimed yet
 
   // --- Cards and collection (the collection's owner; lifecycle/CollectionHostBinding.cpp lends it the rest)
@@ -311,19 +313,6 @@ class GamesManager : public Component,
   // as a free chest; nothing when none is owed.
   void CreateBuyingSuper();
 
-  // --- Shop card offers (chests/GamesManagerShopCards.cpp)
-  void SetUpNewCard();
-  void SetUpOldCard();
-  void SetUpCommon(int i);
-  void SetUpRare(int i);
-  void SetUpEpic(int i);
-  void SetUpSupreme(int i);
-  void SetUpEpicGold(int i);
-  void SetUpSupremeGold(int i);
-
-  // --- Card offers bought in the shop (chests/GamesManagerCardBuy.cpp)
-  void CardBuyOI(Node* buttonCard);         // a card offer's buy control
-  void CardBuyGold(Node* buttonCard);
 
   // --- Level and rank (progression/GamesManagerRank.cpp, progression/RankUpReset.cpp)
   // Puts the avatar band of `level` into every avatar image.
@@ -421,7 +410,7 @@ class GamesManager : public Component,
   // First-frame steps.
   void SetLevelAvatar();
   void ComeBackAfterColdStart();
-  void SetUpShopCards();  // chests/GamesManagerShopCards.cpp
+  void SetUpShopCards() { cardOffers.SetUpShopCards(); }
   void ResumeIntroduction();
   int IntroductionStepCount() const;          // the step panels of npc_window
   bool IntroductionStepShown(int step) const;  // "NPC<step>" is set
@@ -457,22 +446,24 @@ class GamesManager : public Component,
   void ShowCardEntry(const content::CardConfig& card, content::Rarity rarity, int copies, int copiesHeld);
   bool RankUpIndicatorShown() const;
   void ShowIntroductionHintsAfterChest();
-  void DrawOffer(int i, chests::OfferKind kind);
-  void ShowOffer(chests::ShopOfferView& offer, const content::CardConfig& card, content::Rarity rarity,
-                 int count, int price, bool forGold);
-  void RestoreOffer(chests::ShopOfferView& offer);
-  void ShowOfferCountdown();
+  // What the chests' owners ask of the collection and the shop (lifecycle/ChestsHostBinding.cpp).
+  std::vector<const content::CardConfig*> DrawableOf(content::Rarity rarity, int level) const override;
+  const content::CardConfig* CatalogueCard(std::string_view card) const override;
+  void FirstLevelOfCard(const std::string& card) override;
+  void ProducersCheckCards() override;
+  void OpenProducerOfCard(const std::string& card) override;
+  void ShowBoughtCard(const std::string& card, const std::string& countText, const Image* stripe) override;
+  void OfferUnaffordable(bool gold) override;
 
   // What the rewarded videos call (lifecycle/AdsHostBinding.cpp).
   void FlyReward(ads::FlyingReward reward, std::string amount) override;
-  void GiveFreeCard(Node* pressed) override;  // chests/GamesManagerShopCards.cpp
+  void GiveFreeCard(Node* pressed) override;  // the card offers'
   // The shop's, for the chests and the cards.
   void ShowMissingCurrency(bool gold) { shopOwner.ShowMissingCurrency(gold); }
   void OpenBoughtChest(const std::string& kind, const char* titleKey) { shopOwner.OpenBoughtChest(kind, titleKey); }
   void ShowCardReward(const std::string& card, const std::string& countText, const Image* stripe) {
     shopOwner.ShowCardReward(card, countText, stripe);
   }
-  void CardBuy(Node* buttonCard, bool gold);
   // What the shop asks (lifecycle/ShopHostBinding.cpp).
   void FlyToTotal(shop::ShopTotal total, Node& from, std::string amount) override;
   void ShowChestContents(const std::string& kind) override;

@@ -40,6 +40,7 @@ constexpr PlayDayRange kPlayDays[] = {
 void GamesManager::Awake() {
   chestOpening.Bind(*this, wallet, services());
   cardCollection.Bind(*this, wallet, services());
+  cardOffers.Bind(*this, *this, wallet, services());
   // Numbers and dates are in the en-US form throughout: the number and
   // time-stamp code of the game knows no other.
   if (services().device) services().device->setTargetFrameRate(60);

@@ -35,8 +35,8 @@ void GamesManager::ShowSuperInfoContents(const std::string& kind, bool weekly) {
 }
 
 void GamesManager::RecomputeCardOfferCountdown() {
-  if (shopCards.cards_free)
-    if (chests::StackTime* cards = shopCards.cards_free->node().getComponent<chests::StackTime>()) cards->Recompute();
+  if (cardOffers.view.cards_free)
+    if (chests::StackTime* cards = cardOffers.view.cards_free->node().getComponent<chests::StackTime>()) cards->Recompute();
 }
 
 int GamesManager::CopiesNeeded(const std::string& card) {

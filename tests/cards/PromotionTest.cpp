@@ -252,9 +252,9 @@ TEST_F(PromotionTest, ACollectionCardStopsAtTheEndOfItsOwnTable) {
 TEST_F(PromotionTest, AShopOffersCardOpensItsWindowWithoutPromotion) {
   playerLevel(3);
   load();
-  manager().SetUpNewCard();
+  manager().cardOffers.SetUpNewCard();
   manager().OpenWindow(manager().shop);
-  const chests::ShopOfferView& offer = manager().shopCards.shop_cards[0];
+  const chests::ShopOfferView& offer = manager().cardOffers.view.shop_cards[0];
   const std::string name = offer.picture->picture();
   ASSERT_FALSE(name.empty());
   ASSERT_TRUE(tap(offer.picture->node()));

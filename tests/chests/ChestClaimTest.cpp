@@ -447,8 +447,8 @@ TEST(ShopCards, BelowLevelThreeOnlyTheFirstOfferIsDrawn) {
   game.frames(1);
   GamesManager& m = game.manager();
   EXPECT_EQ(game.store().getInt(keys::kFirstInMenu), 1);
-  EXPECT_TRUE(m.shopCards.shop_cards[0].node->activeSelf());
-  for (int i = 1; i < 5; ++i) EXPECT_FALSE(m.shopCards.shop_cards[static_cast<std::size_t>(i)].node->activeSelf());
+  EXPECT_TRUE(m.cardOffers.view.shop_cards[0].node->activeSelf());
+  for (int i = 1; i < 5; ++i) EXPECT_FALSE(m.cardOffers.view.shop_cards[static_cast<std::size_t>(i)].node->activeSelf());
   const std::string offer = "Shop_card_0";
   EXPECT_EQ(game.store().getInt(keys::shopNk(offer)), 10);
   EXPECT_EQ(game.store().getInt(keys::shopNkx(offer)), 100);
@@ -464,21 +464,21 @@ TEST(ShopCards, TheFirstVisitFromLevelThreeDrawsAnewWithinThePeriod) {
   game.frames(1);
   GamesManager& m = game.manager();
   const std::string drawnAt = game.store().getString(keys::offerTime(keys::kCardFree));
-  m.SetUpOldCard();  // still level 1: the saved offer again
+  m.cardOffers.SetUpOldCard();  // still level 1: the saved offer again
   EXPECT_EQ(game.store().getInt(keys::kFirstInMenu), 1);
   AtLevel(game, 3);
   game.seconds(2);
-  m.SetUpOldCard();
+  m.cardOffers.SetUpOldCard();
   EXPECT_EQ(game.store().getInt(keys::kFirstInMenu), 0);
   EXPECT_NE(game.store().getString(keys::offerTime(keys::kCardFree)), drawnAt);
-  for (const chests::ShopOfferView& offer : m.shopCards.shop_cards) {
+  for (const chests::ShopOfferView& offer : m.cardOffers.view.shop_cards) {
     EXPECT_TRUE(offer.node->activeSelf());
     EXPECT_GT(game.store().getInt(keys::shopNk(offer.node->name())), 0);
   }
   game.store().setString(keys::isBuy("Shop_card_2"), "yes");
-  m.SetUpOldCard();  // restored as saved, the bought one marked
-  EXPECT_TRUE(m.shopCards.shop_cards[2].bought->activeSelf());
-  EXPECT_FALSE(m.shopCards.shop_cards[2].buy->activeSelf());
+  m.cardOffers.SetUpOldCard();  // restored as saved, the bought one marked
+  EXPECT_TRUE(m.cardOffers.view.shop_cards[2].bought->activeSelf());
+  EXPECT_FALSE(m.cardOffers.view.shop_cards[2].buy->activeSelf());
   EXPECT_EQ(game.text("Shop_card_1_count"), "x" + std::to_string(game.store().getInt(keys::shopNk("Shop_card_1"))));
 }
 
@@ -496,7 +496,7 @@ TEST(ShopCards, SupremeOffersStartAtLevelThirtyAndNothingIsOfferedAboveAHundred)
     game.frames(1);
     AtLevel(game, test.level);
     Script(game, {0});
-    game.manager().SetUpSupreme(3);
+    game.manager().cardOffers.SetUpSupreme(3);
     EXPECT_EQ(game.store().getInt(keys::shopNk("Shop_card_3")), test.count);
     EXPECT_EQ(game.store().getInt(keys::shopNkx("Shop_card_3")), test.price);
     EXPECT_EQ(game.store().getString(keys::shopNameRarity("Shop_card_3")), test.rarity);

@@ -24,7 +24,7 @@ class CardOfUnboughtBiome : public ShopTest {
   void buyCard(int number) {
     manager().shopOwner.OpenShop();
     game.seconds(0.5);
-    chests::ShopOfferView& o = manager().shopCards.shop_cards.front();
+    chests::ShopOfferView& o = manager().cardOffers.view.shop_cards.front();
     o.picture->setPicture("Card_" + std::to_string(number));
     o.count->setText("x3");
     o.price->setText("10");

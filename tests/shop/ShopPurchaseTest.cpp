@@ -127,7 +127,7 @@ TEST_F(ShopTest, AGoldChestShortOfGoldShowsItsPriceAndTheShortfallAndCannotBeCla
 
 class CardOffer : public ShopTest {
  protected:
-  chests::ShopOfferView& offer(int i) { return manager().shopCards.shop_cards[static_cast<std::size_t>(i)]; }
+  chests::ShopOfferView& offer(int i) { return manager().cardOffers.view.shop_cards[static_cast<std::size_t>(i)]; }
   // Offer 0 made a card of producer `producer` for `price` OI.
   void offerProducerCard(int producer, int price) {
     chests::ShopOfferView& o = offer(0);

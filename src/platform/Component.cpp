@@ -1,14 +1,11 @@
 #include "platform/Component.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
 #include <typeinfo>
 
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Scene.h"
+#include "platform/ShortTypeName.h"
 
 namespace tt::platform {
 
@@ -19,15 +16,7 @@ Scene& Component::scene() const { return node_->scene(); }
 Services& Component::services() const { return node_->scene().services(); }
 
 std::string_view Component::typeName() const {
-  if (typeName_.empty()) {
-    const char* mangled = typeid(*this).name();
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                     std::free);
-    std::string full = status == 0 && demangled ? demangled.get() : mangled;
-    std::size_t colon = full.rfind("::");
-    typeName_ = colon == std::string::npos ? full : full.substr(colon + 2);
-  }
+  if (typeName_.empty()) typeName_ = ShortTypeName(typeid(*this).name());
   return typeName_;
 }
 

@@ -11,7 +11,9 @@ endforeach()
 
 add_library(tuber_third_party INTERFACE)
 target_include_directories(tuber_third_party SYSTEM INTERFACE "${TUBER_THIRD_PARTY_INCLUDE}")
-target_compile_definitions(tuber_third_party INTERFACE FMT_HEADER_ONLY FMT_STATIC_THOUSANDS_SEPARATOR=',')
+# The game formats no long double: leaving fmt's support for it out keeps a
+# soft-float printf path out of the web module.
+target_compile_definitions(tuber_third_party INTERFACE FMT_HEADER_ONLY FMT_STATIC_THOUSANDS_SEPARATOR=',' FMT_USE_LONG_DOUBLE=0)
 
 if(EMSCRIPTEN)
   # GoogleTest from Debian's source package, compiled for wasm.

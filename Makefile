@@ -10,7 +10,7 @@ CI_FUZZ_SECONDS ?= 15
 DEBIAN_PACKAGES := cmake ninja-build g++ clang-14 libclang-rt-14-dev python3 \
   libgtest-dev libgmock-dev googletest libbenchmark-dev libsqlite3-dev \
   libfmt-dev libfast-float-dev nlohmann-json3-dev libcli11-dev \
-  emscripten binaryen nodejs chromium
+  emscripten binaryen zopfli nodejs chromium
 BROWSER_PACKAGES := firefox-esr
 
 .PHONY: play test deps browser-deps npm-deps native web asan fuzz-build fuzz fuzz-ci bench \

@@ -4,9 +4,10 @@
 import { createHash } from 'node:crypto';
 import { copyFile, mkdir, readdir, readFile, writeFile, stat } from 'node:fs/promises';
 import path from 'node:path';
+import { execFile } from 'node:child_process';
 import { promisify } from 'node:util';
 import { brotliCompress, constants as zlib, gzip } from 'node:zlib';
-import { build } from 'vite';
+import { build, transformWithEsbuild } from 'vite';
 import { distDir, repoDir, wasmBuildDir, wasmFiles, webDir } from './lib/paths.mjs';
 
 async function exists(file) {
@@ -52,7 +53,19 @@ await build({
 });
 
 await mkdir(path.join(distDir, 'wasm'), { recursive: true });
-for (const file of wasmFiles) await copyFile(path.join(wasmBuildDir, file), path.join(distDir, 'wasm', file));
+// emscripten only strips the glue's whitespace (its closure step is not in
+// Debian's package); the bundler's minifier renames its locals too, a quarter
+// off its download. The glue runs no eval, so no name is looked up at run time.
+for (const file of wasmFiles) {
+  const from = path.join(wasmBuildDir, file);
+  const to = path.join(distDir, 'wasm', file);
+  if (!file.endsWith('.js')) {
+    await copyFile(from, to);
+    continue;
+  }
+  const { code } = await transformWithEsbuild(await readFile(from, 'utf8'), file, { format: 'esm', minify: true });
+  await writeFile(to, code);
+}
 for (const file of contentFiles) {
   await mkdir(path.dirname(path.join(distDir, 'data', file)), { recursive: true });
   await copyFile(path.join(dataDir, file), path.join(distDir, 'data', file));
@@ -67,7 +80,9 @@ for (const file of files) {
   hash.update(await readFile(path.join(distDir, file)));
 }
 const cacheName = `tuber-${hash.digest('hex').slice(0, 16)}`;
-const precache = ['./', ...files.map((file) => `./${file}`)];
+// "./" is not fetched apart: the worker answers every navigation with the
+// cached index.html, so the page would only download twice.
+const precache = files.map((file) => `./${file}`);
 await writeFile(
   path.join(distDir, 'sw.js'),
   template.replace('__TUBER_CACHE__', cacheName).replace('__TUBER_FILES__', JSON.stringify(precache, null, 2)),
@@ -76,6 +91,20 @@ await writeFile(
 const COMPRESSIBLE = /\.(html|js|mjs|css|json|webmanifest|svg|wasm|txt)$/;
 const brotli = promisify(brotliCompress);
 const gzipped = promisify(gzip);
+const run = promisify(execFile);
+// Debian's zopfli writes gzip that any browser reads, a twentieth smaller than
+// zlib's best; zlib stands in where it is missing (the build still works).
+async function gzipForm(file, raw) {
+  try {
+    const { stdout } = await run('zopfli', ['--gzip', '-c', file], { encoding: 'buffer', maxBuffer: 64 << 20 });
+    return stdout;
+  } catch (error) {
+    if (error.code !== 'ENOENT') throw error;
+    if (!gzipForm.warned) console.warn('zopfli not found (make deps installs it): gzip forms from zlib');
+    gzipForm.warned = true;
+    return gzipped(raw, { level: zlib.Z_BEST_COMPRESSION });
+  }
+}
 let written = 0;
 for (const file of [...files, 'sw.js'].filter((name) => COMPRESSIBLE.test(name))) {
   const full = path.join(distDir, file);
@@ -91,7 +120,7 @@ for (const file of [...files, 'sw.js'].filter((name) => COMPRESSIBLE.test(name))
         },
       }),
     ],
-    ['.gz', await gzipped(raw, { level: zlib.Z_BEST_COMPRESSION })],
+    ['.gz', await gzipForm(full, raw)],
   ];
   // A form no smaller than the file would only cost the phone a decode.
   for (const [suffix, data] of forms) {

@@ -1,8 +1,9 @@
 // npm run measure:start: what starting the game costs a phone, from a build
 // (npm run build) served by `make play`'s own compressing server.
 //
-//   download      each file the service worker precaches, raw, gzipped
-//                 (gzip -9) and in Brotli (quality 11), and their totals
+//   download      each file the service worker precaches, raw, gzipped and
+//                 in Brotli, and their totals: the compressed forms the build
+//                 wrote and the server sends (computed where there is none)
 //   elements      the page's elements once a new game has started
 //   first frame   navigation to the first game frame, headless chromium at
 //                 the phone viewport, quiet and at a 4x CPU throttle
@@ -17,7 +18,7 @@
 // Timings are the median of RUNS fresh pages (5), Lighthouse of LH_RUNS (3).
 // DIST=folder measures another build (a build of older code, to compare);
 // ONLY=sizes,start,lighthouse measures part of it.
-import { readFile } from 'node:fs/promises';
+import { readFile, stat } from 'node:fs/promises';
 import path from 'node:path';
 import { promisify } from 'node:util';
 import { brotliCompress, constants as zlib, gzip } from 'node:zlib';
@@ -56,18 +57,20 @@ async function sizes() {
   const total = { raw: 0, gz: 0, br: 0 };
   for (const entry of files) {
     const name = entry === './' ? 'index.html' : entry.replace(/^\.\//, '');
-    const raw = await readFile(path.join(dir, name));
-    // The same settings as the build's own compressed forms.
-    const gz = (await gzipped(raw, { level: zlib.Z_BEST_COMPRESSION })).length;
-    const br = (
-      await brotli(raw, {
+    const full = path.join(dir, name);
+    const raw = await readFile(full);
+    // What the server sends: the build's own form, else zlib's best.
+    const sent = async (suffix, make) => (await stat(full + suffix).catch(() => null))?.size ?? (await make()).length;
+    const gz = await sent('.gz', () => gzipped(raw, { level: zlib.Z_BEST_COMPRESSION }));
+    const br = await sent('.br', () =>
+      brotli(raw, {
         params: {
           [zlib.BROTLI_PARAM_QUALITY]: zlib.BROTLI_MAX_QUALITY,
           [zlib.BROTLI_PARAM_MODE]: name.endsWith('.wasm') ? zlib.BROTLI_MODE_GENERIC : zlib.BROTLI_MODE_TEXT,
           [zlib.BROTLI_PARAM_SIZE_HINT]: raw.length,
         },
-      })
-    ).length;
+      }),
+    );
     // A file smaller raw than compressed travels raw.
     const row = { raw: raw.length, gz: Math.min(gz, raw.length), br: Math.min(br, raw.length) };
     for (const key of Object.keys(total)) total[key] += row[key];

@@ -34,6 +34,9 @@ struct Services {
   Log* log = nullptr;
   SceneLoader* scenes = nullptr;  // set by the SceneManager
   const Layout* layout = nullptr;  // only where a renderer lays nodes out
+  // Nothing draws the scenes (the sim): a motion the page would draw by
+  // itself only needs its end, at the same frame.
+  bool unseen = false;
 };
 
 }  // namespace tt::platform

@@ -50,6 +50,7 @@ struct Tweens::Tween {
   float elasticity = 1;
   bool page = false;    // asked to be drawn by the page
   bool handed = false;  // the page draws it: the node is moved without telling
+  bool endOnly = false;  // the page would draw it, but nothing draws: only its end is set
 };
 
 namespace {
@@ -178,10 +179,24 @@ std::optional<float> brightnessBetween(const Colour& from, const Colour& to) {
   return k;
 }
 
+// Whether the page can draw the tween by itself.
+bool drawable(const Tweens::Tween& t, const Node& node) {
+  if (t.duration <= 0) return false;
+  switch (t.kind) {
+    case Kind::MoveLocal:
+    case Kind::Jump:
+      return true;
+    case Kind::LabelColour:
+      return clamp01(t.fromColour.a) > 0 && brightnessBetween(t.fromColour, t.toColour) && node.label();
+    default:
+      return false;
+  }
+}
+
 // Starts the page's motion for a tween asked onPage; false when the page
 // cannot draw it (the tween then runs as usual).
 bool handOver(const Tweens::Tween& t, Node& node) {
-  if (t.duration <= 0) return false;
+  if (!drawable(t, node)) return false;
   MotionTrack track;
   track.tween = t.id;
   track.duration = t.duration;
@@ -351,6 +366,7 @@ std::size_t Tweens::countOn(const Node& node) const {
 
 void Tweens::advance(float dt) {
   const std::size_t count = tweens_.size();  // tweens added by a callback start next frame
+  const bool unseen = scene_.services().unseen;
   for (std::size_t i = 0; i < count; ++i) {
     Tween& t = *tweens_[i];
     if (t.dead) continue;
@@ -367,9 +383,11 @@ void Tweens::advance(float dt) {
         continue;
       }
       t.started = true;
-      if (t.page) t.handed = handOver(t, *node);
+      if (t.page && unseen) t.endOnly = drawable(t, *node);
+      else if (t.page) t.handed = handOver(t, *node);
     }
     const float p = t.duration <= 0 ? 1.0f : std::min(1.0f, (t.elapsed - t.delay) / t.duration);
+    if (t.endOnly && p < 1) continue;  // its way would only be seen
     if (p >= 1) retire(t, true);  // the end is told as usual
     apply(t, *node, p);
     if (p >= 1) {

@@ -5,7 +5,9 @@
 // property has when its delay is over and ends exactly at its target; it dies
 // (without its completion callback) when its node is destroyed or it is killed.
 // A tween marked onPage is handed to the page as a motion when it starts, if
-// the page can draw it (PageMotion.h); it still moves the node every frame.
+// the page can draw it (PageMotion.h); it still moves the node every frame,
+// except where nothing draws (Services::unseen): there only its end is set,
+// in the frame it would end in.
 
 #include <cstdint>
 #include <functional>

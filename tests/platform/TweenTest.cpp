@@ -225,6 +225,62 @@ TEST_F(TweenTest, TweensThePageCannotDrawRunAsUsual) {
   }
 }
 
+TEST_F(TweenTest, WhereNothingDrawsAPageTweenSetsOnlyItsEndInTheFrameItsTwinEnds) {
+  // Each case runs on the node asked onPage and on a twin run the usual way.
+  struct UnseenCase {
+    const char* name;
+    std::function<TweenHandle(Tweens&, Node&)> start;
+    bool endOnly;  // the page could draw it, so the node keeps its start until the end
+  };
+  const UnseenCase cases[] = {
+      {"a jump", [](Tweens& t, Node& n) { return t.jumpLocal(n, {8, 3, 0}, 20, 1, 2); }, true},
+      {"a local move after a delay", [](Tweens& t, Node& n) { return t.moveLocal(n, {-5, 1, 0}, 0.7f).delay(0.3f); },
+       true},
+      {"a fade that hides its node at the end",
+       [](Tweens& t, Node& n) { return t.colour(*n.label(), Colour::clear(), 2).onComplete([&n] { n.setActive(false); }); },
+       true},
+      {"a fade to another hue", [](Tweens& t, Node& n) { return t.colour(*n.label(), Colour::red(), 1); }, false},
+      {"a scale", [](Tweens& t, Node& n) { return t.scale(n, {2, 2, 2}, 1); }, false},
+  };
+  headless.services.unseen = true;
+  Node& twin = scene.createNode("Twin", node->parent());
+  twin.addLabel();
+  for (const UnseenCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    scene.tweens().killAll();
+    for (Node* n : {node, &twin}) {
+      n->setActive(true);
+      n->setPosition({2, 3, 0});
+      n->setScale(Vec3::one());
+      n->label()->setColour({0, 1, 0.5f, 1});
+    }
+    const Vec3 startPosition = node->position();
+    const Colour startColour = node->label()->colour();
+    c.start(scene.tweens(), *node).onPage();
+    c.start(scene.tweens(), twin);
+    int frame = 0;
+    for (; scene.tweens().countOn(twin) > 0 && frame < 1000; ++frame) {
+      EXPECT_EQ(scene.tweens().countOn(*node), 1u) << "frame " << frame;
+      if (c.endOnly) {
+        EXPECT_EQ(node->position(), startPosition) << "frame " << frame;
+        EXPECT_EQ(node->label()->colour(), startColour) << "frame " << frame;
+      }
+      scene.frame(1.0f / 60);
+      if (!c.endOnly) {
+        EXPECT_EQ(node->position(), twin.position());
+        EXPECT_EQ(node->label()->colour(), twin.label()->colour());
+      }
+    }
+    EXPECT_GT(frame, 30);
+    EXPECT_EQ(scene.tweens().countOn(*node), 0u);
+    EXPECT_EQ(node->position(), twin.position());
+    EXPECT_EQ(node->scale(), twin.scale());
+    EXPECT_EQ(node->label()->colour(), twin.label()->colour());
+    EXPECT_EQ(node->activeSelf(), twin.activeSelf());
+    EXPECT_EQ(node->motion(), nullptr);
+  }
+}
+
 TEST_F(TweenTest, AKilledPageTweenTellsThePageWhereItsNodeStands) {
   TweenHandle jump = scene.tweens().moveLocal(*node, {10, 0, 0}, 1).onPage();
   frames(3);

@@ -56,6 +56,7 @@ void SimGame::makeServices(const platform::HeadlessServices* previous) {
   services->log.setEcho(options_.verbose);
   services->localisation.setLog(&services->log);
   services->services.store = store_.get();
+  services->services.unseen = true;  // nothing draws the sim's scenes
   services_ = std::move(services);
 }
 

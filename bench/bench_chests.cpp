@@ -43,7 +43,7 @@ struct Game : BenchGame {
     tt::chests::ChestContents contents = manager().chestOpening.Shown();
     contents.cards = kCards;
     manager().chestOpening.Hold(contents);
-    manager().lootBox->addAnimator().setBool("isReward", false);
+    manager().windows.lootBox->addAnimator().setBool("isReward", false);
     // A claim starts the loot-box's timed close; no frame runs between the
     // claims here, so those would pile up.
     manager().StopAllCoroutines();

@@ -47,7 +47,7 @@ struct Game : BenchGame {
       producer->isAuto = true;
     }
     carrier().CalculateLevelChest();
-    manager().lootBox->addAnimator().setBool("isReward", false);
+    manager().windows.lootBox->addAnimator().setBool("isReward", false);
     // A claim starts the loot-box's timed close; no frame runs between the
     // claims here, so those would pile up.
     manager().StopAllCoroutines();
@@ -55,7 +55,7 @@ struct Game : BenchGame {
   void holdChestThree() {
     services.store.setInt(keys::kLevelPlayer, kLevel);
     carrier().CalculateChestFree("chest_3");
-    manager().lootBox->addAnimator().setBool("isReward", false);
+    manager().windows.lootBox->addAnimator().setBool("isReward", false);
     manager().StopAllCoroutines();
   }
 };

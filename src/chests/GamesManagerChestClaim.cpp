@@ -90,8 +90,8 @@ void GamesManager::ClaimWindowSteps() {
                      v.card_reward_info_card.node, v.card_reward.node}) {
     if (part) part->setActive(false);
   }
-  SetFlag(lootBox, "isReward", true);
-  OpenWindow(reward);
+  SetFlag(windows.lootBox, "isReward", true);
+  OpenWindow(windows.reward);
   chestOpening.StartReveal();
 }
 
@@ -105,8 +105,8 @@ void GamesManager::GetReward(Node* mission) {
   MissionBehaviour* slot = SlotOf(mission);
   // A chest being revealed was claimed already; a slot whose reward button
   // is gone has nothing to claim. Either way a second tap credits nothing.
-  if (!slot || Flag(lootBox, "isReward") || (!slot->HoldsLevelChest() && !slot->Complete())) return;
-  StartCoroutine(SetUpCloseCor());
+  if (!slot || Flag(windows.lootBox, "isReward") || (!slot->HoldsLevelChest() && !slot->Complete())) return;
+  StartCoroutine(windows.SetUpCloseCor());
   ClaimWindowSteps();
   slot->ClaimMissionSteps();
   if (slot->HoldsLevelChest()) {
@@ -121,7 +121,7 @@ void GamesManager::GetReward(Node* mission) {
     slot->RestoreAfterClaim();
   }
   ShowRevealArea();
-  StartCoroutine(CloseWindowCor(lootBox, false));
+  StartCoroutine(windows.CloseWindowCor(windows.lootBox, false));
 }
 
 void GamesManager::CreditLevelChest(MissionBehaviour& mission) {
@@ -132,8 +132,8 @@ void GamesManager::CreditLevelChest(MissionBehaviour& mission) {
 
 void GamesManager::GetRewardFree(Node* mission) {
   MissionBehaviour* slot = SlotOf(mission);
-  if (!slot || Flag(lootBox, "isReward")) return;
-  StartCoroutine(SetUpCloseCor());
+  if (!slot || Flag(windows.lootBox, "isReward")) return;
+  StartCoroutine(windows.SetUpCloseCor());
   ClaimWindowSteps();
   chestOpening.SetCreditedKind(missionBoard.lootBox.chest ? missionBoard.lootBox.chest->picture() : std::string());
   CountRarityCards(slot, false, false);
@@ -141,12 +141,12 @@ void GamesManager::GetRewardFree(Node* mission) {
   // chest twice nor lose it.
   shopOwner.owed().Claim(chestOpening.CreditedKind());
   ShowRevealArea();
-  StartCoroutine(CloseWindowCor(lootBox, false));
+  StartCoroutine(windows.CloseWindowCor(windows.lootBox, false));
 }
 
 void GamesManager::GetRewardGold(Node* mission) {
   MissionBehaviour* slot = SlotOf(mission);
-  if (!slot || Flag(lootBox, "isReward")) return;
+  if (!slot || Flag(windows.lootBox, "isReward")) return;
   const Label* price = missionBoard.lootBox.variants[missions::kGoldChestVariant].price;
   // A chest shown with its shortfall is never paid into debt.
   if (!wallet.TrySpend(economy::Currency::Gold, state::BalanceOf(price))) return;
@@ -154,7 +154,7 @@ void GamesManager::GetRewardGold(Node* mission) {
   chestOpening.SetCreditedKind(missionBoard.lootBox.chest ? missionBoard.lootBox.chest->picture() : std::string());
   CountRarityCards(slot, false, false);
   ShowRevealArea();
-  StartCoroutine(CloseWindowCor(lootBox, false));
+  StartCoroutine(windows.CloseWindowCor(windows.lootBox, false));
 }
 
 void GamesManager::OpenLootBox(Node* mission) {
@@ -195,7 +195,7 @@ void GamesManager::CloseLootBox() {
     if (variant.variant) variant.variant->setActive(false);
     if (variant.highlight) variant.highlight->setActive(false);
   }
-  StartCoroutine(CloseWindowCor(v.window, true));
+  StartCoroutine(windows.CloseWindowCor(v.window, true));
 }
 
 }  // namespace tt

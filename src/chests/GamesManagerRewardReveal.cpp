@@ -48,9 +48,9 @@ void GamesManager::CloseChestAnimation() {
   Hide(v.card_reward.node);
   Hide(v.summary);
 
-  for (const char* flag : {"isOpen", "isGetReward", "isReward"}) SetFlag(lootBox, flag, false);
-  CloseWindow(reward);
-  CloseWindow(lootBox);
+  for (const char* flag : {"isOpen", "isGetReward", "isReward"}) SetFlag(windows.lootBox, flag, false);
+  CloseWindow(windows.reward);
+  CloseWindow(windows.lootBox);
 
   state::Store& store = *services().store;
   // The claim took its chest off what is owed; closing any chest, owed or
@@ -60,10 +60,10 @@ void GamesManager::CloseChestAnimation() {
       if (producer) producer->IsCard();
     }
   } else {
-    SetFlag(lootBox, "isOpen", true);
-    CloseWindow(lootBox);
-    if (lootBox) {
-      if (PlaySound* sound = lootBox->getComponent<PlaySound>()) sound->Go();
+    SetFlag(windows.lootBox, "isOpen", true);
+    CloseWindow(windows.lootBox);
+    if (windows.lootBox) {
+      if (PlaySound* sound = windows.lootBox->getComponent<PlaySound>()) sound->Go();
     }
     CreateBuyingSuper();
   }
@@ -75,7 +75,7 @@ void GamesManager::CloseChestAnimation() {
     }
   }
   ShowIntroductionHintsAfterChest();
-  if (allCardsParent && allCardsParent->scale().x == 1) {
+  if (windows.allCardsParent && windows.allCardsParent->scale().x == 1) {
     ReturnCollectionCards();
     SetUpCardsInCollection();
   }
@@ -103,7 +103,7 @@ void GamesManager::CreateBuyingSuper() {
   if (kind.empty()) return;
   OpenBoughtChest(kind, "Localization.FreeCapsule");
   shopOwner.owed().Showing(true);
-  CloseWindow(superItem);
+  CloseWindow(windows.superItem);
 }
 
 }  // namespace tt

@@ -9,11 +9,11 @@ namespace tt {
 
 Node* GamesManager::WindowOf(cards::CardWindow which) {
   switch (which) {
-    case cards::CardWindow::Collection: return allCardsParent;
-    case cards::CardWindow::ProducerCard: return polaroidInfo;
-    case cards::CardWindow::CollectionCard: return cardInfoEpic;
-    case cards::CardWindow::ShopCard: return cardInfoShop;
-    case cards::CardWindow::PromotionResult: return promote_card;
+    case cards::CardWindow::Collection: return windows.allCardsParent;
+    case cards::CardWindow::ProducerCard: return windows.polaroidInfo;
+    case cards::CardWindow::CollectionCard: return windows.cardInfoEpic;
+    case cards::CardWindow::ShopCard: return windows.cardInfoShop;
+    case cards::CardWindow::PromotionResult: return windows.promote_card;
   }
   return nullptr;
 }

@@ -6,7 +6,7 @@
 //
 // The declaration is here; the operation bodies live with the subsystem they
 // serve (lifecycle/GamesManagerStartup.cpp, lifecycle/PauseResume.cpp,
-// lifecycle/Windows.cpp, progression/Biomes.cpp, comrades/ComradesManager.cpp,
+// lifecycle/WindowsHostBinding.cpp, progression/Biomes.cpp, comrades/ComradesManager.cpp,
 // lifecycle/GamesManagerServices.cpp, lifecycle/ProductionHostBinding.cpp,
 // lifecycle/MissionsHostBinding.cpp, progression/GamesManagerIntroduction.cpp,
 // progression/GamesManagerRank.cpp, progression/RankUpReset.cpp,
@@ -52,6 +52,7 @@
 #include "production/ProducerTable.h"
 #include "progression/NewRankView.h"
 #include "shop/Shop.h"
+#include "windows/Windows.h"
 
 namespace tt::content {
 struct Content;
@@ -76,7 +77,8 @@ class GamesManager : public Component,
                     public comrades::CallsHost,
                     public ads::AdsHost,
                     public cards::CollectionHost,
-                    public shop::ShopHost {
+                    public shop::ShopHost,
+                    public windows::WindowsHost {
  public:
   // Created before every other component of the scene.
   static constexpr bool createFirst = true;
@@ -119,29 +121,8 @@ class GamesManager : public Component,
   // --- Biomes
   std::vector<Node*> buttonNewBiom;  // buy buttons of biomes 2 … 5 (entry i: biome i + 2)
 
-  // --- Windows
-  Node* mainMenu = nullptr;
-  Node* comeBack = nullptr;
-  Node* polaroidInfo = nullptr;
-  Node* updateComrades = nullptr;
-  Node* settings = nullptr;
-  Node* superItem = nullptr;
-  Node* lootBox = nullptr;
-  Node* watchAd = nullptr;
-  Node* commercial = nullptr;
-  Node* commercial_watch = nullptr;
-  Node* cardInfoEpic = nullptr;
-  Node* cardInfoShop = nullptr;
-  Node* reward = nullptr;
-  Node* promote_card = nullptr;
-  Node* allCardsParent = nullptr;
-  Node* shop = nullptr;
-  Node* cardReward = nullptr;
-  Node* newRank_window = nullptr;
-  Node* npc_window = nullptr;
-  Node* superInfo = nullptr;
-  Node* superInfoWeekly = nullptr;
-  Node* cover_front = nullptr;
+  // --- The shared windows and how they open and close
+  windows::Windows windows;
 
   // --- Come-back
   Label* piggyMoney = nullptr;        // come-back amount ("ComeBack_money")
@@ -217,9 +198,6 @@ class GamesManager : public Component,
       cardCollection.crystalForLevelUp,
       {&buttonTabs_1, &buttonTabs_2, &buttonTabs_3, &buttonTabs_4, &buttonTabs_5}};
 
-  // Screen height used by the sliding windows when no device reports one.
-  static constexpr float kDefaultScreenHeight = 844;
-
   std::string_view typeName() const override { return "GamesManager"; }
   void Awake() override;     // the creation steps
   void Start() override;     // the first-frame steps
@@ -263,25 +241,14 @@ class GamesManager : public Component,
   void ScheduleMissionReminder();
   void ScheduleFreeChestReminder();
 
-  // --- Windows and navigation (lifecycle/Windows.cpp)
-  void OpenWindow(Node* window) override;
-  void CloseWindow(Node* window) override;
-  void CloseWindowStart(Node* window);
-  Sequence CloseWindowCor(Node* window);
-  Sequence CloseWindowStartCor(Node* window);
-  Sequence CloseWindowCor(Node* lootBox, bool isClose);  // the chest close
-  void CloseAllTabs() override;
-  void SelectTab(int selectedTab);
-  void OpenMainMenu();
-  void CloseMainMenu();
-  void OpenSettings();
-  void CloseSettings();
-  Sequence SetInactive(Node* whatDis, float _time);
-  Sequence SetOffActive(Node* whatDis, float _time);
-  Sequence SetUpCloseCor();
-  // Whether the window is one of the ten that slide their panels.
-  bool IsSlidingWindow(const Node* window) const;
-  float ScreenHeight() const;
+  // --- Windows and navigation (the owner's; lifecycle/WindowsHostBinding.cpp)
+  void OpenWindow(Node* window) override { windows.OpenWindow(window); }
+  void CloseWindow(Node* window) override { windows.CloseWindow(window); }
+  void CloseAllTabs() override { windows.CloseAllTabs(); }
+  void OpenMainMenu();  // with the level's step marks
+  // What the windows ask (WindowsHost).
+  void CollectionClosed() override;
+  void BiomeTabSelected(int tab) override;
 
   // --- Missions (the board's; lifecycle/MissionsHostBinding.cpp)
   // Raises the counter `nameMission` by `countMission` when a slot measures it.

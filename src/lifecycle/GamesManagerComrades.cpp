@@ -15,7 +15,7 @@ namespace keys = state::keys;
 void GamesManager::OpenComradesUpdate() {
   CloseAllTabs();
   cardCollection.ShowComradeMarks();
-  OpenWindow(updateComrades);
+  OpenWindow(windows.updateComrades);
   if (IntroductionRuns()) {
     for (Node* n : botton_bot_comrades) {
       if (n) n->setActive(true);
@@ -24,7 +24,7 @@ void GamesManager::OpenComradesUpdate() {
   }
 }
 
-void GamesManager::CloseComradesUpdate() { CloseWindow(updateComrades); }
+void GamesManager::CloseComradesUpdate() { CloseWindow(windows.updateComrades); }
 
 void GamesManager::RevealCardsAndShopButtons() {
   for (Node* n : botton_bot_all_cards) n->setActive(true);
@@ -41,7 +41,7 @@ void GamesManager::ShowAllComradesInTime(int biomComrades) { comradesOwner.ShowG
 
 void GamesManager::OpenShopFromComrades() {
   CloseAllTabs();
-  OpenWindow(shop);
+  OpenWindow(windows.shop);
   shopOwner.ScrollShop(shop::ShopSection::Comrades, 0, true);
 }
 

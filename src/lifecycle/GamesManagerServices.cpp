@@ -100,14 +100,15 @@ std::vector<TabButton>& GamesManager::ButtonTabs(int biome) {
 
 void GamesManager::RegisterCommands(Commands& commands) {
   using M = GamesManager;
-  commands.add("GamesManager.SelectTab", &M::SelectTab);
+  using W = windows::Windows;
+  commands.add("GamesManager.SelectTab", &M::windows, &W::SelectTab);
   commands.add("GamesManager.OpenMainMenu", &M::OpenMainMenu);
-  commands.add("GamesManager.CloseMainMenu", &M::CloseMainMenu);
-  commands.add("GamesManager.OpenSettings", &M::OpenSettings);
-  commands.add("GamesManager.CloseSettings", &M::CloseSettings);
-  commands.add("GamesManager.OpenWindow", &M::OpenWindow);
-  commands.add("GamesManager.CloseWindow", &M::CloseWindow);
-  commands.add("GamesManager.CloseAllTabs", &M::CloseAllTabs);
+  commands.add("GamesManager.CloseMainMenu", &M::windows, &W::CloseMainMenu);
+  commands.add("GamesManager.OpenSettings", &M::windows, &W::OpenSettings);
+  commands.add("GamesManager.CloseSettings", &M::windows, &W::CloseSettings);
+  commands.add("GamesManager.OpenWindow", &M::windows, &W::OpenWindow);
+  commands.add("GamesManager.CloseWindow", &M::windows, &W::CloseWindow);
+  commands.add("GamesManager.CloseAllTabs", &M::windows, &W::CloseAllTabs);
   commands.add("GamesManager.OpenComeBack", &M::OpenComeBack);
   commands.add("GamesManager.CloseComeBack", &M::CloseComeBack);
   commands.add("GamesManager.BuyNewBiom", &M::BuyNewBiom);

@@ -38,6 +38,7 @@ constexpr PlayDayRange kPlayDays[] = {
 }  // namespace
 
 void GamesManager::Awake() {
+  windows.Bind(*this, scene(), allTabs);
   chestOpening.Bind(*this, wallet, services());
   cardCollection.Bind(*this, wallet, services());
   cardOffers.Bind(*this, *this, wallet, services());
@@ -205,47 +206,49 @@ void GamesManager::LookUpViews() {
     Node* n = s.find(name);
     return n ? n->label() : nullptr;
   };
-  commercial_watch = s.find("Commercial_watch_inactive");
-  if (commercial_watch) commercial_watch->setActive(false);
+  windows.commercial_watch = s.find("Commercial_watch_inactive");
+  if (windows.commercial_watch) windows.commercial_watch->setActive(false);
   piggyMoney = label("ComeBack_money");
   piggyMoneyTime = label("ComeBack_time");
-  mainMenu = s.find("MainMenu");
-  comeBack = s.find("ComeBack");
-  polaroidInfo = s.find("CardInfo");
+  windows.mainMenu = s.find("MainMenu");
+  windows.comeBack = s.find("ComeBack");
+  windows.polaroidInfo = s.find("CardInfo");
   allComrades = label("All_comrades");
-  updateComrades = s.find("UpdateComrades");
-  settings = s.find("Settings");
-  reward = s.find("Reward_window");
-  lootBox = s.find("LootBox");
-  watchAd = s.find("WatchAd");
+  windows.updateComrades = s.find("UpdateComrades");
+  windows.settings = s.find("Settings");
+  windows.reward = s.find("Reward_window");
+  windows.lootBox = s.find("LootBox");
+  windows.watchAd = s.find("WatchAd");
   all_oi = label("All_OI");
   all_gold = label("All_gold");
-  commercial = s.find("Commercial");
-  cardInfoEpic = s.find("CardInfoEpic");
-  cardInfoShop = s.find("CardInfoShop");
-  cover_front = s.find("Cover_Front");
-  promote_card = s.find("Promote_card");
-  allCardsParent = s.find("AllCards");
-  superItem = s.find("SuperItem");
-  superInfo = s.find("InfoBack");
-  superInfoWeekly = s.find("InfoBackWeekly");
-  shop = s.find("Shop");
-  cardReward = s.find("CardReward");
-  newRank_window = s.find("NewRank");
-  npc_window = s.find("WindowNPC");
+  windows.commercial = s.find("Commercial");
+  windows.cardInfoEpic = s.find("CardInfoEpic");
+  windows.cardInfoShop = s.find("CardInfoShop");
+  windows.cover_front = s.find("Cover_Front");
+  windows.promote_card = s.find("Promote_card");
+  windows.allCardsParent = s.find("AllCards");
+  windows.superItem = s.find("SuperItem");
+  windows.superInfo = s.find("InfoBack");
+  windows.superInfoWeekly = s.find("InfoBackWeekly");
+  windows.shop = s.find("Shop");
+  windows.cardReward = s.find("CardReward");
+  windows.newRank_window = s.find("NewRank");
+  windows.npc_window = s.find("WindowNPC");
 }
 
 void GamesManager::SetInitialViewState() {
-  if (cover_front) scene().tweens().rotate(*cover_front, {0, 180, 0}, 3);
-  for (Node* window : {newRank_window, npc_window, superItem, promote_card, lootBox, comeBack, reward, cardReward}) {
+  if (windows.cover_front) scene().tweens().rotate(*windows.cover_front, {0, 180, 0}, 3);
+  const windows::Windows& w = windows;
+  for (Node* window : {w.newRank_window, w.npc_window, w.superItem, w.promote_card, w.lootBox, w.comeBack, w.reward,
+                       w.cardReward}) {
     if (window) window->setScale({0, 0, 0});
   }
-  for (Node* panel : {superInfo, superInfoWeekly}) {
+  for (Node* panel : {w.superInfo, w.superInfoWeekly}) {
     if (panel) panel->setActive(false);
   }
-  for (Node* window : {updateComrades, settings, polaroidInfo, mainMenu, watchAd, commercial, cardInfoEpic,
-                       cardInfoShop, allCardsParent, shop}) {
-    CloseWindowStart(window);
+  for (Node* window : {w.updateComrades, w.settings, w.polaroidInfo, w.mainMenu, w.watchAd, w.commercial,
+                       w.cardInfoEpic, w.cardInfoShop, w.allCardsParent, w.shop}) {
+    windows.CloseWindowStart(window);
   }
 }
 

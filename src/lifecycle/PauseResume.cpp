@@ -162,15 +162,15 @@ Sequence GamesManager::ComeBackOpen() {
     awayFromColdStart_ = false;
   }
   ShowOfflineSummary();
-  OpenWindow(comeBack);
-  if (comeBack) comeBack->addAnimator().setBool("isOpen", true);
+  OpenWindow(windows.comeBack);
+  if (windows.comeBack) windows.comeBack->addAnimator().setBool("isOpen", true);
   StartCoroutine(SetUpComeBack());
 }
 
 Sequence GamesManager::SetUpComeBack() {
   co_await wait(0.3f);
-  if (comeBack) {
-    if (PlaySound* sound = comeBack->getComponent<PlaySound>()) sound->Go();
+  if (windows.comeBack) {
+    if (PlaySound* sound = windows.comeBack->getComponent<PlaySound>()) sound->Go();
   }
 }
 
@@ -187,7 +187,7 @@ void GamesManager::CloseComeBack() {
   wallet.AddComrades(amount);
   if (closeComeBackButton) closeComeBackButton->setActive(true);
   if (fly_comrades && allComrades) StartCoroutine(CreateFlyObject(fly_comrades, &node(), &allComrades->node(), amount));
-  if (comeBack) comeBack->addAnimator().setBool("isOpen", false);
+  if (windows.comeBack) windows.comeBack->addAnimator().setBool("isOpen", false);
   if (!isOpenSuper) shopOwner.OpenSuperItem();
 }
 

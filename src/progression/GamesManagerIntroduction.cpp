@@ -58,7 +58,7 @@ bool GamesManager::IntroductionRuns() const {
 }
 
 int GamesManager::IntroductionStepCount() const {
-  return npc_window ? static_cast<int>(npc_window->childCount()) : 0;
+  return windows.npc_window ? static_cast<int>(windows.npc_window->childCount()) : 0;
 }
 
 bool GamesManager::IntroductionStepShown(int step) const {
@@ -82,17 +82,17 @@ Sequence GamesManager::OpenNPCCor(int step, float delay) {
   // that one, and one tap would dismiss both: dismissing the first-mission
   // note opens it instead.
   if (step == kFirstMissionDoneStep) {
-    const Node* firstMission = npc_window->child(static_cast<std::size_t>(kFirstMissionStep));
+    const Node* firstMission = windows.npc_window->child(static_cast<std::size_t>(kFirstMissionStep));
     if (firstMission && firstMission->activeSelf()) co_return;
   }
-  Node* panel = npc_window->child(static_cast<std::size_t>(step));
+  Node* panel = windows.npc_window->child(static_cast<std::size_t>(step));
   panel->setActive(true);
   if (step > kAllSlotsAfterStep) {
     for (int slot : {kSlotFirst, kSlotSecond, kSlotThird}) SetMissionSlotShown(slot, true);
   }
 
   auto showPanel = [this](int n, bool shown) {
-    if (Node* p = npc_window->child(static_cast<std::size_t>(n))) p->setActive(shown);
+    if (Node* p = windows.npc_window->child(static_cast<std::size_t>(n))) p->setActive(shown);
   };
   auto showComrades = [this] {
     for (Node* element : botton_bot_comrades) {
@@ -143,7 +143,7 @@ Sequence GamesManager::OpenNPCCor(int step, float delay) {
         // The card was promoted before the restart: nothing is left to show.
         // The reopening branch is taken once, so the flag goes too.
         isStartNPC = false;
-        npc_window->setScale(kHiddenScale);
+        windows.npc_window->setScale(kHiddenScale);
         showPanel(19, false);
       }
       break;
@@ -165,13 +165,13 @@ Sequence GamesManager::OpenNPCCor(int step, float delay) {
   // situation has passed leaves nothing to show and nothing to dismiss.
   bool anyShown = false;
   for (int i = 0; i < steps; ++i) {
-    const Node* p = npc_window->child(static_cast<std::size_t>(i));
+    const Node* p = windows.npc_window->child(static_cast<std::size_t>(i));
     if (!p || !p->activeSelf()) continue;
     anyShown = true;
     store.setInt(keys::kNPC, i);
     store.setString(keys::npc(i), state::kYes);
   }
-  npc_window->setScale(anyShown ? kShownScale : kHiddenScale);
+  windows.npc_window->setScale(anyShown ? kShownScale : kHiddenScale);
   // Hidden missions gather no progress.
   for (const MissionBehaviour* slot : missionBoard.slots) {
     if (slot && slot->node().scale().x == 0 && !slot->saveNameMission.empty())
@@ -180,16 +180,16 @@ Sequence GamesManager::OpenNPCCor(int step, float delay) {
 }
 
 void GamesManager::CloseNPC() {
-  if (!npc_window) return;
+  if (!windows.npc_window) return;
   int shown = -1;
   const int steps = IntroductionStepCount();
   for (int i = 0; i < steps; ++i) {
-    Node* p = npc_window->child(static_cast<std::size_t>(i));
+    Node* p = windows.npc_window->child(static_cast<std::size_t>(i));
     if (!p || !p->activeSelf()) continue;
     shown = i;
     p->setActive(false);
   }
-  npc_window->setScale(kHiddenScale);
+  windows.npc_window->setScale(kHiddenScale);
 
   if (state::isSet(services().store->viewString(keys::kLearnEnd)) || shown < 0 || IntroductionStepShown(shown + 1))
     return;

@@ -97,7 +97,7 @@ void GamesManager::SetLevelAvatar() { SetUpAvatar(services().store->getInt(keys:
 
 void GamesManager::OpenNewRank() {
   const state::Store& store = *services().store;
-  PlayWindowSound(newRank_window);
+  PlayWindowSound(windows.newRank_window);
   if (rankUpMark) rankUpMark->setActive(false);
   newRankClaimed = false;
   if (button_claim_new_rank) {
@@ -109,7 +109,7 @@ void GamesManager::OpenNewRank() {
     LevelUp();
     return;
   }
-  OpenWindow(newRank_window);
+  OpenWindow(windows.newRank_window);
   const int level = store.getInt(keys::kLevelPlayer, 1);
   const Localisation* localisation = services().localisation;
   if (oldLevel) oldLevel->setText(progression::RankText(localisation, level));
@@ -151,7 +151,7 @@ void GamesManager::OpenNewRank() {
     cards_all_test.erase(cards_all_test.begin() + pick);
     delay += kPreviewStep;
   }
-  SetOpenFlag(newRank_window, true);
+  SetOpenFlag(windows.newRank_window, true);
 }
 
 Sequence GamesManager::CardRank(float _time, Node* _obj) {
@@ -166,13 +166,13 @@ void GamesManager::CloseNewRank() {
   if (button_claim_new_rank) {
     if (Node* cover = button_claim_new_rank->child(0)) cover->setActive(true);
   }
-  SetOpenFlag(newRank_window, false);
+  SetOpenFlag(windows.newRank_window, false);
   StartCoroutine(LevelUpCor());
 }
 
 Sequence GamesManager::LevelUpCor() {
   co_await wait(kNewRankClosing);
-  if (newRank_window) CloseWindow(newRank_window);
+  if (windows.newRank_window) CloseWindow(windows.newRank_window);
   LevelUp();
 }
 

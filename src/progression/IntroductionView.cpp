@@ -67,7 +67,7 @@ void BuildIntroductionWindow(Scene& scene, Node& windows, GamesManager& manager)
       MakePicture(scene, panel, "NPC_arrow_" + n, "npc-arrow", "Arrow").node().addComponent<MoveArrow>();
     }
   }
-  manager.npc_window = &window;
+  manager.windows.npc_window = &window;
 }
 
 }  // namespace tt::progression

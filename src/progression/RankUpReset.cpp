@@ -105,7 +105,7 @@ void GamesManager::RankUpReset() {
   }
   if (!allObjects.empty() && allObjects.front()) allObjects.front()->node().setActive(true);
 
-  SelectTab(1);
+  windows.SelectTab(1);
   SetUpClose();
   // The rank-up is one step for the saved game: a tab closed right after it
   // comes back at the new level, never half reset.

@@ -253,7 +253,7 @@ TEST_F(PromotionTest, AShopOffersCardOpensItsWindowWithoutPromotion) {
   playerLevel(3);
   load();
   manager().cardOffers.SetUpNewCard();
-  manager().OpenWindow(manager().shop);
+  manager().OpenWindow(manager().windows.shop);
   const chests::ShopOfferView& offer = manager().cardOffers.view.shop_cards[0];
   const std::string name = offer.picture->picture();
   ASSERT_FALSE(name.empty());

@@ -129,7 +129,7 @@ void Tour(GameHarness& game, AskedNames& names) {
   GamesManager& manager = game.manager();
   Run(game, names, 3);
   for (int tab = 1; tab <= content::kBiomeCount; ++tab) {
-    manager.SelectTab(tab);
+    manager.windows.SelectTab(tab);
     Run(game, names, 5);
     for (ObjectBehaviour* producer : manager.allObjects) {
       if (producer == nullptr || !producer->node().shown()) continue;
@@ -139,7 +139,7 @@ void Tour(GameHarness& game, AskedNames& names) {
     }
     Run(game, names, 90);  // cycles end, numbers pop, icons fly
   }
-  manager.SelectTab(1);
+  manager.windows.SelectTab(1);
   for (Node* bar : {game.scene().find("Top_bar"), game.scene().find("Bottom_bar")}) {
     if (bar == nullptr) continue;
     TapShownButtons(game, *bar, names);

@@ -162,18 +162,18 @@ TEST(Startup, EveryViewTheManagerLooksUpExists) {
   GameHarness game;
   GamesManager& m = game.manager();
   const std::pair<const char*, const void*> views[] = {
-      {"ComeBack_money", m.piggyMoney},   {"ComeBack_time", m.piggyMoneyTime}, {"MainMenu", m.mainMenu},
-      {"ComeBack", m.comeBack},           {"CardInfo", m.polaroidInfo},       {"All_comrades", m.allComrades},
-      {"UpdateComrades", m.updateComrades}, {"Settings", m.settings},         {"Reward_window", m.reward},
-      {"LootBox", m.lootBox},             {"WatchAd", m.watchAd},             {"All_OI", m.all_oi},
-      {"All_gold", m.all_gold},           {"Commercial", m.commercial},       {"CardInfoEpic", m.cardInfoEpic},
-      {"CardInfoShop", m.cardInfoShop},   {"Cover_Front", m.cover_front},     {"Promote_card", m.promote_card},
-      {"AllCards", m.allCardsParent},     {"SuperItem", m.superItem},         {"InfoBack", m.superInfo},
-      {"Shop", m.shop},                   {"CardReward", m.cardReward},       {"NewRank", m.newRank_window},
-      {"WindowNPC", m.npc_window},        {"Commercial_watch_inactive", m.commercial_watch},
+      {"ComeBack_money", m.piggyMoney},   {"ComeBack_time", m.piggyMoneyTime}, {"MainMenu", m.windows.mainMenu},
+      {"ComeBack", m.windows.comeBack},           {"CardInfo", m.windows.polaroidInfo},       {"All_comrades", m.allComrades},
+      {"UpdateComrades", m.windows.updateComrades}, {"Settings", m.windows.settings},         {"Reward_window", m.windows.reward},
+      {"LootBox", m.windows.lootBox},             {"WatchAd", m.windows.watchAd},             {"All_OI", m.all_oi},
+      {"All_gold", m.all_gold},           {"Commercial", m.windows.commercial},       {"CardInfoEpic", m.windows.cardInfoEpic},
+      {"CardInfoShop", m.windows.cardInfoShop},   {"Cover_Front", m.windows.cover_front},     {"Promote_card", m.windows.promote_card},
+      {"AllCards", m.windows.allCardsParent},     {"SuperItem", m.windows.superItem},         {"InfoBack", m.windows.superInfo},
+      {"Shop", m.windows.shop},                   {"CardReward", m.windows.cardReward},       {"NewRank", m.windows.newRank_window},
+      {"WindowNPC", m.windows.npc_window},        {"Commercial_watch_inactive", m.windows.commercial_watch},
   };
   for (const auto& [name, field] : views) EXPECT_NE(field, nullptr) << name;
-  EXPECT_FALSE(m.commercial_watch->activeSelf());
+  EXPECT_FALSE(m.windows.commercial_watch->activeSelf());
   ASSERT_EQ(m.allObjects.size(), 50u);
   EXPECT_EQ(m.allObjects[20]->producerName(), "Card_21");
   EXPECT_EQ(m.allObjects[20]->node().parent()->name(), "Cards_3");
@@ -184,7 +184,7 @@ TEST(Startup, EveryViewTheManagerLooksUpExists) {
 TEST(Startup, WindowsStartClosedAndTheCoverTurnsAway) {
   GameHarness game;
   game.seconds(3);
-  const float rest = -2 * game.manager().ScreenHeight();
+  const float rest = -2 * game.manager().windows.ScreenHeight();
   for (const char* name : {"UpdateComrades", "Settings", "CardInfo", "MainMenu", "WatchAd", "Commercial",
                            "CardInfoEpic", "CardInfoShop", "AllCards", "Shop"}) {
     SCOPED_TRACE(name);

@@ -74,7 +74,7 @@ TEST(Windows, OpeningATabWindowClosesTheOpenOneAtOnce) {
   ASSERT_TRUE(game.tap("Button_comrades"));
   game.frames(1);
   EXPECT_EQ(game.node("Shop").scale().x, 0);
-  EXPECT_FLOAT_EQ(game.node("Shop_panel").position().y, -2 * game.manager().ScreenHeight());
+  EXPECT_FLOAT_EQ(game.node("Shop_panel").position().y, -2 * game.manager().windows.ScreenHeight());
   EXPECT_EQ(game.scene().tweens().countOn(game.node("Shop_panel")), 0u);
   EXPECT_EQ(game.node("UpdateComrades").scale().x, 1);
 }
@@ -94,10 +94,10 @@ TEST(Windows, SelectTabShowsOnlyThatPageAndRefreshesItsBuyButton) {
   }
   EXPECT_EQ(game.store().getInt(keys::kCurrentTab), 3);
 
-  game.manager().SelectTab(2);
+  game.manager().windows.SelectTab(2);
   EXPECT_TRUE(game.node("Buy_biom_2").activeSelf());
   EXPECT_TRUE(game.node("Buy_biom_2/Biom_unaffordable_cover").activeSelf());
-  game.manager().SelectTab(9);  // no such tab: nothing changes
+  game.manager().windows.SelectTab(9);  // no such tab: nothing changes
   EXPECT_EQ(game.store().getInt(keys::kCurrentTab), 2);
 }
 
@@ -117,7 +117,7 @@ TEST(Windows, MainMenuMarksTheStepsOfTheLevel) {
   EXPECT_EQ(game.node("MainMenu").scale().x, 1);
 
   m.curStepLevel = 1;
-  m.CloseMainMenu();
+  m.windows.CloseMainMenu();
   game.seconds(0.4);
   m.OpenMainMenu();
   EXPECT_TRUE(m.subLevel[0]->child(0)->activeSelf());
@@ -145,14 +145,14 @@ TEST(Windows, DelayedShows) {
   GamesManager& m = game.manager();
   Node& close = game.node("LootBox_close");
   ASSERT_FALSE(close.activeSelf());
-  m.StartCoroutine(m.SetUpCloseCor());
+  m.StartCoroutine(m.windows.SetUpCloseCor());
   game.seconds(0.9);
   EXPECT_FALSE(close.activeSelf());
   game.seconds(0.2);
   EXPECT_TRUE(close.activeSelf());
 
   Node& mark = game.node("ComeBack_claimed");
-  m.StartCoroutine(m.SetInactive(&mark, 0.5f));
+  m.StartCoroutine(m.windows.SetInactive(&mark, 0.5f));
   game.seconds(0.4);
   EXPECT_FALSE(mark.activeSelf());
   game.seconds(0.2);

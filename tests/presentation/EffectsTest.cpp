@@ -329,7 +329,7 @@ TEST_F(AmbientTest, TheScreenLayerFollowsTheDeviceSettingWhileTheGameRuns) {
 TEST(MotionSettingRow, AChoiceIsStoredAndMarkedAndTheDeviceDecidesUntilOneIsMade) {
   GameHarness game;
   game.frames(2);
-  game.manager().OpenSettings();
+  game.manager().windows.OpenSettings();
   game.seconds(0.4);
   auto marked = [&] {
     std::string chosen;

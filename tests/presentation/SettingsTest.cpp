@@ -102,7 +102,7 @@ TEST(Settings, VibrationAndSignInStateShowTheirChoice) {
   EXPECT_TRUE(game.node("Button_achievements").activeSelf());
 
   game.frames(2);
-  game.manager().OpenSettings();
+  game.manager().windows.OpenSettings();
   game.seconds(0.4);
   game.services().gameServices.setSignedIn(true);
   ASSERT_TRUE(game.tap("Button_achievements"));
@@ -197,7 +197,7 @@ TEST(Settings, SwitchingTheLanguageRewritesEveryTextAtOnceAndIsKept) {
   EXPECT_EQ(game.services().localisation.language(), "Russian");
   EXPECT_EQ(TextsOnlyIn(game, "English", "Russian"), std::vector<std::string>{});
 
-  game.manager().OpenSettings();
+  game.manager().windows.OpenSettings();
   game.seconds(0.4);
   ASSERT_TRUE(game.tap("Language_device"));
   EXPECT_EQ(game.services().localisation.language(), "English");
@@ -221,7 +221,7 @@ TEST(Settings, ALockedCoverSurvivesALanguageRoundTrip) {
   EXPECT_EQ(game.text("Card_3/Cover_unlock"), "Unlock Garden Bed");
   EXPECT_EQ(game.text("Card_3/Cover_get"), "Get 30 Sprouts");
 
-  game.manager().OpenSettings();
+  game.manager().windows.OpenSettings();
   game.seconds(0.4);
   ASSERT_TRUE(game.tap("Language_russian"));
   EXPECT_EQ(game.text("Card_3/Cover_unlock"), "Открыть Грядку");
@@ -236,7 +236,7 @@ TEST(Settings, TheNotationIsToldToTheScreenAndChangesNoText) {
   game.frames(2);
   EXPECT_EQ(game.services().device.numberNotation(), "letters");
   EXPECT_EQ(game.store().getString(keys::kNotation), "") << "nothing is written until the player chooses";
-  game.manager().OpenSettings();
+  game.manager().windows.OpenSettings();
   game.seconds(0.4);
   const std::string comrades = game.text("All_comrades");
   ASSERT_TRUE(game.tap("Notation_scientific"));

@@ -45,7 +45,7 @@ class ProductionTest : public ::testing::Test {
   // Takes the step panels out of the loaded scene's introduction window: a
   // scene without a guide, where no introduction can run.
   void removeIntroductionStepPanels() {
-    while (Node* panel = manager->npc_window->child(0)) panel->setParent(&scene->root());
+    while (Node* panel = manager->windows.npc_window->child(0)) panel->setParent(&scene->root());
   }
 
   ObjectBehaviour& producer(int n) { return *manager->allObjects.at(static_cast<std::size_t>(n - 1)); }

@@ -196,7 +196,7 @@ TEST(Achievements, TheSettingsButtonsSignInAndOut) {
   GameHarness game;
   game.manager().SetAchivement("achievement_card_19", 100);
   game.frames(2);
-  game.manager().OpenSettings();
+  game.manager().windows.OpenSettings();
   game.seconds(0.4);
   ASSERT_TRUE(game.shown("Button_google_in"));
   ASSERT_TRUE(game.tap("Button_google_in").ok);
@@ -214,7 +214,7 @@ TEST(Achievements, TheSettingsButtonsSignInAndOut) {
 TEST(Achievements, TheSavedGameRowOpensTheTransferWindow) {
   GameHarness game;
   game.frames(2);
-  game.manager().OpenSettings();
+  game.manager().windows.OpenSettings();
   game.seconds(0.4);
   ASSERT_TRUE(game.tap("Button_save_transfer").ok);
   EXPECT_EQ(game.services().saveTransfer.opened(), 1);

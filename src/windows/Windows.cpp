@@ -1,14 +1,13 @@
-// Opening and closing windows (sliding windows move their panels by two
-// screen heights), the tab windows, the biome tabs and the main menu.
+#include "windows/Windows.h"
 
 #include <algorithm>
 
-#include "content/Content.h"
-#include "lifecycle/GamesManager.h"
 #include "platform/Scene.h"
+#include "platform/Services.h"
 #include "state/Keys.h"
+#include "state/Store.h"
 
-namespace tt {
+namespace tt::windows {
 
 namespace keys = state::keys;
 
@@ -29,7 +28,13 @@ Vec3 raised(Vec3 position, float by) { return {position.x, position.y + by, posi
 
 }  // namespace
 
-bool GamesManager::IsSlidingWindow(const Node* window) const {
+void Windows::Bind(WindowsHost& host, platform::Scene& scene, const std::vector<Node*>& tabPages) {
+  host_ = &host;
+  scene_ = &scene;
+  tabPages_ = &tabPages;
+}
+
+bool Windows::IsSlidingWindow(const Node* window) const {
   if (!window) return false;
   for (const Node* sliding : {updateComrades, settings, polaroidInfo, mainMenu, watchAd, commercial, cardInfoEpic,
                               cardInfoShop, allCardsParent, shop}) {
@@ -38,47 +43,47 @@ bool GamesManager::IsSlidingWindow(const Node* window) const {
   return false;
 }
 
-float GamesManager::ScreenHeight() const {
-  const Device* device = services().device;
+float Windows::ScreenHeight() const {
+  const Device* device = scene_ ? scene_->services().device : nullptr;
   const float height = device ? device->screenHeight() : 0;
   return height > 0 ? height : kDefaultScreenHeight;
 }
 
-void GamesManager::OpenWindow(Node* window) {
+void Windows::OpenWindow(Node* window) {
   if (!window) return;
   window->setScale({1, 1, 1});
-  if (!IsSlidingWindow(window) || hasOwnAnimation(*window)) return;
+  if (!IsSlidingWindow(window) || hasOwnAnimation(*window) || !scene_) return;
   const float slide = 2 * ScreenHeight();
   forEachPanel(*window, [&](Node& panel) {
-    scene().tweens().moveLocal(panel, raised(panel.position(), slide), kSlideSeconds);
+    scene_->tweens().moveLocal(panel, raised(panel.position(), slide), kSlideSeconds);
   });
 }
 
-void GamesManager::CloseWindow(Node* window) {
+void Windows::CloseWindow(Node* window) {
   if (!window) return;
   if (!IsSlidingWindow(window)) {
     window->setScale({0, 0, 0});
     return;
   }
-  StartCoroutine(CloseWindowCor(window));
+  if (host_) host_->RunSequence(CloseWindowCor(window));
 }
 
-void GamesManager::CloseWindowStart(Node* window) {
-  if (window) StartCoroutine(CloseWindowStartCor(window));
+void Windows::CloseWindowStart(Node* window) {
+  if (window && host_) host_->RunSequence(CloseWindowStartCor(window));
 }
 
-Sequence GamesManager::CloseWindowCor(Node* window) {
-  if (!hasOwnAnimation(*window)) {
+Sequence Windows::CloseWindowCor(Node* window) {
+  if (!hasOwnAnimation(*window) && scene_) {
     const float slide = 2 * ScreenHeight();
     forEachPanel(*window, [&](Node& panel) {
-      scene().tweens().moveLocal(panel, raised(panel.position(), -slide), kSlideSeconds);
+      scene_->tweens().moveLocal(panel, raised(panel.position(), -slide), kSlideSeconds);
     });
   }
   co_await wait(kSlideSeconds);
   window->setScale({0, 0, 0});
 }
 
-Sequence GamesManager::CloseWindowStartCor(Node* window) {
+Sequence Windows::CloseWindowStartCor(Node* window) {
   co_await nextFrame();
   if (!hasOwnAnimation(*window)) {
     const float slide = 2 * ScreenHeight();
@@ -87,14 +92,14 @@ Sequence GamesManager::CloseWindowStartCor(Node* window) {
   window->setScale({0, 0, 0});
 }
 
-Sequence GamesManager::CloseWindowCor(Node* chest, bool isClose) {
+Sequence Windows::CloseWindowCor(Node* chest, bool isClose) {
   co_await wait(1);
   if (!chest) co_return;
   chest->addAnimator().setBool("isClose", false);
   if (isClose) CloseWindow(chest);
 }
 
-void GamesManager::CloseAllTabs() {
+void Windows::CloseAllTabs() {
   auto open = [](const Node* window) { return window && window->scale().x != 0; };
   if (open(commercial)) {
     CloseWindowStart(commercial);
@@ -103,61 +108,56 @@ void GamesManager::CloseAllTabs() {
   if (open(updateComrades)) CloseWindowStart(updateComrades);
   if (open(allCardsParent)) {
     CloseWindowStart(allCardsParent);
-    ReturnCollectionCards();
+    if (host_) host_->CollectionClosed();
   }
   if (open(shop)) CloseWindowStart(shop);
 }
 
-void GamesManager::SelectTab(int selectedTab) {
-  if (selectedTab < 1 || static_cast<std::size_t>(selectedTab) > allTabs.size()) return;
-  if (selectedTab >= content::kFirstBoughtBiome) RefreshBiomButton(content::BiomeButtonIndex(selectedTab));
-  for (Node* page : allTabs) {
+void Windows::SelectTab(int selectedTab) {
+  if (!tabPages_ || selectedTab < 1 || static_cast<std::size_t>(selectedTab) > tabPages_->size()) return;
+  if (host_) host_->BiomeTabSelected(selectedTab);
+  for (Node* page : *tabPages_) {
     if (page) page->setScale({0, 0, 0});
   }
-  if (Node* page = allTabs[static_cast<std::size_t>(selectedTab - 1)]) page->setScale({1, 1, 0});
-  services().store->setInt(keys::kCurrentTab, selectedTab);
+  if (Node* page = (*tabPages_)[static_cast<std::size_t>(selectedTab - 1)]) page->setScale({1, 1, 0});
+  if (state::Store* store = scene_ ? scene_->services().store : nullptr) store->setInt(keys::kCurrentTab, selectedTab);
 }
 
-void GamesManager::OpenMainMenu() {
+void Windows::OpenMainMenu(const std::vector<Node*>& stepMarks, int needed, int done) {
   const Colour half{1, 1, 1, 0.5f};
   const Colour full{1, 1, 1, 1};
-  for (Node* mark : subLevel) {
+  for (Node* mark : stepMarks) {
     if (!mark) continue;
     if (Node* tick = mark->child(0)) tick->setActive(false);
     if (mark->image()) mark->image()->setColour(half);
   }
-  const std::size_t needed = static_cast<std::size_t>(std::max(allStepLevel, 0));
-  for (std::size_t i = 0; i < std::min(needed, subLevel.size()); ++i) {
-    if (subLevel[i] && subLevel[i]->image()) subLevel[i]->image()->setColour(full);
+  const std::size_t bright = std::min(static_cast<std::size_t>(std::max(needed, 0)), stepMarks.size());
+  for (std::size_t i = 0; i < bright; ++i) {
+    if (stepMarks[i] && stepMarks[i]->image()) stepMarks[i]->image()->setColour(full);
   }
-  const std::size_t done = static_cast<std::size_t>(std::max(curStepLevel, 0));
-  for (std::size_t i = 0; i < std::min(done, subLevel.size()); ++i) {
-    if (!subLevel[i]) continue;
-    if (Node* tick = subLevel[i]->child(0)) tick->setActive(true);
+  const std::size_t ticked = std::min(static_cast<std::size_t>(std::max(done, 0)), stepMarks.size());
+  for (std::size_t i = 0; i < ticked; ++i) {
+    if (!stepMarks[i]) continue;
+    if (Node* tick = stepMarks[i]->child(0)) tick->setActive(true);
   }
   OpenWindow(mainMenu);
 }
 
-void GamesManager::CloseMainMenu() { CloseWindow(mainMenu); }
-void GamesManager::OpenSettings() { OpenWindow(settings); }
-void GamesManager::CloseSettings() { CloseWindow(settings); }
-
-Sequence GamesManager::SetInactive(Node* whatDis, float _time) {
-  co_await wait(_time);
+Sequence Windows::SetInactive(Node* whatDis, float seconds) {
+  co_await wait(seconds);
   if (whatDis) whatDis->setActive(true);
 }
 
-Sequence GamesManager::SetOffActive(Node* whatDis, float _time) {
-  co_await wait(_time);
+Sequence Windows::SetOffActive(Node* whatDis, float seconds, Node* tap) {
+  co_await wait(seconds);
   if (whatDis) whatDis->setActive(true);
-  Node* tap = chestOpening.view.buttonImage;
   if (tap && tap->image()) tap->image()->setAcceptsTaps(true);
 }
 
-Sequence GamesManager::SetUpCloseCor() {
+Sequence Windows::SetUpCloseCor() {
   co_await wait(1);
   if (!lootBox) co_return;
   if (Node* close = lootBox->find("LootBox_close")) close->setActive(true);
 }
 
-}  // namespace tt
+}  // namespace tt::windows

@@ -1,0 +1,19 @@
+// The manager's side of the shared windows (windows::Windows): their timed
+// steps run as the manager's sequences, the collection's cards go back when
+// it closes with the tabs, a bought biome's tab refreshes its buy button, and
+// the main menu shows the level's step marks.
+
+#include "content/Content.h"
+#include "lifecycle/GamesManager.h"
+
+namespace tt {
+
+void GamesManager::CollectionClosed() { ReturnCollectionCards(); }
+
+void GamesManager::BiomeTabSelected(int tab) {
+  if (tab >= content::kFirstBoughtBiome) RefreshBiomButton(content::BiomeButtonIndex(tab));
+}
+
+void GamesManager::OpenMainMenu() { windows.OpenMainMenu(subLevel, allStepLevel, curStepLevel); }
+
+}  // namespace tt

@@ -56,7 +56,10 @@ namespace {
 numbers::SuffixValue Before(const state::Store& store, const state::StoreKey& key, CounterTally* tally) {
   const std::string_view stored = store.viewString(key, "0");
   if (tally == nullptr) return numbers::SuffixValue::Parse(stored);
-  if (!tally->read || stored != tally->text) tally->value = numbers::SuffixValue::Parse(stored);
+  if (!tally->read || tally->key != &key || stored != tally->text) {
+    tally->value = numbers::SuffixValue::Parse(stored);
+    tally->text.assign(stored);
+  }
   return tally->value;
 }
 
@@ -68,9 +71,16 @@ void Count(ProductionHost& host, state::Store& store, std::string_view name, con
     if (counter.name != name) continue;
     if (raised == nullptr || raised->text() != counter.key.text()) {
       counted = numbers::SuffixValue::Sum(plus, Before(store, counter.key, tally));
-      std::string text = counted.Text();
-      store.setString(counter.key, text);
-      if (tally != nullptr) *tally = {std::move(text), counted, true};
+      if (tally != nullptr) {
+        // Its text stays the stored one until WriteTally, which tells a
+        // later raise whether anyone else wrote the counter meanwhile.
+        tally->value = counted;
+        tally->key = &counter.key;
+        tally->read = true;
+        tally->pending = true;
+      } else {
+        store.setString(counter.key, counted.Text());
+      }
       raised = &counter.key;
     }
     if (counted.AtLeast(Threshold(counter))) host.ProductionAchievementReached(counter.achievement);
@@ -87,6 +97,13 @@ void CountAchievement(ProductionHost& host, state::Store& store, std::string_vie
 void CountAchievement(ProductionHost& host, state::Store& store, std::string_view name,
                       const numbers::SuffixValue& plus, CounterTally& tally) {
   Count(host, store, name, plus, &tally);
+}
+
+void WriteTally(state::Store& store, CounterTally& tally) {
+  if (!tally.pending || tally.key == nullptr) return;
+  tally.text = tally.value.Text();
+  store.setString(*tally.key, tally.text);
+  tally.pending = false;
 }
 
 }  // namespace tt::production

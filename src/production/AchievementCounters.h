@@ -38,16 +38,21 @@ void CountAchievement(ProductionHost& host, state::Store& store, std::string_vie
 void CountAchievement(ProductionHost& host, state::Store& store, std::string_view name,
                       const numbers::SuffixValue& plus);
 
-// A counter as one writer last wrote it, so each delivery adds to the held
-// value instead of reading the text back; the stored text is read again only
-// when it is no longer the one written here (a rank-up reset, a restore).
+// A counter as one writer holds it, so each delivery adds to the held value
+// instead of reading the text back. The stored text is read again only when
+// it is no longer the one written here (a rank-up reset, a restore).
 struct CounterTally {
-  std::string text;
-  numbers::SuffixValue value;
+  std::string text;                    // what was last written
+  numbers::SuffixValue value;          // the count, ahead of `text` while pending
+  const state::StoreKey* key = nullptr;
   bool read = false;
+  bool pending = false;                // `value` is not in the store yet
 };
-// CountAchievement for a writer that keeps a tally of the counter it raises.
+// CountAchievement for a writer that keeps a tally: the counter is raised
+// and the achievements reported at once, but its text reaches the store only
+// at WriteTally, so several deliveries in a row make one text.
 void CountAchievement(ProductionHost& host, state::Store& store, std::string_view name,
                       const numbers::SuffixValue& plus, CounterTally& tally);
+void WriteTally(state::Store& store, CounterTally& tally);
 
 }  // namespace tt::production

@@ -14,6 +14,16 @@
 // It is built from its configuration record, which it keeps (its number,
 // biome and next producer come from there), with the table it works on and
 // the manager operations it calls (production/ProducerTable.h).
+//
+// Who writes what, when: a delivery moves the numbers at once (the count
+// below or the biome's potato in the wallet, the stored count's and the
+// achievement counter's values) and runs the rules that follow them. The
+// texts of those numbers (the count label, "<counter>_allCount" and the
+// achievement counter) are written once the cycle's deliveries are done,
+// inside the same step, so a bonus cycle's two deliveries make one text
+// each. Nothing is held back past the step: the store and the labels hold
+// every delivery before any other part of the frame, a save or a crash can
+// see them, exactly as when each delivery wrote its own texts.
 
 #include <string>
 #include <string_view>
@@ -245,7 +255,13 @@ class ObjectBehaviour : public Component {
     numbers::SuffixValue savedValue;
     bool savedRead = false;
     production::CounterTally achievement;  // its achievement counter, when it has one
+    bool savedPending = false;  // savedValue is ahead of the store
+    bool countPending = false;  // the producer below's count is ahead of its label
   };
+  // One delivery's numbers and the rules that follow them, then the texts of
+  // every delivery since: a bonus cycle delivers twice and writes once.
+  void Deliver(const numbers::SuffixValue& plus);
+  void WriteDeliveries();
   LowerTarget& lowerTarget();
   const state::StoreKey& lowerTargetKey() { return lowerTarget().savedKey; }
   const production::UnitPrices& effectivePrices();

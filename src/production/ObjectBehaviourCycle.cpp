@@ -99,9 +99,11 @@ void ObjectBehaviour::FinishCycle() {
   if (BonusChanse()) {
     state::Store& s = store();
     const numbers::SuffixValue byGroup = delivered.Times(WholeFactor(s.getInt(keys_.groupBonus)));
-    MorePrevioslyObj(byGroup);
+    Deliver(byGroup);
     const numbers::SuffixValue byAll = delivered.Times(WholeFactor(s.getInt(production::cycleKeys().cardsAllBonus)));
-    MorePrevioslyObj(byAll);
+    Deliver(byAll);
+    // Two deliveries, one text each for the count and the stored counts.
+    WriteDeliveries();
     if (popups) OrangeNumber(numbers::SuffixValue::Sum(byGroup, byAll).Text(), true);
   } else {
     MorePrevioslyObj(delivered);
@@ -129,19 +131,35 @@ bool ObjectBehaviour::BonusChanse() {
 void ObjectBehaviour::MorePrevioslyObj(std::string plusMoney) { MorePrevioslyObj(numbers::SuffixValue::Parse(plusMoney)); }
 
 void ObjectBehaviour::MorePrevioslyObj(const numbers::SuffixValue& plus) {
+  Deliver(plus);
+  WriteDeliveries();
+}
+
+// The numbers move and the rules that follow them run at each delivery; the
+// texts they are shown and stored as are made in WriteDeliveries.
+void ObjectBehaviour::Deliver(const numbers::SuffixValue& plus) {
   if (all_previosly_obj == nullptr) return;
   LowerTarget& target = lowerTarget();
   state::Store& s = store();
   if (target.counted)
     production::CountAchievement(host_, s, production::AchievementName(target.counterName), plus, target.achievement);
-  AddToLowerTarget(plus);
+  if (lowerTargetIsProducer()) {
+    prevObject->count_ = numbers::SuffixValue::Sum(plus, prevObject->count_);
+    target.countPending = true;
+  } else {
+    AddToLowerTarget(plus);
+  }
 
+  // The stored text is still the one written last unless another writer
+  // changed it since; then that is what this delivery adds to.
   const std::string_view stored = s.viewString(target.savedKey, "0");
-  if (!target.savedRead || stored != target.savedText) target.savedValue = numbers::SuffixValue::Parse(stored);
+  if (!target.savedRead || stored != target.savedText) {
+    target.savedValue = numbers::SuffixValue::Parse(stored);
+    target.savedText.assign(stored);
+  }
   target.savedValue = numbers::SuffixValue::Sum(plus, target.savedValue);
-  target.savedText = target.savedValue.Text();
   target.savedRead = true;
-  s.setString(target.savedKey, target.savedText);
+  target.savedPending = true;
 
   if (prevObject != nullptr) {
     if (Node* below = prevObject->panel(); below != nullptr && below->button() != nullptr)
@@ -151,14 +169,31 @@ void ObjectBehaviour::MorePrevioslyObj(const numbers::SuffixValue& plus) {
   IntroductionAfterDelivery();
 }
 
+void ObjectBehaviour::WriteDeliveries() {
+  if (all_previosly_obj == nullptr || lowerTarget_.label != all_previosly_obj) return;
+  LowerTarget& target = lowerTarget_;
+  state::Store& s = store();
+  production::WriteTally(s, target.achievement);
+  if (target.countPending) {
+    if (lowerTargetIsProducer()) prevObject->SetCount(numbers::SuffixValue(prevObject->count_));
+    target.countPending = false;
+  }
+  if (target.savedPending) {
+    target.savedText = target.savedValue.Text();
+    s.setString(target.savedKey, target.savedText);
+    target.savedPending = false;
+  }
+}
+
 void ObjectBehaviour::IntroductionAfterDelivery() {
-  if (!introductionRuns() || all_previosly_obj == nullptr) return;
-  if (!npcShown(4) && all_previosly_obj->node().name() == "All_potato_1" &&
-      table_.wallet.PotatoValue(1).AtLeast(numbers::SuffixValue::Parse("10 ")))
+  // Only two targets have a guide step: the others skip the store look-ups.
+  if (all_previosly_obj == nullptr) return;
+  const bool firstPotato = all_previosly_obj->node().name() == "All_potato_1";
+  const bool secondProducer = lowerTarget().counterName == "Card_2";
+  if ((!firstPotato && !secondProducer) || !introductionRuns()) return;
+  if (firstPotato && !npcShown(4) && table_.wallet.PotatoValue(1).AtLeast(numbers::SuffixValue::Parse("10 ")))
     openNPC(4);
-  if (!npcShown(8) && lowerTarget().counterName == "Card_2" &&
-      count().AtLeast(numbers::SuffixValue::Parse("25 ")))
-    openNPC(8);
+  if (secondProducer && !npcShown(8) && count().AtLeast(numbers::SuffixValue::Parse("25 "))) openNPC(8);
 }
 
 void ObjectBehaviour::CountAchievements(std::string_view counterName, std::string_view plusMoney) {

@@ -304,5 +304,31 @@ TEST_F(ProducerCycleTest, DeliveriesRaiseTheAchievementCountersAndReportOnce) {
   EXPECT_EQ(game.services().gameServices.reports().size(), 1u);
 }
 
+// A bonus cycle delivers twice; the count, the stored count and the
+// achievement counter each hold both deliveries once the cycle is done, and
+// a later delivery adds to what another writer stored meanwhile.
+TEST_F(ProducerCycleTest, ABonusCycleStoresBothDeliveriesAndLaterOnesAddToAnotherWritersTotal) {
+  openAtLoad("Card_19", "1");
+  openAtLoad("Card_20", "1");
+  baseAtLoad("Card_20", "5M", 1);
+  autoAtLoad("Card_20");
+  store().setInt(state::keys::groupComrades("Cards_2"), 1);  // the first-run factors are written
+  store().setInt(state::keys::groupBonus("Cards_2"), 2);
+  store().setInt(state::keys::kCardsAllBonus, 1);
+  store().setFloat(state::keys::groupChanse("Cards_2"), 100);
+  load();
+  seconds(1.05);
+  EXPECT_EQ(producer(19).countObj->text(), "15M");
+  EXPECT_EQ(store().getString(state::keys::allCount("Card_19")), "15M");
+  EXPECT_EQ(store().getString(state::keys::kAchivCard19), "15M");
+
+  store().setString(state::keys::kAchivCard19, "1M");
+  store().setString(state::keys::allCount("Card_19"), "2M");
+  seconds(1.05);
+  EXPECT_EQ(store().getString(state::keys::kAchivCard19), "16M");
+  EXPECT_EQ(store().getString(state::keys::allCount("Card_19")), "17M");
+  EXPECT_EQ(producer(19).countObj->text(), "30M");
+}
+
 }  // namespace
 }  // namespace tt::testing

@@ -72,10 +72,20 @@ test('coming back after two hours lists what the producing biome made', async ()
     ['string', 'LearnEnd', 'yes'],
     ['string', 'Card_1_isAuto', 'yes'],
   ]);
+  // The pause stamps whole seconds: the resume comes half a second past two
+  // hours after the stamp's second, however long the pause itself took. A
+  // pause that ran across a second's end is resumed at once and made again.
   await page.evaluate(() => {
-    window.__tuber.pause();
-    window.__tuberClockOffset = 2 * 3600 * 1000;
-    window.__tuber.resume();
+    for (;;) {
+      const before = Math.floor(Date.now() / 1000) * 1000;
+      window.__tuber.pause();
+      if (Math.floor(Date.now() / 1000) * 1000 === before) {
+        window.__tuberClockOffset = before + 2 * 3600 * 1000 + 500 - Date.now();
+        window.__tuber.resume();
+        return;
+      }
+      window.__tuber.resume();
+    }
   });
   const row = page.locator('[data-name="ComeBack_biome_1"]');
   await row.waitFor({ state: 'visible', timeout: 10_000 });

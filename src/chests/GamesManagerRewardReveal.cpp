@@ -69,7 +69,7 @@ void GamesManager::CloseChestAnimation() {
   }
 
   const int level = store.getInt(keys::kLevelPlayer, 1);
-  if (level >= 1 && level <= kFirstIntroductionLevels && curStepLevel == 1) {
+  if (level >= 1 && level <= kFirstIntroductionLevels && rank.curStepLevel() == 1) {
     for (MissionBehaviour* slot : missionBoard.slots) {
       if (slot) slot->node().setScale({1, 1, 1});
     }
@@ -89,7 +89,7 @@ void GamesManager::ShowIntroductionHintsAfterChest() {
   if (!shown(15) && shown(14)) OpenNPC(15, 0);
   const std::string firstCard = content ? content->cards.Card(1).name : std::string();
   if (store.getInt(keys::level(firstCard)) <= 1 && shown(17)) OpenNPC(18, 0);
-  if (curStepLevel == 3 && !shown(20) && shown(19)) {
+  if (rank.curStepLevel() == 3 && !shown(20) && shown(19)) {
     for (Node* element : botton_bot_comrades) {
       if (element) element->setActive(true);
     }

@@ -69,9 +69,9 @@ void BuildTopBar(Scene& scene, Node& canvas, GamesManager& manager, const conten
 
   Node& level = MakeButton(scene, bar, "Level", "level", "Star");
   level.button()->bind(*manager.cam, "GamesManager.OpenMainMenu");
-  manager.levelPlayer_1 = &MakeLabel(scene, level, "Level_number", "level-number", "1");
-  manager.levelPlayer_2 = &MakeLabel(scene, level, "Level_rank", "level-rank", "");
-  progression::BuildLevelBar(scene, level, manager);
+  manager.rank.view.levelPlayer_1 = &MakeLabel(scene, level, "Level_number", "level-number", "1");
+  manager.rank.view.levelPlayer_2 = &MakeLabel(scene, level, "Level_rank", "level-rank", "");
+  progression::BuildLevelBar(scene, level, *manager.cam, manager.rank.view);
 
   Node& oi = Make(scene, bar, "OI_counter", "counter");
   oi.addImage().setPicture("main_resource_blue");

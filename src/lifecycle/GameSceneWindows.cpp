@@ -91,13 +91,13 @@ void BuildComeBack(Scene& scene, Node& windows, GamesManager& manager) {
 void BuildMainMenu(Scene& scene, Node& windows, GamesManager& manager) {
   Node* panel = nullptr;
   SlidingWindow(scene, windows, "MainMenu", panel);
-  progression::BuildAvatar(scene, *panel, "MainMenu_avatar", manager);
-  manager.levelPlayer_3 = &MakeLabel(scene, *panel, "MainMenu_rank", "title", "");
+  progression::BuildAvatar(scene, *panel, "MainMenu_avatar", manager.rank.view);
+  manager.rank.view.levelPlayer_3 = &MakeLabel(scene, *panel, "MainMenu_rank", "title", "");
   Node& steps = Make(scene, *panel, "Level_steps", "level-steps");
   for (int i = 1; i <= kStepMarks; ++i) {
     Image& mark = MakePicture(scene, steps, "Step_" + std::to_string(i), "step-mark", "Mark_off");
     MakePicture(scene, mark.node(), "Step_tick_" + std::to_string(i), "step-tick", "Mark_on").node().setActive(false);
-    manager.subLevel.push_back(&mark.node());
+    manager.rank.view.subLevel.push_back(&mark.node());
   }
   Node& settings = MakeButton(scene, *panel, "Button_settings", "menu-button", "");
   MakePicture(scene, settings, "Button_settings_icon", "settings-icon", "Settings");
@@ -152,7 +152,7 @@ void BuildWindows(Scene& scene, Node& canvas, GamesManager& manager) {
   BuildComeBack(scene, windows, manager);
   missions::BuildLootBoxWindow(scene, windows, *manager.cam, manager.missionBoard);
   chests::BuildRewardWindow(scene, windows, manager.chestOpening.view, manager.missionBoard.lootBox, *manager.cam);
-  progression::BuildNewRankWindow(scene, windows, manager);
+  progression::BuildNewRankWindow(scene, windows, *manager.cam, manager.rank.view);
   progression::BuildIntroductionWindow(scene, windows, manager);
   shop::BuildSuperItemWindow(shopBuild, windows, manager.missionBoard.superInfo);
   cards::BuildPromotionWindows(scene, windows, manager.cardCollection, *manager.cam);

@@ -9,10 +9,9 @@
 // lifecycle/WindowsHostBinding.cpp, progression/Biomes.cpp, comrades/ComradesManager.cpp,
 // lifecycle/GamesManagerServices.cpp, lifecycle/ProductionHostBinding.cpp,
 // lifecycle/MissionsHostBinding.cpp, progression/GamesManagerIntroduction.cpp,
-// progression/GamesManagerRank.cpp, progression/RankUpReset.cpp,
 // chests/GamesManagerCardDraw.cpp, chests/GamesManagerChestClaim.cpp,
 // chests/GamesManagerRewardReveal.cpp,
-// lifecycle/CallsHostBinding.cpp, lifecycle/AdsHostBinding.cpp,
+// lifecycle/CallsHostBinding.cpp, lifecycle/AdsHostBinding.cpp, lifecycle/RankHostBinding.cpp,
 // lifecycle/CollectionHostBinding.cpp,
 // lifecycle/ShopHostBinding.cpp, lifecycle/ChestsHostBinding.cpp).
 // Later subsystems add their fields to the groups below.
@@ -33,6 +32,7 @@
 #include "platform/Component.h"
 #include "platform/Node.h"
 #include "platform/Notifications.h"
+#include "platform/Scene.h"
 #include "platform/Sequence.h"
 #include "ads/AdRewards.h"
 #include "cards/CardCollection.h"
@@ -50,7 +50,7 @@
 #include "missions/MissionBoard.h"
 #include "lifecycle/OfflineSummary.h"
 #include "production/ProducerTable.h"
-#include "progression/NewRankView.h"
+#include "progression/Rank.h"
 #include "shop/Shop.h"
 #include "windows/Windows.h"
 
@@ -78,7 +78,8 @@ class GamesManager : public Component,
                     public ads::AdsHost,
                     public cards::CollectionHost,
                     public shop::ShopHost,
-                    public windows::WindowsHost {
+                    public windows::WindowsHost,
+                    public progression::RankHost {
  public:
   // Created before every other component of the scene.
   static constexpr bool createFirst = true;
@@ -133,29 +134,8 @@ class GamesManager : public Component,
   Node* closeComeBackButton = nullptr;
   bool isOpenSuper = false;           // the super-item window was opened at start
 
-  // --- Level and rank (the main menu's step marks)
-  Label* levelPlayer_1 = nullptr;     // the level number
-  Label* levelPlayer_2 = nullptr;     // "rank" and the level
-  Label* levelPlayer_3 = nullptr;     // the main menu's rank text
-  int levelPlayer = 1;
-  int curStepLevel = 0;               // steps done in this level
-  int allStepLevel = 0;               // steps this level needs
-  std::vector<Node*> subLevel;        // the main menu's step marks (an image each, child 0 the tick)
-  // Level and rank views (progression/): bar, indicator, avatars, new-rank window.
-  Image* levelProgress = nullptr;     // the level bar; fill = steps done / steps needed
-  Node* rankUp = nullptr;             // the rank-up indicator (runs OpenNewRank)
-  Node* rankUpMark = nullptr;         // its attention mark
-  std::vector<Image*> avatar, avatar_red, avatar_blue;  // every place the avatar shows
-  std::vector<std::string> resources_avatar, resources_avatar_red, resources_avatar_blue;  // band 0 … 9
-  Label* oldLevel = nullptr;          // new-rank window: rank text of the level now
-  Label* newLevel = nullptr;          // and of the next level
-  Image* newLevel_img_avatar = nullptr;
-  Image* newLevel_img_r = nullptr;
-  Image* newLevel_img_b = nullptr;
-  std::vector<progression::NewRankSlot> cards_new_level;  // preview slots
-  Node* button_claim_new_rank = nullptr;   // the claim button; child 0 its claimed cover
-  bool newRankClaimed = false;             // the window's claim is taken until the next window opens
-  std::vector<CardsOnTable*> cards_all_test;  // scratch list of preview candidates
+  // --- Level and rank (the owner; lifecycle/RankHostBinding.cpp lends it the rest)
+  progression::Rank rank;
 
   // --- Chests and rewards
   chests::ChestOpening chestOpening;  // the chest on show, what its claim credits and the reward window
@@ -254,7 +234,7 @@ class GamesManager : public Component,
   // Raises the counter `nameMission` by `countMission` when a slot measures it.
   void isMission(std::string nameMission, std::string countMission) override;
   // Level, steps done and the step bar, again after "CurStep" changed.
-  void SetUpStepLevel() override;
+  void SetUpStepLevel() override { rank.SetUpLevelSteps(); }
 
   // --- Card draws (chests/GamesManagerCardDraw.cpp)
   // Gives `allCards` cards of `rarityCards` ("common", "rare", "epic",
@@ -281,14 +261,14 @@ class GamesManager : public Component,
   void CreateBuyingSuper();
 
 
-  // --- Level and rank (progression/GamesManagerRank.cpp, progression/RankUpReset.cpp)
-  // Puts the avatar band of `level` into every avatar image.
-  void SetUpAvatar(int level);
-  void OpenNewRank();    // user command of the rank-up indicator
-  void CloseNewRank();   // user command of the new-rank window's claim button
-  Sequence LevelUpCor();  // 0.75 s, then the window closes and LevelUp runs
-  Sequence CardRank(float _time, Node* _obj);  // shows _obj after _time seconds
-  void LevelUp();        // prepares and opens the level chest
+  // --- What the level and rank ask (lifecycle/RankHostBinding.cpp)
+  bool OpenLevelChest(const std::string& title, const std::string& subtitle) override;
+  void ShowOnlyLevelChestSlot() override;
+  void ResetTableViews() override;
+  void ResetMissions() override;
+  void RestartTable() override;
+  void SaveNow() override { SaveGame(false); }
+  void LastLevelPassed() override;
 
   // --- Biomes (progression/Biomes.cpp)
   void BuyNewBiom(Node* cell_potato);  // the price label of the pressed buy button
@@ -365,7 +345,6 @@ class GamesManager : public Component,
   void SetPlayDayMarkers();
   void CollectSounds();
   void WriteFirstRunCardFactors();
-  void SetUpLevelSteps();
   void OpenFirstProducerOnFirstGame();
   void RestorePotato();
   void RestoreProducers();
@@ -373,9 +352,7 @@ class GamesManager : public Component,
   void SetInitialViewState();
   void RestoreCurrencies();
   void HideOpenBiomeButtons();
-  void ShowLevel();
   // First-frame steps.
-  void SetLevelAvatar();
   void ComeBackAfterColdStart();
   void SetUpShopCards() { cardOffers.SetUpShopCards(); }
   void ResumeIntroduction();
@@ -403,7 +380,7 @@ class GamesManager : public Component,
   void ClaimWindowSteps();                      // what every claim does to the two windows
   void ShowRevealArea();                        // reveal shown, summary hidden
   void CreditLevelChest(MissionBehaviour& mission);  // the level chest, then the rank-up
-  void RankUpReset();                           // the rank-up after the level chest
+  void RankUpReset() { rank.RankUpReset(); }    // the rank-up after the level chest
   // What the reveal calls (lifecycle/RevealHostBinding.cpp).
   void RunSequence(Sequence sequence) override;
   Sequence ShowThenTakeTaps(Node* node, float seconds) override;
@@ -411,7 +388,7 @@ class GamesManager : public Component,
   Sequence FlyIcons(economy::Currency currency, Node* from, Node* to, std::string amount) override;
   void SetLootBoxFlag(std::string_view flag, bool value) override;
   void ShowCardEntry(const content::CardConfig& card, content::Rarity rarity, int copies, int copiesHeld);
-  bool RankUpIndicatorShown() const;
+  bool RankUpIndicatorShown() const { return rank.IndicatorShown(); }
   void ShowIntroductionHintsAfterChest();
   // What the chests' owners ask of the collection and the shop (lifecycle/ChestsHostBinding.cpp).
   std::vector<const content::CardConfig*> DrawableOf(content::Rarity rarity, int level) const override;

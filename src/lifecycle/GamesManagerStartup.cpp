@@ -42,6 +42,7 @@ void GamesManager::Awake() {
   chestOpening.Bind(*this, wallet, services());
   cardCollection.Bind(*this, wallet, services());
   cardOffers.Bind(*this, *this, wallet, services());
+  rank.Bind(*this, *content, services());
   // Numbers and dates are in the en-US form throughout: the number and
   // time-stamp code of the game knows no other.
   if (services().device) services().device->setTargetFrameRate(60);
@@ -59,7 +60,7 @@ void GamesManager::Awake() {
   missions::MissionBoard::ClearSubMissionFlags(*services().store);
   state::Store& store = *services().store;
   if (store.getInt(keys::kLevelPlayer) == 0) store.setInt(keys::kLevelPlayer, 1);
-  SetUpLevelSteps();
+  rank.SetUpLevelSteps();
   static const content::ShopConfig kNoShop;
   shopOwner.Bind(*this, wallet, comradesOwner, content ? content->shop : kNoShop, services(), missionBoard.lootBox);
   comradesOwner.Open(store, services().localisation, wallet);
@@ -73,14 +74,14 @@ void GamesManager::Awake() {
   SetInitialViewState();
   RestoreCurrencies();
   HideOpenBiomeButtons();
-  ShowLevel();
+  rank.ShowLevel();
   for (int n = 1; n <= content::kBiomeCount; ++n) store.setInt(keys::startComrades(n), n);
 }
 
 void GamesManager::Start() {
   SetUpClose();
   shopOwner.RestoreFreeChestOffer();
-  SetLevelAvatar();
+  rank.SetUpAvatar(services().store->getInt(keys::kLevelPlayer, 1));
   cardCollection.SetUpCardsOnTable();
   ComeBackAfterColdStart();
   StartCoroutine(CheckButtonsBiom());
@@ -270,14 +271,6 @@ void GamesManager::HideOpenBiomeButtons() {
     if (index < buttonNewBiom.size() && buttonNewBiom[index] && state::isSet(store.viewString(keys::openBiom(n)))) {
       buttonNewBiom[index]->setActive(false);
     }
-  }
-}
-
-void GamesManager::ShowLevel() {
-  const int level = services().store->getInt(keys::kLevelPlayer, 1);
-  if (levelPlayer_1) levelPlayer_1->setText(std::to_string(level));
-  for (Label* rank : {levelPlayer_2, levelPlayer_3}) {
-    if (rank) rank->setText(progression::RankText(services().localisation, level));
   }
 }
 

@@ -14,6 +14,6 @@ void GamesManager::BiomeTabSelected(int tab) {
   if (tab >= content::kFirstBoughtBiome) RefreshBiomButton(content::BiomeButtonIndex(tab));
 }
 
-void GamesManager::OpenMainMenu() { windows.OpenMainMenu(subLevel, allStepLevel, curStepLevel); }
+void GamesManager::OpenMainMenu() { windows.OpenMainMenu(rank.view.subLevel, rank.allStepLevel(), rank.curStepLevel()); }
 
 }  // namespace tt

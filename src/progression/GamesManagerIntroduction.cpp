@@ -109,7 +109,7 @@ Sequence GamesManager::OpenNPCCor(int step, float delay) {
       if (!isStartNPC) break;
       isStartNPC = false;
       showPanel(11, false);
-      if (levelProgress && levelProgress->fill() > kLevelBarStarted) SetMissionSlotShown(kSlotFirst, true);
+      if (rank.view.levelProgress && rank.view.levelProgress->fill() > kLevelBarStarted) SetMissionSlotShown(kSlotFirst, true);
       else showPanel(10, true);
       SetMissionSlotShown(kSlotSecond, true);
       break;

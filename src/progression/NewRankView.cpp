@@ -1,6 +1,5 @@
 #include "progression/NewRankView.h"
 
-#include "lifecycle/GamesManager.h"
 #include "presentation/AmbientEffects.h"
 #include "presentation/PlaySound.h"
 #include "presentation/SceneBuilding.h"
@@ -31,44 +30,45 @@ AvatarImages MakeAvatarImages(Scene& scene, Node& parent, const std::string& nam
           &MakePicture(scene, frame, name + "_blue", "avatar-blue", Band("Avatar_blue_", 0))};
 }
 
-void ConfigureAvatarPictures(GamesManager& manager) {
-  if (!manager.resources_avatar.empty()) return;
+void ConfigureAvatarPictures(RankView& view) {
+  if (!view.resources_avatar.empty()) return;
   for (int band = 0; band < kAvatarBands; ++band) {
-    manager.resources_avatar.push_back(Band("Avatar_", band));
-    manager.resources_avatar_red.push_back(Band("Avatar_red_", band));
-    manager.resources_avatar_blue.push_back(Band("Avatar_blue_", band));
+    view.resources_avatar.push_back(Band("Avatar_", band));
+    view.resources_avatar_red.push_back(Band("Avatar_red_", band));
+    view.resources_avatar_blue.push_back(Band("Avatar_blue_", band));
   }
 }
 
 }  // namespace
 
-void BuildAvatar(Scene& scene, Node& parent, const std::string& name, GamesManager& manager) {
-  ConfigureAvatarPictures(manager);
+void BuildAvatar(Scene& scene, Node& parent, const std::string& name, RankView& view) {
+  ConfigureAvatarPictures(view);
   const AvatarImages images = MakeAvatarImages(scene, parent, name);
-  manager.avatar.push_back(images.plain);
-  manager.avatar_red.push_back(images.red);
-  manager.avatar_blue.push_back(images.blue);
+  view.avatar.push_back(images.plain);
+  view.avatar_red.push_back(images.red);
+  view.avatar_blue.push_back(images.blue);
 }
 
-void BuildLevelBar(Scene& scene, Node& levelButton, GamesManager& manager) {
-  BuildAvatar(scene, levelButton, "Level_avatar", manager);
+void BuildLevelBar(Scene& scene, Node& levelButton, Node& commands, RankView& view) {
+  BuildAvatar(scene, levelButton, "Level_avatar", view);
   Image& back = MakePicture(scene, levelButton, "Level_bar", "level-bar", "Bar_back");
   Image& fill = MakePicture(scene, back.node(), "Level_bar_fill", "level-bar-fill", "Bar_fill_green");
   fill.setFill(0);
-  manager.levelProgress = &fill;
+  view.levelProgress = &fill;
   Node& rankUp = MakeButton(scene, *levelButton.parent(), "RankUp", "rank-up", "Star");
-  rankUp.button()->bind(*manager.cam, "GamesManager.OpenNewRank");
+  rankUp.button()->bind(commands, "GamesManager.OpenNewRank");
   MakeTranslated(scene, rankUp, "RankUp_text", "rank-up-text", "Localization.rank");
   Node& mark = MakePicture(scene, rankUp, "RankUp_mark", "attention-mark", "Gift").node();
   mark.setActive(false);
   rankUp.setActive(false);
-  manager.rankUp = &rankUp;
-  manager.rankUpMark = &mark;
+  view.rankUp = &rankUp;
+  view.rankUpMark = &mark;
 }
 
-void BuildNewRankWindow(Scene& scene, Node& windows, GamesManager& manager) {
-  ConfigureAvatarPictures(manager);
+void BuildNewRankWindow(Scene& scene, Node& windows, Node& commands, RankView& view) {
+  ConfigureAvatarPictures(view);
   Node& window = Make(scene, windows, "NewRank", "window-plain");
+  view.newRank_window = &window;
   window.setTag("Sound");
   window.addAudio().setClip("levelup");
   window.addComponent<PlaySound>();
@@ -79,12 +79,12 @@ void BuildNewRankWindow(Scene& scene, Node& windows, GamesManager& manager) {
   MakeTranslated(scene, panel, "NewRank_title", "title", "Localization.rank");
 
   Node& ranks = Make(scene, panel, "NewRank_ranks", "newrank-ranks");
-  manager.oldLevel = &MakeLabel(scene, ranks, "NewRank_old", "newrank-old", "");
+  view.oldLevel = &MakeLabel(scene, ranks, "NewRank_old", "newrank-old", "");
   const AvatarImages next = MakeAvatarImages(scene, ranks, "NewRank_avatar");
-  manager.newLevel_img_avatar = next.plain;
-  manager.newLevel_img_r = next.red;
-  manager.newLevel_img_b = next.blue;
-  manager.newLevel = &MakeLabel(scene, ranks, "NewRank_new", "newrank-new", "");
+  view.newLevel_img_avatar = next.plain;
+  view.newLevel_img_r = next.red;
+  view.newLevel_img_b = next.blue;
+  view.newLevel = &MakeLabel(scene, ranks, "NewRank_new", "newrank-new", "");
   presentation::AddStars(scene, ranks, "NewRank_stars", kNewRankStars);
 
   Node& cards = Make(scene, panel, "NewRank_cards", "newrank-cards");
@@ -95,7 +95,7 @@ void BuildNewRankWindow(Scene& scene, Node& windows, GamesManager& manager) {
     parts.picture = &MakePicture(scene, slot, "NewRank_card_picture_" + n, "newrank-card-picture", "Card_1");
     parts.frame = &MakePicture(scene, slot, "NewRank_card_frame_" + n, "newrank-card-frame", "Color_RARE");
     slot.setActive(false);
-    manager.cards_new_level.push_back(parts);
+    view.cards_new_level.push_back(parts);
   }
 
   // Said before the claim: the level chest's claim runs the reset.
@@ -115,8 +115,8 @@ void BuildNewRankWindow(Scene& scene, Node& windows, GamesManager& manager) {
   Node& claimed = MakePicture(scene, claim, "NewRank_claimed", "newrank-claimed", "Mark_on").node();
   claimed.setActive(false);
   MakeTranslated(scene, claim, "NewRank_claim_text", "newrank-claim-text", "Localization.claim");
-  claim.button()->bind(*manager.cam, "GamesManager.CloseNewRank");
-  manager.button_claim_new_rank = &claim;
+  claim.button()->bind(commands, "GamesManager.CloseNewRank");
+  view.button_claim_new_rank = &claim;
 }
 
 }  // namespace tt::progression

@@ -1,11 +1,25 @@
 #pragma once
-// Registers the level and rank commands of the manager (the rank-up
-// indicator, the new-rank claim) and the level values they leave.
+// Registers the level and rank commands under the names the scene and the
+// scripts use ("GamesManager.OpenNewRank" …), bound to the owner that the
+// front component `Front` holds as `rank`, and the level values they leave.
 
 #include "platform/Commands.h"
+#include "progression/Rank.h"
 
 namespace tt::progression {
 
-void RegisterCommands(Commands& commands);
+template <class Front>
+void RegisterCommands(Commands& commands, Rank Front::*rank) {
+  // User commands.
+  commands.add("GamesManager.OpenNewRank", rank, &Rank::OpenNewRank);
+  commands.add("GamesManager.CloseNewRank", rank, &Rank::CloseNewRank);
+  // Operations other parts call, for the console and tests.
+  commands.add("GamesManager.LevelUp", rank, &Rank::LevelUp);
+  commands.add("GamesManager.SetUpAvatar", rank, &Rank::SetUpAvatar);
+  commands.add("GamesManager.SetUpStepLevel", rank, &Rank::SetUpLevelSteps);
+  commands.addField<Front>("GamesManager.levelPlayer", [rank](Front& f) { return (f.*rank).levelPlayer(); });
+  commands.addField<Front>("GamesManager.curStepLevel", [rank](Front& f) { return (f.*rank).curStepLevel(); });
+  commands.addField<Front>("GamesManager.allStepLevel", [rank](Front& f) { return (f.*rank).allStepLevel(); });
+}
 
 }  // namespace tt::progression

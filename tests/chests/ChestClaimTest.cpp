@@ -412,7 +412,8 @@ TEST(ChestClose, ShowsTheHiddenMissionSlotsAtLevelOneAndRebuildsAnOpenCollection
   game.frames(1);
   GamesManager& m = game.manager();
   for (MissionBehaviour* slot : m.missionBoard.slots) slot->node().setScale({0, 0, 0});  // held back by the guide
-  m.curStepLevel = 1;
+  game.store().setInt(keys::kCurStep, 1);
+  m.rank.SetUpLevelSteps();
   m.cardCollection.OpenAllCards();
   game.frames(2);
   const std::size_t foundBefore = m.cardCollection.Found().size();

@@ -141,7 +141,7 @@ TEST_P(SavedGameFixtureV1, OpensWithItsLevelCurrenciesPotatoAndComradesAndPlaysO
   GameHarness game({.now = f.now, .saved = saved});
   game.frames(2);
   EXPECT_EQ(game.services().log.countContaining("never writes"), 0u) << "nothing in it needed repair";
-  EXPECT_EQ(game.manager().levelPlayer, 6);
+  EXPECT_EQ(game.manager().rank.levelPlayer(), 6);
   EXPECT_EQ(game.text("All_OI"), stored(std::string(keys::kAllOI)));
   EXPECT_EQ(game.text("All_gold"), stored(std::string(keys::kAllGold)));
   EXPECT_EQ(game.text("All_OI"), "1096");

@@ -60,7 +60,7 @@ TEST(StoredValueRepair, ASaveWithImpossibleValuesOpensRepairedAndLoggedAndKeepsT
   expectRepaired(game.store(), game.services().log);
   EXPECT_EQ(game.text("All_gold"), "0");
   EXPECT_EQ(game.text("All_OI"), kTop64);
-  EXPECT_EQ(game.manager().levelPlayer, state::kHighestPlayerLevel);
+  EXPECT_EQ(game.manager().rank.levelPlayer(), state::kHighestPlayerLevel);
 
   game.services().log.clear();
   game.restart();

@@ -105,23 +105,25 @@ TEST(Windows, MainMenuMarksTheStepsOfTheLevel) {
   GameHarness game;
   game.frames(2);
   GamesManager& m = game.manager();
-  m.curStepLevel = 4;
-  m.allStepLevel = 10;
+  game.store().setInt(keys::kLevelPlayer, 5);  // a level of ten steps
+  game.store().setInt(keys::kCurStep, 4);
+  m.rank.SetUpLevelSteps();
   ASSERT_TRUE(game.tap("Level"));
-  ASSERT_EQ(m.subLevel.size(), 21u);
-  for (std::size_t i = 0; i < m.subLevel.size(); ++i) {
+  ASSERT_EQ(m.rank.view.subLevel.size(), 21u);
+  for (std::size_t i = 0; i < m.rank.view.subLevel.size(); ++i) {
     SCOPED_TRACE(i);
-    EXPECT_FLOAT_EQ(m.subLevel[i]->image()->colour().a, i < 10 ? 1.0f : 0.5f);
-    EXPECT_EQ(m.subLevel[i]->child(0)->activeSelf(), i < 4);
+    EXPECT_FLOAT_EQ(m.rank.view.subLevel[i]->image()->colour().a, i < 10 ? 1.0f : 0.5f);
+    EXPECT_EQ(m.rank.view.subLevel[i]->child(0)->activeSelf(), i < 4);
   }
   EXPECT_EQ(game.node("MainMenu").scale().x, 1);
 
-  m.curStepLevel = 1;
+  game.store().setInt(keys::kCurStep, 1);
+  m.rank.SetUpLevelSteps();
   m.windows.CloseMainMenu();
   game.seconds(0.4);
   m.OpenMainMenu();
-  EXPECT_TRUE(m.subLevel[0]->child(0)->activeSelf());
-  EXPECT_FALSE(m.subLevel[1]->child(0)->activeSelf());
+  EXPECT_TRUE(m.rank.view.subLevel[0]->child(0)->activeSelf());
+  EXPECT_FALSE(m.rank.view.subLevel[1]->child(0)->activeSelf());
 }
 
 TEST(Windows, MainMenuLeadsToTheSettingsAndBack) {

@@ -65,7 +65,7 @@ TEST(MissionSlots, LevelOneGivesEachSlotOneSubMissionAndTheClaimingSlotThenHides
   ClaimMission(Slot(game, 1));
   EXPECT_EQ(game.store().getString(keys::submission(2)), "no");
   EXPECT_EQ(game.store().getInt(keys::kCurStep), 1);
-  EXPECT_EQ(game.manager().curStepLevel, 1);
+  EXPECT_EQ(game.manager().rank.curStepLevel(), 1);
   EXPECT_EQ(game.store().getString(keys::start(kCard1)), "0");
   EXPECT_FALSE(game.shown("Mission_2"));
   EXPECT_TRUE(game.shown("Mission_1"));

@@ -19,6 +19,7 @@
 #include "numbers/ForConvertNumbers.h"
 #include "production/ObjectBehaviour.h"
 #include "progression/LevelTables.h"
+#include "progression/NewRankView.h"
 #include "progression/RankUpSummary.h"
 #include "state/Keys.h"
 #include "support/GameHarness.h"
@@ -58,9 +59,9 @@ TEST(Rank, ANewGameHasThreeStepsAnEmptyBarAndNoIndicator) {
   GameHarness game;
   game.frames(1);
   GamesManager& m = game.manager();
-  EXPECT_EQ(m.levelPlayer, 1);
-  EXPECT_EQ(m.allStepLevel, 3);
-  EXPECT_FLOAT_EQ(m.levelProgress->fill(), 0);
+  EXPECT_EQ(m.rank.levelPlayer(), 1);
+  EXPECT_EQ(m.rank.allStepLevel(), 3);
+  EXPECT_FLOAT_EQ(m.rank.view.levelProgress->fill(), 0);
   EXPECT_FALSE(game.shown("RankUp"));
   EXPECT_EQ(game.text("Level_rank"), "Rank 1");
   EXPECT_EQ(game.text("MainMenu_rank"), "Rank 1");
@@ -72,7 +73,7 @@ TEST(Rank, AFullBarShowsTheIndicatorAfterAStartAndMoreStepsKeepIt) {
   GameHarness& game = *gameOwner;
   EXPECT_TRUE(game.shown("RankUp"));
   EXPECT_TRUE(game.shown("RankUp/RankUp_mark"));
-  EXPECT_FLOAT_EQ(game.manager().levelProgress->fill(), 1);
+  EXPECT_FLOAT_EQ(game.manager().rank.view.levelProgress->fill(), 1);
 
   // Level 7: ten steps fill the bar, the slots still offer 11 to 13.
   auto sevenOwner = GameAt(7, 10);
@@ -82,7 +83,7 @@ TEST(Rank, AFullBarShowsTheIndicatorAfterAStartAndMoreStepsKeepIt) {
   seven.store().setInt(keys::kCurStep, 13);
   seven.manager().SetUpStepLevel();
   EXPECT_TRUE(seven.shown("RankUp"));
-  EXPECT_FLOAT_EQ(seven.manager().levelProgress->fill(), 1);
+  EXPECT_FLOAT_EQ(seven.manager().rank.view.levelProgress->fill(), 1);
 }
 
 bool Visible(GameHarness& game, std::string_view window) {
@@ -110,7 +111,7 @@ TEST(Rank, TheNewRankWindowPreviewsDistinctCardsOneSlotAfterAnother) {
   }
   // Each shows a different candidate: a card from rank 5 or one not found yet.
   std::set<std::string> seen;
-  for (const progression::NewRankSlot& slot : game.manager().cards_new_level) {
+  for (const progression::NewRankSlot& slot : game.manager().rank.view.cards_new_level) {
     const std::string name = slot.picture->picture();
     EXPECT_TRUE(seen.insert(name).second) << name;
     const CardsOnTable* card = game.manager().FindCard(name);
@@ -220,7 +221,7 @@ TEST(RankUpReset, PutsTheTableBackAndKeepsCardsCurrenciesAndBoughtBiomes) {
   const state::Store& s = game.store();
   EXPECT_EQ(s.getInt(keys::kLevelPlayer), 5);
   EXPECT_EQ(s.getInt(keys::kCurStep), 0);
-  EXPECT_EQ(m.allStepLevel, 10);
+  EXPECT_EQ(m.rank.allStepLevel(), 10);
   EXPECT_FALSE(game.shown("RankUp"));
   EXPECT_EQ(game.text("Level_number"), "5");
   EXPECT_EQ(game.text("Level_rank"), "Rank 5");
@@ -422,7 +423,7 @@ TEST(RankUpReset, PastTheSheetTheLevelGoesOnWithRisingPrices) {
     RankUp(game);
     GamesManager& m = game.manager();
     EXPECT_EQ(game.store().getInt(keys::kLevelPlayer), from + 1);
-    EXPECT_EQ(m.allStepLevel, 20);
+    EXPECT_EQ(m.rank.allStepLevel(), 20);
     const auto& reports = game.services().gameServices.reports();
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].first, "achievement_level_100");
@@ -455,7 +456,7 @@ TEST(RankUpReset, LevelOneHundredIsReportedOnceAndLaterRankUpsReportNothing) {
 TEST(Rank, ARestartAtLevelOneHundredCountsTwentySteps) {
   auto gameOwner = GameAt(100, 19);
   GameHarness& game = *gameOwner;
-  EXPECT_EQ(game.manager().allStepLevel, 20);
+  EXPECT_EQ(game.manager().rank.allStepLevel(), 20);
   EXPECT_FALSE(game.shown("RankUp"));
   game.store().setInt(keys::kCurStep, 20);
   game.restart();

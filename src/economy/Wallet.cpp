@@ -1,5 +1,6 @@
 #include "economy/Wallet.h"
 
+#include "numbers/ForConvertNumbers.h"
 #include "platform/Parts.h"
 #include "state/Flags.h"
 #include "state/IntegerText.h"
@@ -136,6 +137,14 @@ void Wallet::SpendPotato(int biome, std::string_view amount) {
 bool Wallet::CanPayPotato(int biome, std::string_view price) const {
   const SuffixAccount* account = potatoAccount(biome);
   return account != nullptr && account->total.Covers(price);
+}
+
+bool Wallet::TrySpendPotato(int biome, std::string_view price) {
+  if (potatoAccount(biome) == nullptr) return false;
+  const std::string& total = Potato(biome);
+  if (!ForConvertNumbers::IsMoney(total, price)) return false;
+  SetPotato(biome, ForConvertNumbers::FormatMoney("-" + std::string(price), total));
+  return true;
 }
 
 void Wallet::SetPotato(int biome, std::string text) {

@@ -69,6 +69,10 @@ class Wallet {
   // The shared charge rule, without a test: never below "0".
   void SpendPotato(int biome, std::string_view amount);
   bool CanPayPotato(int biome, std::string_view price) const;
+  // Charges `price` when the balance covers it, as a biome's purchase has
+  // always compared and taken it off (the texts' rule, the difference as it
+  // comes out): false, and nothing changes, when it does not.
+  bool TrySpendPotato(int biome, std::string_view price);
   // A total worked out elsewhere: a restored save, a reset, or a price taken
   // off by the rule that purchase has always used.
   void SetPotato(int biome, std::string text);

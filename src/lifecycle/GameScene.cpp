@@ -135,7 +135,7 @@ void BuildTable(Scene& scene, Node& canvas, GamesManager& manager, const content
     manager.potato[static_cast<std::size_t>(k - 1)] = &MakeLabel(scene, resource, "All_potato_" + n, "potato-value", "0");
 
     Make(scene, page, content::GroupName(k), "cards");
-    if (k >= content::kFirstBoughtBiome) manager.buttonNewBiom.push_back(&BuildBiomButton(scene, page, manager, content.Biome(k)));
+    if (k >= content::kFirstBoughtBiome) manager.biomes.buttonNewBiom.push_back(&BuildBiomButton(scene, page, manager, content.Biome(k)));
   }
 
   // The producers in table order, so list position 10 (k - 1) is biome k's first.

@@ -50,6 +50,7 @@
 #include "missions/MissionBoard.h"
 #include "lifecycle/OfflineSummary.h"
 #include "production/ProducerTable.h"
+#include "progression/Biomes.h"
 #include "progression/Rank.h"
 #include "shop/Shop.h"
 #include "windows/Windows.h"
@@ -79,7 +80,8 @@ class GamesManager : public Component,
                     public cards::CollectionHost,
                     public shop::ShopHost,
                     public windows::WindowsHost,
-                    public progression::RankHost {
+                    public progression::RankHost,
+                    public progression::BiomesHost {
  public:
   // Created before every other component of the scene.
   static constexpr bool createFirst = true;
@@ -119,8 +121,8 @@ class GamesManager : public Component,
   comrades::Comrades comradesOwner;     // the comrade rate, the upgrade panels and their gains
   Label* speedLabel = nullptr;          // the buy-quantity selector's label ("x1", "10%", "50%", "MAX")
 
-  // --- Biomes
-  std::vector<Node*> buttonNewBiom;  // buy buttons of biomes 2 … 5 (entry i: biome i + 2)
+  // --- Biomes (the owner; lifecycle/BiomesHostBinding.cpp lends it the rest)
+  progression::Biomes biomes;
 
   // --- The shared windows and how they open and close
   windows::Windows windows;
@@ -270,10 +272,11 @@ class GamesManager : public Component,
   void SaveNow() override { SaveGame(false); }
   void LastLevelPassed() override;
 
-  // --- Biomes (progression/Biomes.cpp)
-  void BuyNewBiom(Node* cell_potato);  // the price label of the pressed buy button
-  Sequence CheckButtonsBiom();
-  void RefreshBiomButton(int index);  // one button's step of CheckButtonsBiom
+  // --- What buying a biome asks (lifecycle/BiomesHostBinding.cpp)
+  bool BiomeOnTable(int biome) const override;
+  void ShowFirstProducer(int biome) override;
+  void BiomeBought(int biome) override;
+  void RefreshBiomButton(int index) { biomes.RefreshBiomButton(index); }
 
   // --- Comrades (lifecycle/GamesManagerComrades.cpp; the rules are comrades::Comrades')
   void OpenComradesUpdate();
@@ -298,7 +301,7 @@ class GamesManager : public Component,
   // Reward burst: five icons from whereStart to whereEnd, then "+" count at whereEnd.
   Sequence CreateFlyObject(Node* obj, Node* whereStart, Node* whereEnd, std::string count);
   // Plays the camera's click sound at the stored sound volume.
-  void PlayClick();
+  void PlayClick() override;
   // The tab buttons of biome 1 … 5 (biome 1 for anything else).
   std::vector<TabButton>& ButtonTabs(int biome);
 
@@ -351,7 +354,6 @@ class GamesManager : public Component,
   void LookUpViews();
   void SetInitialViewState();
   void RestoreCurrencies();
-  void HideOpenBiomeButtons();
   // First-frame steps.
   void ComeBackAfterColdStart();
   void SetUpShopCards() { cardOffers.SetUpShopCards(); }

@@ -111,7 +111,6 @@ void GamesManager::RegisterCommands(Commands& commands) {
   commands.add("GamesManager.CloseAllTabs", &M::windows, &W::CloseAllTabs);
   commands.add("GamesManager.OpenComeBack", &M::OpenComeBack);
   commands.add("GamesManager.CloseComeBack", &M::CloseComeBack);
-  commands.add("GamesManager.BuyNewBiom", &M::BuyNewBiom);
   commands.add("GamesManager.OpenComradesUpdate", &M::OpenComradesUpdate);
   commands.add("GamesManager.CloseComradesUpdate", &M::CloseComradesUpdate);
   commands.add("GamesManager.OpenShopFromComrades", &M::OpenShopFromComrades);

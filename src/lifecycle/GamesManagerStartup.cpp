@@ -43,6 +43,7 @@ void GamesManager::Awake() {
   cardCollection.Bind(*this, wallet, services());
   cardOffers.Bind(*this, *this, wallet, services());
   rank.Bind(*this, *content, services());
+  biomes.Bind(*this, *content, wallet, *services().store, potato);
   // Numbers and dates are in the en-US form throughout: the number and
   // time-stamp code of the game knows no other.
   if (services().device) services().device->setTargetFrameRate(60);
@@ -73,7 +74,7 @@ void GamesManager::Awake() {
   LookUpViews();
   SetInitialViewState();
   RestoreCurrencies();
-  HideOpenBiomeButtons();
+  biomes.HideBoughtButtons();
   rank.ShowLevel();
   for (int n = 1; n <= content::kBiomeCount; ++n) store.setInt(keys::startComrades(n), n);
 }
@@ -84,7 +85,7 @@ void GamesManager::Start() {
   rank.SetUpAvatar(services().store->getInt(keys::kLevelPlayer, 1));
   cardCollection.SetUpCardsOnTable();
   ComeBackAfterColdStart();
-  StartCoroutine(CheckButtonsBiom());
+  StartCoroutine(biomes.CheckButtonsBiom());
   StartCoroutine(adRewards.CheckButtonCoroutine());
   SetUpShopCards();
   shopOwner.RefreshSpecialOffer();
@@ -262,16 +263,6 @@ void GamesManager::RestoreCurrencies() {
   for (std::size_t i = 0; i < potato.size(); ++i) wallet.BindPotato(static_cast<int>(i) + 1, potato[i]);
   if (store.viewString(keys::kSpeedObject).empty()) store.setString(keys::kSpeedObject, "x1");
   store.setInt(keys::kCurrentTab, 1);
-}
-
-void GamesManager::HideOpenBiomeButtons() {
-  const state::Store& store = *services().store;
-  for (int n = content::kFirstBoughtBiome; n <= content::kBiomeCount; ++n) {
-    const std::size_t index = static_cast<std::size_t>(content::BiomeButtonIndex(n));
-    if (index < buttonNewBiom.size() && buttonNewBiom[index] && state::isSet(store.viewString(keys::openBiom(n)))) {
-      buttonNewBiom[index]->setActive(false);
-    }
-  }
 }
 
 // ---- first-frame steps ----

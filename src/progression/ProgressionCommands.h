@@ -1,16 +1,18 @@
 #pragma once
 // Registers the level and rank commands under the names the scene and the
-// scripts use ("GamesManager.OpenNewRank" …), bound to the owner that the
-// front component `Front` holds as `rank`, and the level values they leave.
+// scripts use ("GamesManager.OpenNewRank" …), bound to the owners that the
+// front component `Front` holds, and the level values they leave.
 
 #include "platform/Commands.h"
+#include "progression/Biomes.h"
 #include "progression/Rank.h"
 
 namespace tt::progression {
 
 template <class Front>
-void RegisterCommands(Commands& commands, Rank Front::*rank) {
+void RegisterCommands(Commands& commands, Rank Front::*rank, Biomes Front::*biomes) {
   // User commands.
+  commands.add("GamesManager.BuyNewBiom", biomes, &Biomes::BuyNewBiom);
   commands.add("GamesManager.OpenNewRank", rank, &Rank::OpenNewRank);
   commands.add("GamesManager.CloseNewRank", rank, &Rank::CloseNewRank);
   // Operations other parts call, for the console and tests.

@@ -98,7 +98,7 @@ TEST(Biomes, ABuyOnTabOneOnlyClicks) {
   game.setPotato(1, "500T");
   GamesManager& m = game.manager();
   game.services().audio.clear();
-  m.BuyNewBiom(&game.node("Buy_biom_2/Biom_price"));
+  m.biomes.BuyNewBiom(&game.node("Buy_biom_2/Biom_price"));
   EXPECT_EQ(game.text("All_potato_1"), "500T");
   EXPECT_EQ(game.store().getString(keys::openBiom(2)), "");
   EXPECT_EQ(game.services().audio.played().size(), 1u);

@@ -1,0 +1,34 @@
+// The manager's side of buying a biome (progression::Biomes): the biome's
+// first producer on the table, the producers waiting for it and the comrades.
+
+#include "content/Content.h"
+#include "lifecycle/GamesManager.h"
+#include "production/ObjectBehaviour.h"
+#include "progression/BiomeGate.h"
+
+namespace tt {
+
+namespace {
+ObjectBehaviour* FirstProducer(const std::vector<ObjectBehaviour*>& producers, int biome) {
+  const std::size_t first = static_cast<std::size_t>(content::FirstProducerIndex(biome));
+  return first < producers.size() ? producers[first] : nullptr;
+}
+}  // namespace
+
+bool GamesManager::BiomeOnTable(int biome) const {
+  const std::size_t resource = static_cast<std::size_t>(biome - 2);  // the biome before's
+  return FirstProducer(allObjects, biome) != nullptr && resource < potato.size() && potato[resource] != nullptr;
+}
+
+void GamesManager::ShowFirstProducer(int biome) {
+  ObjectBehaviour& opened = *FirstProducer(allObjects, biome);
+  opened.node().setActive(true);
+  if (opened.countObj) opened.SetCount("1");
+}
+
+void GamesManager::BiomeBought(int biome) {
+  progression::ShowWaitingProducers(allObjects, biome, *services().store);
+  comradesOwner.BiomeBought(biome);
+}
+
+}  // namespace tt

@@ -25,6 +25,7 @@
 // every delivery before any other part of the frame, a save or a crash can
 // see them, exactly as when each delivery wrote its own texts.
 
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -326,6 +327,10 @@ class ObjectBehaviour : public Component {
   const TimerTexts& timerTexts();
   float cycleFill_ = 0;                           // what the cycle fill shows
   production::TimerReading lastTimer_{-1, -1};  // what the timer label shows
+  // lastTimer_ was read at timerReadAt_ and reads the same down to just
+  // above timerSameAbove_ (production::SameReadingAbove).
+  float timerReadAt_ = -std::numeric_limits<float>::infinity();
+  float timerSameAbove_ = std::numeric_limits<float>::infinity();
   SequenceHandle cellImageSequence_;
 };
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "numbers/ForConvertNumbers.h"
 #include "numbers/GeneralFloat.h"
@@ -24,7 +25,8 @@
 namespace tt {
 namespace {
 
-constexpr float kFastCycle = 0.25f;  // cycles this short show a marker and no pop-ups
+constexpr float kFastCycle = 0.25f;
+constexpr float kNotRead = -std::numeric_limits<float>::infinity();  // cycles this short show a marker and no pop-ups
 constexpr std::string_view kMinuteUnitKey = "Localization.min";
 constexpr std::string_view kSecondUnitKey = "Localization.sec_2";
 
@@ -61,7 +63,13 @@ void ObjectBehaviour::Update(float dt) {
 
   // The text the ending cycle would show is replaced by the zero text above,
   // so it is only worked out for a cycle that goes on.
-  const production::TimerReading reading = production::ReadTimer(tempTimeForNewObject);
+  // Between a reading's guard and the time it was read at, the timer reads
+  // the same: most frames of a slow cycle read nothing.
+  const float left = tempTimeForNewObject;
+  if (left > timerSameAbove_ && left <= timerReadAt_) return;
+  const production::TimerReading reading = production::ReadTimer(left);
+  timerSameAbove_ = production::SameReadingAbove(reading);
+  timerReadAt_ = left;
   if (reading != lastTimer_) {
     lastTimer_ = reading;
     minute = reading.minute;
@@ -90,6 +98,7 @@ const ObjectBehaviour::TimerTexts& ObjectBehaviour::timerTexts() {
 void ObjectBehaviour::FinishCycle() {
   if (timerSec != nullptr) timerSec->setText(timerTexts().zero);
   lastTimer_ = {0, 0};
+  timerReadAt_ = kNotRead;
   cycleFill_ = 0;
   if (persentForNewObject != nullptr) persentForNewObject->setFill(0);
   isStart = false;

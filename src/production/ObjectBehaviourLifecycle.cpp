@@ -3,6 +3,7 @@
 // before its first frame (missed production while the game was closed).
 
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "content/Content.h"
@@ -71,6 +72,7 @@ void ObjectBehaviour::Awake() {
   tempTimeForNewObject = timeForNewObject;
   if (timerSec != nullptr) timerSec->setText(timerTexts().zero);
   lastTimer_ = {0, 0};
+  timerReadAt_ = -std::numeric_limits<float>::infinity();
   if (button_buy != nullptr) {
     if (button_buy_sprite == nullptr) button_buy_sprite = button_buy->image();
     if (button_buy_text == nullptr) {

@@ -1,6 +1,7 @@
 #include "production/TimerText.h"
 
 #include <cmath>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -16,6 +17,13 @@ TimerReading ReadTimer(float timeLeft) {
   if (r.sec == 60) r.sec = 59;
   if (r.minute == 60) r.minute = 59;
   return r;
+}
+
+float SameReadingAbove(const TimerReading& reading) {
+  if (reading.minute < 0 || reading.minute >= 59 || reading.sec < 0) return std::numeric_limits<float>::infinity();
+  constexpr float kMargin = 0.01f;
+  const float minuteStart = 60.0f * static_cast<float>(reading.minute);
+  return reading.sec == 0 ? minuteStart + kMargin : minuteStart + static_cast<float>(reading.sec) - 0.5f + kMargin;
 }
 
 std::string TimerText(const TimerReading& reading, const TimerUnits& units) {

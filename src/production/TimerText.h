@@ -17,6 +17,13 @@ struct TimerReading {
 // capped at 59 so a rounding up never shows "60".
 TimerReading ReadTimer(float timeLeft);
 
+// A time above which, down to the time `reading` was read at, ReadTimer
+// gives `reading` again, so a countdown need not read every frame: the
+// half-second below its seconds (its whole minute at 0 s), with a margin far
+// wider than a float's rounding under an hour. Minutes from 59 up (capped)
+// give +infinity: every time is read.
+float SameReadingAbove(const TimerReading& reading);
+
 // The unit texts, from "Localization.min" and "Localization.sec_2".
 struct TimerUnits {
   std::string minute = "m";

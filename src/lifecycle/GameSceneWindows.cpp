@@ -77,15 +77,15 @@ void BuildComeBack(Scene& scene, Node& windows, GamesManager& manager) {
   MakePicture(scene, panel, "ComeBack_icon", "icon", "Comrades");
   MakeLabel(scene, panel, "ComeBack_money", "comeback-money", "0");
   MakeLabel(scene, panel, "ComeBack_time", "comeback-time", "").node().addImage().setPicture("clock");
-  BuildOfflineSummary(scene, panel, manager.offlineSummary);
+  BuildOfflineSummary(scene, panel, manager.comeBackOwner.offlineSummary);
   Node& claim = MakeButton(scene, panel, "ComeBack_claim", "comeback-claim", "Buy_on");
   claim.button()->bind(*manager.cam, "GamesManager.CloseComeBack");
   MakeTranslated(scene, claim, "ComeBack_claim_text", "comeback-claim-text", "Localization.claim");
   MakePicture(scene, claim, "ComeBack_claimed", "comeback-claimed", "Mark_on").node().setActive(false);
-  manager.button_claim = &claim;
+  manager.comeBackOwner.button_claim = &claim;
   Node& close = CloseButton(scene, panel, "ComeBack_close", manager, "GamesManager.CloseWindow", {&window});
   close.setActive(false);
-  manager.closeComeBackButton = &close;
+  manager.comeBackOwner.closeComeBackButton = &close;
 }
 
 void BuildMainMenu(Scene& scene, Node& windows, GamesManager& manager) {

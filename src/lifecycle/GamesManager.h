@@ -48,7 +48,7 @@
 #include "comrades/Comrades.h"
 #include "comrades/ComradesHost.h"
 #include "missions/MissionBoard.h"
-#include "lifecycle/OfflineSummary.h"
+#include "lifecycle/ComeBack.h"
 #include "production/ProducerTable.h"
 #include "progression/Biomes.h"
 #include "progression/Rank.h"
@@ -127,14 +127,8 @@ class GamesManager : public Component,
   // --- The shared windows and how they open and close
   windows::Windows windows;
 
-  // --- Come-back
-  Label* piggyMoney = nullptr;        // come-back amount ("ComeBack_money")
-  Label* piggyMoneyTime = nullptr;    // time-away text ("ComeBack_time")
-  int workTime = 0;                   // whole seconds away
-  std::string workCount;              // missed production of the producer being handled
-  Node* button_claim = nullptr;       // the claim button (an image); its second child is the claimed mark
-  Node* closeComeBackButton = nullptr;
-  bool isOpenSuper = false;           // the super-item window was opened at start
+  // --- Come-back: the offer after time away, its claim and the biomes' output
+  ComeBack comeBackOwner;
 
   // --- Level and rank (the owner; lifecycle/RankHostBinding.cpp lends it the rest)
   progression::Rank rank;
@@ -206,8 +200,6 @@ class GamesManager : public Component,
   Sequence ComeBackOpen();
   Sequence SetUpComeBack();
   void CloseComeBack();
-  // The come-back window's rows of what each biome produced while away.
-  OfflineSummaryView offlineSummary;
   // Time-away text for a number of seconds, in the current language.
   std::string TranslateToTime(float workTime) const;
 
@@ -369,14 +361,9 @@ class GamesManager : public Component,
   bool ProducesWhileAway(const ObjectBehaviour& producer) const;
   std::string OfflineCounterKey(std::size_t index) const;
   // What the biomes produced while away (lifecycle/OfflineSummary.cpp): the
-  // resume's credit fills it; after a cold start each producer credited its
-  // own missed cycles, collected when the window opens.
+  // resume's credit fills the owner's; after a cold start each producer
+  // credited its own missed cycles, collected when the window opens.
   void CollectColdStartOutput();
-  void ShowOfflineSummary();
-  BiomeOutput awayOutput_{};
-  bool awayFromColdStart_ = false;
-
-  bool comeBackClaimable_ = false;  // an amount was offered and not yet claimed
 
   // Chest steps (chests/).
   void ClaimWindowSteps();                      // what every claim does to the two windows

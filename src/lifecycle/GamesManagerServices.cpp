@@ -14,6 +14,12 @@ namespace tt {
 
 namespace keys = state::keys;
 
+namespace {
+
+Node* NodeOf(Label* label) { return label ? &label->node() : nullptr; }
+
+}  // namespace
+
 void GamesManager::SetAchivement(std::string achive_name, float progress) {
   state::Store& store = *services().store;
   if (store.getInt(achive_name) == 1) return;
@@ -128,10 +134,10 @@ void GamesManager::RegisterCommands(Commands& commands) {
     return m.comradesOwner.view.rate ? &m.comradesOwner.view.rate->node() : nullptr;
   });
   commands.addField<M>("GamesManager.piggyMoney",
-                       [](M& m) -> Node* { return m.piggyMoney ? &m.piggyMoney->node() : nullptr; });
+                       [](M& m) -> Node* { return NodeOf(m.comeBackOwner.piggyMoney); });
   commands.addField<M>("GamesManager.piggyMoneyTime",
-                       [](M& m) -> Node* { return m.piggyMoneyTime ? &m.piggyMoneyTime->node() : nullptr; });
-  commands.addField<M>("GamesManager.workTime", [](M& m) { return m.workTime; });
+                       [](M& m) -> Node* { return NodeOf(m.comeBackOwner.piggyMoneyTime); });
+  commands.addField<M>("GamesManager.workTime", [](M& m) { return m.comeBackOwner.workTime; });
   commands.addField<M>("GamesManager.call_mode", [](M& m) { return static_cast<int>(m.calls.state.call_mode); });
   commands.addField<M>("GamesManager.isCall", [](M& m) { return m.calls.state.isCall; });
   commands.addField<comrades::Calling>("Calling.isEnd", [](comrades::Calling& c) { return c.Ringing(); });

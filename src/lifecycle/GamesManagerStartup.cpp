@@ -210,8 +210,8 @@ void GamesManager::LookUpViews() {
   };
   windows.commercial_watch = s.find("Commercial_watch_inactive");
   if (windows.commercial_watch) windows.commercial_watch->setActive(false);
-  piggyMoney = label("ComeBack_money");
-  piggyMoneyTime = label("ComeBack_time");
+  comeBackOwner.piggyMoney = label("ComeBack_money");
+  comeBackOwner.piggyMoneyTime = label("ComeBack_time");
   windows.mainMenu = s.find("MainMenu");
   windows.comeBack = s.find("ComeBack");
   windows.polaroidInfo = s.find("CardInfo");
@@ -302,11 +302,11 @@ void GamesManager::ComeBackAfterColdStart() {
   const auto seconds = state::secondsSince(closeTime, services().clock->now());
   if (!seconds) {
     shopOwner.OpenSuperItem();
-    isOpenSuper = true;
+    comeBackOwner.isOpenSuper = true;
     return;
   }
   if (SetComeBackAmount(*seconds)) {
-    awayFromColdStart_ = true;
+    comeBackOwner.awayFromColdStart = true;
     if (!IntroductionRuns()) StartCoroutine(ComeBackOpen());
   }
 }

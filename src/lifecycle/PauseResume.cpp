@@ -1,8 +1,7 @@
 // Pause, resume and quit: saving the table, offline production while the
 // game was away, and the come-back reward of comrades.
 
-#include <climits>
-#include <cmath>
+#include <optional>
 #include <string>
 
 #include "cards/CardBonusKeys.h"
@@ -29,9 +28,6 @@ int readBadge(const Label* number) {
   if (!number) return 0;
   return state::LeadingInteger(number->text());
 }
-
-// Time away shorter than this earns nothing (and is not worth a window).
-constexpr double kMinSecondsAway = 60;
 
 }  // namespace
 
@@ -100,21 +96,9 @@ void GamesManager::ResumeGame() {
 }
 
 bool GamesManager::SetComeBackAmount(double seconds) {
-  // A clock set back gives a negative time away, which earns nothing, like
-  // any time away of a minute or less.
-  if (!(seconds > kMinSecondsAway)) return false;
-  workTime = seconds >= static_cast<double>(INT_MAX) ? INT_MAX : static_cast<int>(std::floor(seconds));
-  const std::string& rate = comradesOwner.Rate();
-  const std::string amount = F::ConvertNumbersFactor(rate, std::to_string(workTime));
-  if (piggyMoney) piggyMoney->setText(amount);
-  if (piggyMoneyTime) piggyMoneyTime->setText(TranslateToTime(static_cast<float>(workTime)));
-  if (button_claim) {
-    if (Image* image = button_claim->image()) image->setAcceptsTaps(true);
-    if (Node* mark = button_claim->child(1)) mark->setActive(false);
-  }
-  if (closeComeBackButton) closeComeBackButton->setActive(false);
-  comeBackClaimable_ = true;
-  return true;
+  static const Localisation none;
+  const Localisation* localisation = services().localisation;
+  return comeBackOwner.Offer(seconds, comradesOwner.Rate(), localisation ? *localisation : none);
 }
 
 bool GamesManager::ProducesWhileAway(const ObjectBehaviour& producer) const {
@@ -135,21 +119,24 @@ std::string GamesManager::OfflineCounterKey(std::size_t index) const {
 
 void GamesManager::CreditOfflineProduction() {
   state::Store& store = *services().store;
-  awayOutput_ = {};
-  awayFromColdStart_ = false;
+  comeBackOwner.awayOutput = {};
+  comeBackOwner.awayFromColdStart = false;
   for (std::size_t i = 0; i < allObjects.size(); ++i) {
     ObjectBehaviour* producer = allObjects[i];
     if (!producer || !ProducesWhileAway(*producer)) continue;
     const std::string cycles = F::ConvertNumbersDivision(
-        std::to_string(workTime), numbers::FormatGeneralFloat(producer->timeForNewObject), false, false, false);
-    workCount = F::ConvertNumbersFactor(cycles, producer->countObjInTime->text());
+        std::to_string(comeBackOwner.workTime), numbers::FormatGeneralFloat(producer->timeForNewObject), false, false,
+        false);
+    comeBackOwner.workCount = F::ConvertNumbersFactor(cycles, producer->countObjInTime->text());
     const bool wasOpen = state::isSet(store.viewString(keys::isNowOpen(producer->producerName())));
     if (wasOpen && producer->all_previosly_obj) {
-      producer->AddToLowerTarget(workCount);
-      if (producer->isFirstProducer()) awayOutput_[producer->biome() - 1] = workCount;
+      producer->AddToLowerTarget(comeBackOwner.workCount);
+      if (producer->isFirstProducer()) comeBackOwner.awayOutput[producer->biome() - 1] = comeBackOwner.workCount;
     }
     const std::string counterKey = OfflineCounterKey(i);
-    if (!counterKey.empty()) store.setString(counterKey, F::FormatMoney(workCount, store.getString(counterKey, "0")));
+    if (!counterKey.empty()) {
+      store.setString(counterKey, F::FormatMoney(comeBackOwner.workCount, store.getString(counterKey, "0")));
+    }
   }
 }
 
@@ -157,11 +144,11 @@ void GamesManager::OpenComeBack() { StartCoroutine(ComeBackOpen()); }
 
 Sequence GamesManager::ComeBackOpen() {
   co_await wait(1);
-  if (awayFromColdStart_) {
+  if (comeBackOwner.awayFromColdStart) {
     CollectColdStartOutput();
-    awayFromColdStart_ = false;
+    comeBackOwner.awayFromColdStart = false;
   }
-  ShowOfflineSummary();
+  comeBackOwner.ShowOfflineSummary(services().localisation);
   OpenWindow(windows.comeBack);
   if (windows.comeBack) windows.comeBack->addAnimator().setBool("isOpen", true);
   StartCoroutine(SetUpComeBack());
@@ -175,20 +162,14 @@ Sequence GamesManager::SetUpComeBack() {
 }
 
 void GamesManager::CloseComeBack() {
-  // Guarded as well as the button, so a command from the console cannot pay twice.
-  if (!comeBackClaimable_) return;
-  comeBackClaimable_ = false;
-  if (button_claim) {
-    if (Image* image = button_claim->image()) image->setAcceptsTaps(false);
-    if (Node* mark = button_claim->child(1)) mark->setActive(true);
-  }
-  const std::string amount = piggyMoney ? piggyMoney->text() : "0";
+  // The owner pays once, so a command from the console cannot pay twice.
+  const std::optional<std::string> amount = comeBackOwner.Claim();
+  if (!amount) return;
   // Stored at once, not at the next tick: a quit in between must keep the claim.
-  wallet.AddComrades(amount);
-  if (closeComeBackButton) closeComeBackButton->setActive(true);
-  if (fly_comrades && allComrades) StartCoroutine(CreateFlyObject(fly_comrades, &node(), &allComrades->node(), amount));
+  wallet.AddComrades(*amount);
+  if (fly_comrades && allComrades) StartCoroutine(CreateFlyObject(fly_comrades, &node(), &allComrades->node(), *amount));
   if (windows.comeBack) windows.comeBack->addAnimator().setBool("isOpen", false);
-  if (!isOpenSuper) shopOwner.OpenSuperItem();
+  if (!comeBackOwner.isOpenSuper) shopOwner.OpenSuperItem();
 }
 
 std::string GamesManager::TranslateToTime(float workTime) const {

@@ -145,7 +145,7 @@ TEST(PauseResume, UnreadableCloseTimeOffersNothing) {
   game.store().setString(keys::kCloseTime, "yesterday");
   game.start();
   game.seconds(1.5);
-  EXPECT_TRUE(game.manager().isOpenSuper);
+  EXPECT_TRUE(game.manager().comeBackOwner.isOpenSuper);
   EXPECT_EQ(game.node("ComeBack").scale().x, 0);
 
   game.away(7200);
@@ -198,7 +198,7 @@ TEST(PauseResume, AutoProducersProduceWhileAway) {
   game.services().clock.advance(100);
   game.app().resume();
   // 100 s at one unit a second: the whole time counts, whatever the cycle had run.
-  EXPECT_EQ(game.manager().workCount, "100 ");
+  EXPECT_EQ(game.manager().comeBackOwner.workCount, "100 ");
   EXPECT_EQ(game.store().getString(keys::allCount("All_potato_1")).substr(0, 3), "100");
   EXPECT_NE(game.text("All_potato_1"), before);
 }
@@ -218,7 +218,7 @@ TEST(PauseResume, NoOfflineProductionForAMinuteOrABackwardClock) {
     game.app().resume();
     EXPECT_EQ(game.text("All_potato_1"), potato);
     EXPECT_EQ(game.store().getString(keys::allCount("All_potato_1")), counter);
-    EXPECT_EQ(game.manager().workTime, 0);
+    EXPECT_EQ(game.manager().comeBackOwner.workTime, 0);
   }
 }
 

@@ -162,7 +162,9 @@ TEST(Startup, EveryViewTheManagerLooksUpExists) {
   GameHarness game;
   GamesManager& m = game.manager();
   const std::pair<const char*, const void*> views[] = {
-      {"ComeBack_money", m.piggyMoney},   {"ComeBack_time", m.piggyMoneyTime}, {"MainMenu", m.windows.mainMenu},
+      {"ComeBack_money", m.comeBackOwner.piggyMoney},
+      {"ComeBack_time", m.comeBackOwner.piggyMoneyTime},
+      {"MainMenu", m.windows.mainMenu},
       {"ComeBack", m.windows.comeBack},           {"CardInfo", m.windows.polaroidInfo},       {"All_comrades", m.allComrades},
       {"UpdateComrades", m.windows.updateComrades}, {"Settings", m.windows.settings},         {"Reward_window", m.windows.reward},
       {"LootBox", m.windows.lootBox},             {"WatchAd", m.windows.watchAd},             {"All_OI", m.all_oi},

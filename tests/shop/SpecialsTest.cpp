@@ -232,7 +232,7 @@ TEST_F(SuperItem, AnUnreadableCloseTimeOffersItAtStart) {
   load();
   game.seconds(0.6);
   EXPECT_TRUE(open("SuperItem"));
-  EXPECT_TRUE(manager().isOpenSuper);
+  EXPECT_TRUE(manager().comeBackOwner.isOpenSuper);
 }
 
 }  // namespace

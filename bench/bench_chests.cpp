@@ -57,13 +57,13 @@ void Claim(benchmark::State& state, bool firstCards) {
   Game game;
   tt::Node& carrier = game.carrier().node();
   game.holdChest();
-  game.manager().GetRewardFree(&carrier);  // every card found once
+  game.manager().chestClaim.GetRewardFree(&carrier);  // every card found once
   for (auto _ : state) {
     state.PauseTiming();
     game.holdChest();
     if (firstCards) game.forgetCards();
     state.ResumeTiming();
-    game.manager().GetRewardFree(&carrier);
+    game.manager().chestClaim.GetRewardFree(&carrier);
   }
   if (game.manager().chestOpening.Queued().size() < 3) state.SkipWithError("the chest gave no cards");
 }

@@ -67,7 +67,7 @@ void BM_RankUp(benchmark::State& state) {
     state.PauseTiming();
     game.growAndHoldLevelChest();
     state.ResumeTiming();
-    game.manager().GetReward(&carrier);
+    game.manager().chestClaim.GetReward(&carrier);
   }
   if (game.services.store.getInt(keys::kLevelPlayer) != kLevel + 1) state.SkipWithError("no rank-up");
 }
@@ -79,7 +79,7 @@ void BM_ChestThreeAlone(benchmark::State& state) {
     state.PauseTiming();
     game.holdChestThree();
     state.ResumeTiming();
-    game.manager().GetRewardFree(&carrier);
+    game.manager().chestClaim.GetRewardFree(&carrier);
   }
 }
 

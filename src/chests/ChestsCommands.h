@@ -5,28 +5,30 @@
 // component `Front` holds, or to the front where it only forwards.
 
 #include "chests/CardOffers.h"
+#include "chests/ChestClaim.h"
 #include "chests/ChestOpening.h"
 #include "platform/Commands.h"
 
 namespace tt::chests {
 
 template <class Front>
-void RegisterCommands(Commands& commands, ChestOpening Front::*opening, CardOffers Front::*offers) {
+void RegisterCommands(Commands& commands, ChestClaim Front::*claim, ChestOpening Front::*opening,
+                      CardOffers Front::*offers) {
   using M = Front;
   // User commands: the claim variants, the reward window and the preview.
-  commands.add("GamesManager.GetReward", &M::GetReward);
-  commands.add("GamesManager.GetRewardFree", &M::GetRewardFree);
-  commands.add("GamesManager.GetRewardGold", &M::GetRewardGold);
+  commands.add("GamesManager.GetReward", claim, &ChestClaim::GetReward);
+  commands.add("GamesManager.GetRewardFree", claim, &ChestClaim::GetRewardFree);
+  commands.add("GamesManager.GetRewardGold", claim, &ChestClaim::GetRewardGold);
   commands.add("GamesManager.OpenChestAnimation", opening, &ChestOpening::OpenChestAnimation);
   commands.add("GamesManager.NextCard", opening, &ChestOpening::NextCard);
-  commands.add("GamesManager.CloseChestAnimation", &M::CloseChestAnimation);
-  commands.add("GamesManager.OpenLootBox", &M::OpenLootBox);
-  commands.add("GamesManager.CloseLootBox", &M::CloseLootBox);
+  commands.add("GamesManager.CloseChestAnimation", claim, &ChestClaim::CloseChestAnimation);
+  commands.add("GamesManager.OpenLootBox", claim, &ChestClaim::OpenLootBox);
+  commands.add("GamesManager.CloseLootBox", claim, &ChestClaim::CloseLootBox);
   // The card offers' buy controls.
   commands.add("GamesManager.CardBuyOI", offers, &CardOffers::CardBuyOI);
   commands.add("GamesManager.CardBuyGold", offers, &CardOffers::CardBuyGold);
   // Operations other parts of the game call, for the console and tests.
-  commands.add("GamesManager.CardsIntoGroup", &M::CardsIntoGroup);
+  commands.add("GamesManager.CardsIntoGroup", claim, &ChestClaim::CardsIntoGroup);
   commands.add("GamesManager.CreateBuyingSuper", &M::CreateBuyingSuper);
   commands.add("GamesManager.SetUpNewCard", offers, &CardOffers::SetUpNewCard);
   commands.add("GamesManager.SetUpOldCard", offers, &CardOffers::SetUpOldCard);

@@ -1,10 +1,12 @@
 // The manager's side of the chests' owners: the card collection they draw
-// from and add copies to, and what a bought card sets off in the shop and
-// on the table.
+// from and add copies to, what a bought card sets off in the shop and on
+// the table, and what a claim asks of the shop's owed chests, the
+// producers, the mission slots, the collection and the introduction.
 
 #include "cards/CardsOnTable.h"
 #include "chests/ChestCatalogue.h"
 #include "lifecycle/GamesManager.h"
+#include "missions/MissionBehaviour.h"
 #include "platform/Services.h"
 #include "production/ObjectBehaviour.h"
 #include "progression/BiomeGate.h"
@@ -51,5 +53,44 @@ void GamesManager::ShowBoughtCard(const std::string& card, const std::string& co
 void GamesManager::OfferUnaffordable(bool gold) { shopOwner.ShowMissingCurrency(gold); }
 
 void GamesManager::GiveFreeCard(Node* pressed) { cardOffers.GiveFreeCard(pressed); }
+
+void GamesManager::MarkCardOnProducer(std::size_t producer) {
+  if (producer >= allObjects.size() || !allObjects[producer]) return;
+  ObjectBehaviour& owner = *allObjects[producer];
+  if (Node* marker = owner.bonusCardImage) {
+    marker->setActive(true);
+    if (Image* picture = marker->image()) picture->setPicture(owner.producerName());
+  }
+}
+
+void GamesManager::ShowComradesButtons() {
+  for (Node* element : botton_bot_comrades)
+    if (element) element->setActive(true);
+}
+
+void GamesManager::ShowMissionSlots() {
+  for (MissionBehaviour* slot : missionBoard.slots)
+    if (slot) slot->node().setScale({1, 1, 1});
+}
+
+void GamesManager::ClaimOwedChest(const std::string& kind) { shopOwner.owed().Claim(kind); }
+
+int GamesManager::OwedChestCount() { return shopOwner.owed().Count(); }
+
+void GamesManager::RefreshOpenCollection() {
+  if (windows.allCardsParent && windows.allCardsParent->scale().x == 1) {
+    ReturnCollectionCards();
+    SetUpCardsInCollection();
+  }
+}
+
+void GamesManager::CreateBuyingSuper() {
+  // Shown closed like the shop's free chest, on the carrier slot.
+  const std::string kind = shopOwner.owed().Next();
+  if (kind.empty()) return;
+  OpenBoughtChest(kind, "Localization.FreeCapsule");
+  shopOwner.owed().Showing(true);
+  CloseWindow(windows.superItem);
+}
 
 }  // namespace tt

@@ -62,7 +62,7 @@ void GameApp::registerScenes() {
   Commands& commands = scenes_->commands();
   GamesManager::RegisterCommands(commands);
   cards::RegisterCommands(commands, &GamesManager::cardCollection);
-  chests::RegisterCommands(commands, &GamesManager::chestOpening, &GamesManager::cardOffers);
+  chests::RegisterCommands(commands, &GamesManager::chestClaim, &GamesManager::chestOpening, &GamesManager::cardOffers);
   ads::RegisterCommands(commands, &GamesManager::adRewards);
   ObjectBehaviour::RegisterCommands(commands);
   ComradesBehaviour::RegisterCommands(commands);

@@ -9,8 +9,6 @@
 // lifecycle/WindowsHostBinding.cpp, progression/Biomes.cpp, comrades/ComradesManager.cpp,
 // lifecycle/GamesManagerServices.cpp, lifecycle/ProductionHostBinding.cpp,
 // lifecycle/MissionsHostBinding.cpp, progression/GamesManagerIntroduction.cpp,
-// chests/GamesManagerCardDraw.cpp, chests/GamesManagerChestClaim.cpp,
-// chests/GamesManagerRewardReveal.cpp,
 // lifecycle/CallsHostBinding.cpp, lifecycle/AdsHostBinding.cpp, lifecycle/RankHostBinding.cpp,
 // lifecycle/CollectionHostBinding.cpp,
 // lifecycle/ShopHostBinding.cpp, lifecycle/ChestsHostBinding.cpp).
@@ -38,6 +36,7 @@
 #include "cards/CardCollection.h"
 #include "chests/CardOffers.h"
 #include "chests/CatalogueHost.h"
+#include "chests/ChestClaim.h"
 #include "chests/ChestOpening.h"
 #include "chests/RewardView.h"
 #include "chests/StackTime.h"
@@ -74,6 +73,7 @@ class GamesManager : public Component,
                     public chests::RevealHost,
                     public chests::CatalogueHost,
                     public chests::CardOffersHost,
+                    public chests::ClaimHost,
                     public comrades::CallHost,
                     public comrades::CallsHost,
                     public ads::AdsHost,
@@ -135,6 +135,7 @@ class GamesManager : public Component,
 
   // --- Chests and rewards
   chests::ChestOpening chestOpening;  // the chest on show, what its claim credits and the reward window
+  chests::ChestClaim chestClaim;      // the loot-box window's claims and preview, and the reward window's close
 
   // --- Missions: the slots, the loot-box window and the super-item panels they fill
   missions::MissionBoard missionBoard{chestOpening, wallet, potato};
@@ -230,28 +231,9 @@ class GamesManager : public Component,
   // Level, steps done and the step bar, again after "CurStep" changed.
   void SetUpStepLevel() override { rank.SetUpLevelSteps(); }
 
-  // --- Card draws (chests/GamesManagerCardDraw.cpp)
-  // Gives `allCards` cards of `rarityCards` ("common", "rare", "epic",
-  // "supreme") to up to three drawable cards, shows them in the reward list
-  // and applies the first level of a card found for the first time.
-  void CardsIntoGroup(int allCards, std::string rarityCards);
-
-  // --- Chest claims (chests/GamesManagerChestClaim.cpp)
-  // Credits the chest that `mission` holds: OI, gold, the counters, and the
-  // cards split into rarities and drawn.
-  void CountRarityCards(MissionBehaviour* mission, bool isLevel, bool isMission);
-  void GetReward(Node* mission);      // a mission's own reward, or the level chest
-  void GetRewardFree(Node* mission);  // a free or already paid chest on the carrier slot
-  void GetRewardGold(Node* mission);  // a chest paid in gold at the claim
-  void OpenLootBox(Node* mission);    // a mission's chest shown without a claim
-  void CloseLootBox();
-
-  // --- The reveal (the opening's, chests/ChestReveal.cpp; the close: chests/GamesManagerRewardReveal.cpp)
-  void OpenChestAnimation() { chestOpening.OpenChestAnimation(); }
-  void NextCard() { chestOpening.NextCard(); }
-  void CloseChestAnimation();
+  // --- Chests (the claims are chestClaim's, the reveal chestOpening's)
   // The next bought chest not claimed yet in the loot-box window, claimed
-  // as a free chest; nothing when none is owed.
+  // as a free chest; nothing when none is owed (lifecycle/ChestsHostBinding.cpp).
   void CreateBuyingSuper();
 
 
@@ -365,10 +347,6 @@ class GamesManager : public Component,
   // credited its own missed cycles, collected when the window opens.
   void CollectColdStartOutput();
 
-  // Chest steps (chests/).
-  void ClaimWindowSteps();                      // what every claim does to the two windows
-  void ShowRevealArea();                        // reveal shown, summary hidden
-  void CreditLevelChest(MissionBehaviour& mission);  // the level chest, then the rank-up
   void RankUpReset() { rank.RankUpReset(); }    // the rank-up after the level chest
   // What the reveal calls (lifecycle/RevealHostBinding.cpp).
   void RunSequence(Sequence sequence) override;
@@ -376,9 +354,7 @@ class GamesManager : public Component,
   Sequence ShowAfter(Node* node, float seconds) override;
   Sequence FlyIcons(economy::Currency currency, Node* from, Node* to, std::string amount) override;
   void SetLootBoxFlag(std::string_view flag, bool value) override;
-  void ShowCardEntry(const content::CardConfig& card, content::Rarity rarity, int copies, int copiesHeld);
   bool RankUpIndicatorShown() const { return rank.IndicatorShown(); }
-  void ShowIntroductionHintsAfterChest();
   // What the chests' owners ask of the collection and the shop (lifecycle/ChestsHostBinding.cpp).
   std::vector<const content::CardConfig*> DrawableOf(content::Rarity rarity, int level) const override;
   const content::CardConfig* CatalogueCard(std::string_view card) const override;
@@ -387,6 +363,16 @@ class GamesManager : public Component,
   void OpenProducerOfCard(const std::string& card) override;
   void ShowBoughtCard(const std::string& card, const std::string& countText, const Image* stripe) override;
   void OfferUnaffordable(bool gold) override;
+  void ClickSound() override { PlayClick(); }
+  bool RankUpWaiting() const override { return RankUpIndicatorShown(); }
+  int StepsDoneThisLevel() const override { return rank.curStepLevel(); }
+  void ShowComradesButtons() override;
+  void ShowMissionSlots() override;
+  void MarkCardOnProducer(std::size_t producer) override;
+  void RankUpAfterLevelChest() override { RankUpReset(); }
+  void ClaimOwedChest(const std::string& kind) override;
+  int OwedChestCount() override;
+  void RefreshOpenCollection() override;
 
   // What the rewarded videos call (lifecycle/AdsHostBinding.cpp).
   void FlyReward(ads::FlyingReward reward, std::string amount) override;

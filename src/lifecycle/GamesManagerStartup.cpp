@@ -44,6 +44,7 @@ void GamesManager::Awake() {
   cardOffers.Bind(*this, *this, wallet, services());
   rank.Bind(*this, *content, services());
   biomes.Bind(*this, *content, wallet, *services().store, potato);
+  chestClaim.Bind(*this, *this, chestOpening, missionBoard.lootBox, wallet, services(), content);
   // Numbers and dates are in the en-US form throughout: the number and
   // time-stamp code of the game knows no other.
   if (services().device) services().device->setTargetFrameRate(60);

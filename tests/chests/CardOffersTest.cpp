@@ -15,6 +15,7 @@
 
 #include "chests/ChestCatalogue.h"
 #include "chests/ChestsView.h"
+#include "chests/RecordingCatalogue.h"
 #include "economy/Wallet.h"
 #include "platform/Scene.h"
 #include "platform/headless/HeadlessServices.h"
@@ -27,40 +28,12 @@ namespace {
 namespace keys = state::keys;
 using content::Rarity;
 
-content::CardConfig Card(const std::string& name, Rarity rarity, int fromLevel) {
-  content::CardConfig card;
-  card.name = name;
-  card.rarity = rarity;
-  card.fromLevelPlayer = fromLevel;
-  card.whatUpdate = name + "_effect";
-  return card;
-}
-
-class RecordingHost : public CardOffersHost, public CatalogueHost {
+// The offers' host beside the catalogue it draws from.
+class RecordingHost : public CardOffersHost, public fixture::RecordingCatalogue {
  public:
-  std::vector<content::CardConfig> cards{
-      Card("Card_1", Rarity::Common, 1), Card("Card_2", Rarity::Common, 1), Card("Card_3", Rarity::Common, 20),
-      Card("Card_60", Rarity::Rare, 1),  Card("Card_61", Rarity::Rare, 1),  Card("Card_70", Rarity::Epic, 1),
-      Card("Card_81", Rarity::Supreme, 30)};
   std::vector<std::pair<std::string, std::string>> missions, shownCards;
-  std::vector<std::string> openedProducers, firstLevels;
+  std::vector<std::string> openedProducers;
   std::vector<bool> unaffordable;
-  int producerChecks = 0;
-
-  std::vector<const content::CardConfig*> DrawableOf(Rarity rarity, int level) const override {
-    std::vector<const content::CardConfig*> drawable;
-    for (const content::CardConfig& card : cards)
-      if (card.rarity == rarity && card.fromLevelPlayer <= level) drawable.push_back(&card);
-    return drawable;
-  }
-  const content::CardConfig* CatalogueCard(std::string_view name) const override {
-    for (const content::CardConfig& card : cards)
-      if (card.name == name) return &card;
-    return nullptr;
-  }
-  int CopiesNeeded(const std::string& card) override { return CatalogueCard(card) ? 10 : 0; }
-  void FirstLevelOfCard(const std::string& card) override { firstLevels.push_back(card); }
-  void ProducersCheckCards() override { ++producerChecks; }
 
   void isMission(std::string name, std::string count) override { missions.emplace_back(name, count); }
   void OpenProducerOfCard(const std::string& card) override { openedProducers.push_back(card); }

@@ -68,7 +68,7 @@ TEST(ChestDraw, GroupsGoToConsecutiveCardsAndShowInTheRewardList) {
     Script(game, test.draws);
     GamesManager& m = game.manager();
     const auto& catalogue = std::string(test.rarity) == "common" ? m.cardCollection.cards_common : m.cardCollection.cards_epic;
-    m.CardsIntoGroup(test.cards, test.rarity);
+    m.chestClaim.CardsIntoGroup(test.cards, test.rarity);
     for (std::size_t g = 0; g < test.groups.size(); ++g) {
       const std::string card = catalogue[g + (std::string(test.rarity) == "common" ? 4 : 0)]->cardName();
       EXPECT_EQ(Copies(game, card), test.groups[g]) << card;
@@ -92,7 +92,7 @@ TEST(ChestDraw, TwoDrawableCardsTakeThreeGroupsInTurn) {
   GamesManager& m = game.manager();
   m.cardCollection.cards_rare.resize(2);
   Script(game, {0, 1});  // 20/30/50, first card the second
-  m.CardsIntoGroup(100, "rare");
+  m.chestClaim.CardsIntoGroup(100, "rare");
   EXPECT_EQ(Copies(game, m.cardCollection.cards_rare[1]->cardName()), 20 + 50);
   EXPECT_EQ(Copies(game, m.cardCollection.cards_rare[0]->cardName()), 30);
   EXPECT_EQ(m.chestOpening.LastPick(), 1);
@@ -105,10 +105,10 @@ TEST(ChestDraw, TheIntroductionGivesEveryCommonCardToTheFirstProducersCard) {
   GamesManager& m = game.manager();
   ASSERT_TRUE(m.IntroductionRuns());
   Script(game, {0, 7});
-  m.CardsIntoGroup(100, "common");
+  m.chestClaim.CardsIntoGroup(100, "common");
   EXPECT_EQ(Copies(game, m.cardCollection.cards_common[0]->cardName()), 100);
   for (chests::RewardEntry* entry : m.chestOpening.Queued()) EXPECT_EQ(entry->picture->picture(), "Card_1");
-  m.CardsIntoGroup(5, "rare");  // rare cards are not held back (none is drawable at level 1)
+  m.chestClaim.CardsIntoGroup(5, "rare");  // rare cards are not held back (none is drawable at level 1)
   EXPECT_EQ(m.chestOpening.Queued().size(), 3u);
 }
 
@@ -117,7 +117,7 @@ TEST(ChestDraw, AFirstCopyAppliesTheCardsLevelAndMarksItsProducerFurtherCopiesDo
   game.frames(1);
   GamesManager& m = game.manager();
   Script(game, {4});
-  m.CardsIntoGroup(3, "common");
+  m.chestClaim.CardsIntoGroup(3, "common");
   EXPECT_EQ(game.store().getInt(keys::level("Card_5")), 1);
   EXPECT_EQ(game.store().getString(keys::isAuto("Card_5")), "yes");
   EXPECT_EQ(game.store().getString(keys::kCardsAllCountMinus), "1 ");
@@ -129,7 +129,7 @@ TEST(ChestDraw, AFirstCopyAppliesTheCardsLevelAndMarksItsProducerFurtherCopiesDo
   producer.bonusCardImage->setActive(false);
   producer.bonusCardImage->image()->setPicture("");
   Script(game, {4});
-  m.CardsIntoGroup(3, "common");
+  m.chestClaim.CardsIntoGroup(3, "common");
   EXPECT_EQ(Copies(game, "Card_5"), 6);
   EXPECT_EQ(game.store().getInt(keys::level("Card_5")), 1);
   EXPECT_EQ(game.store().getString(keys::kCardsAllCountMinus), "1 ");
@@ -142,7 +142,7 @@ TEST(ChestDraw, NothingOrAnUnknownRarityDrawsNothing) {
   game.frames(1);
   GamesManager& m = game.manager();
   for (auto [cards, rarity] : {std::pair{0, "common"}, std::pair{-3, "common"}, std::pair{5, "golden"}}) {
-    m.CardsIntoGroup(cards, rarity);
+    m.chestClaim.CardsIntoGroup(cards, rarity);
     EXPECT_TRUE(m.chestOpening.Queued().empty()) << rarity << " " << cards;
   }
 }
@@ -181,7 +181,7 @@ TEST(ChestCredit, SplitsTheCardsByTheChestsOddsFromLevelThree) {
     AtLevel(game, test.level);
     GamesManager& m = game.manager();
     m.chestOpening.SetCreditedKind(test.kind);
-    m.CountRarityCards(&Holding(game, test.kind, 0, 0, test.cards), false, false);
+    m.chestClaim.CountRarityCards(&Holding(game, test.kind, 0, 0, test.cards), false, false);
     EXPECT_EQ(m.chestOpening.Split().common, test.common);
     EXPECT_EQ(m.chestOpening.Split().rare, test.rare);
     EXPECT_EQ(m.chestOpening.Split().epic, test.epic);
@@ -200,7 +200,7 @@ TEST(ChestCredit, TheLevelChestSplitsByItsOwnOdds) {
   GamesManager& m = game.manager();
   std::set<int> seen;
   for (int i = 0; i < 40; ++i) {
-    m.CountRarityCards(&Holding(game, "chest_3", 0, 0, 20), true, false);
+    m.chestClaim.CountRarityCards(&Holding(game, "chest_3", 0, 0, 20), true, false);
     EXPECT_EQ(m.chestOpening.CreditedKind(), "chest_4");  // the picture it shows
     seen.insert(m.chestOpening.Split().rare);
     EXPECT_EQ(m.chestOpening.Split().common + m.chestOpening.Split().rare + m.chestOpening.Split().epic + m.chestOpening.Split().supreme, 20);
@@ -214,7 +214,7 @@ TEST(ChestCredit, OIAndGoldComeFirstInTheRewardListAndRaiseTheirCounters) {
   GamesManager& m = game.manager();
   game.store().setString(keys::kAllOIAllCount, "5");
   game.setBalance(economy::Currency::OI, 40);
-  m.CountRarityCards(&Holding(game, "chest_1", 12, 3, 2), false, false);
+  m.chestClaim.CountRarityCards(&Holding(game, "chest_1", 12, 3, 2), false, false);
   EXPECT_EQ(game.text("All_OI"), "52");
   EXPECT_EQ(game.store().getString(keys::kAllOI), "52");
   EXPECT_EQ(game.store().getString(keys::kAllOIAllCount), "17 ");
@@ -228,8 +228,8 @@ TEST(ChestCredit, OIAndGoldComeFirstInTheRewardListAndRaiseTheirCounters) {
 
 // Claims the carrier's chest as the shop's free chest does and opens it.
 void ClaimFreeAndOpen(GameHarness& game) {
-  game.manager().GetRewardFree(&Carrier(game).node());
-  game.manager().OpenChestAnimation();
+  game.manager().chestClaim.GetRewardFree(&Carrier(game).node());
+  game.manager().chestOpening.OpenChestAnimation();
   game.seconds(1.1);
 }
 
@@ -283,10 +283,10 @@ TEST(ChestClaim, GoldChestsTakeThePriceOfTheGoldVariant) {
   game.setBalance(economy::Currency::Gold, 500);
   m.missionBoard.lootBox.variants[4].price->setText("120");
   Holding(game, "chest_4", 0, 7, 0);
-  m.GetRewardGold(&Carrier(game).node());
+  m.chestClaim.GetRewardGold(&Carrier(game).node());
   EXPECT_EQ(game.text("All_gold"), "387");
   EXPECT_EQ(game.store().getString(keys::kAllGold), "387");
-  m.GetRewardGold(&Carrier(game).node());  // the chest is being revealed: no second claim
+  m.chestClaim.GetRewardGold(&Carrier(game).node());  // the chest is being revealed: no second claim
   EXPECT_EQ(game.text("All_gold"), "387");
 }
 
@@ -303,7 +303,7 @@ TEST(ChestClose, ASecondSuperChestOpensNextTheLastLetsTheProducersCheckTheirCard
   game.store().setString(keys::isAuto(first.producerName()), "yes");
   first.bonusCardImage->setActive(false);
 
-  m.CloseChestAnimation();
+  m.chestClaim.CloseChestAnimation();
   game.seconds(0.1);
   EXPECT_EQ(game.store().getInt(keys::kSuperChest), 1);
   EXPECT_TRUE(game.node("LootBox").animator()->getBool("isOpen"));
@@ -314,7 +314,7 @@ TEST(ChestClose, ASecondSuperChestOpensNextTheLastLetsTheProducersCheckTheirCard
   EXPECT_FALSE(first.bonusCardImage->activeSelf());
 
   ClaimFreeAndOpen(game);
-  m.CloseChestAnimation();
+  m.chestClaim.CloseChestAnimation();
   EXPECT_EQ(game.store().getInt(keys::kSuperChest), 0);
   EXPECT_TRUE(first.bonusCardImage->activeSelf());
   game.seconds(0.5);
@@ -330,11 +330,11 @@ TEST(ChestClaim, AResourceRewardIsTheOnlyEntryRevealed) {
   slot.rewardMission = "main_resource_yellow";
   slot.countRewardMission = "7";
   slot.rewardButton->setActive(true);  // the mission is complete
-  m.GetReward(&slot.node());
+  m.chestClaim.GetReward(&slot.node());
   EXPECT_EQ(game.text("All_gold"), "7");
   EXPECT_TRUE(m.chestOpening.Queued().empty());
   EXPECT_EQ(game.node(Entry(0) + "_picture").image()->picture(), "main_resource_yellow");
-  m.OpenChestAnimation();
+  m.chestOpening.OpenChestAnimation();
   game.seconds(1.1);
   EXPECT_EQ(game.text("Reward_card_amount"), "7");
   EXPECT_TRUE(game.shown("Reward_total_gold"));
@@ -356,7 +356,7 @@ TEST(ChestClaim, TheLevelChestIsCreditedAsItsOwnRecord) {
   chests::ChestContents contents = m.chestOpening.Shown();
   contents.oi = 30;
   m.chestOpening.Hold(contents);
-  m.GetReward(&slot.node());
+  m.chestClaim.GetReward(&slot.node());
   EXPECT_EQ(m.chestOpening.CreditedKind(), "chest_4");
   EXPECT_EQ(game.text("All_OI"), "30");
   EXPECT_EQ(CardsCredited(game), slot.Opening().Shown().cards);
@@ -419,7 +419,7 @@ TEST(ChestClose, ShowsTheHiddenMissionSlotsAtLevelOneAndRebuildsAnOpenCollection
   const std::size_t foundBefore = m.cardCollection.Found().size();
   Holding(game, "chest_1", 0, 0, 2);
   ClaimFreeAndOpen(game);
-  m.CloseChestAnimation();
+  m.chestClaim.CloseChestAnimation();
   for (MissionBehaviour* slot : m.missionBoard.slots) EXPECT_EQ(slot->node().scale().x, 1);
   EXPECT_EQ(m.cardCollection.Found().size(), foundBefore + 1);  // the card the chest gave is listed as found
 }
@@ -429,12 +429,12 @@ TEST(LootBoxPreview, ShowsAMissionsChestWithoutAClaimAndClosesAfterASecond) {
   game.frames(1);
   GamesManager& m = game.manager();
   MissionBehaviour& slot = Carrier(game);
-  m.OpenLootBox(&slot.node());
+  m.chestClaim.OpenLootBox(&slot.node());
   EXPECT_EQ(game.node("LootBox").scale().x, 1);
   EXPECT_TRUE(game.node("LootBox").animator()->getBool("isOpen"));
   EXPECT_FALSE(game.shown("LootBox_variants"));
   EXPECT_EQ(game.text("LootBox_title"), slot.discribeMission);
-  m.CloseLootBox();
+  m.chestClaim.CloseLootBox();
   EXPECT_TRUE(game.node("LootBox").animator()->getBool("isClose"));
   game.seconds(0.5);
   EXPECT_EQ(game.node("LootBox").scale().x, 1);

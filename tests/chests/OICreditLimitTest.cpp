@@ -32,7 +32,7 @@ TEST(OICredit, ARewardNearTheLimitLeavesTheHighestBalance) {
          MissionBehaviour& slot = *game.manager().missionBoard.slots.front();
          slot.CalculateChestFree("chest_1");
          game.manager().chestOpening.Hold({.oi = 50, .gold = 0, .cards = 0});
-         game.manager().CountRarityCards(&slot, false, false);
+         game.manager().chestClaim.CountRarityCards(&slot, false, false);
        }},
       {"mission", [](GameHarness& game) {
          MissionBehaviour& slot = *game.manager().missionBoard.slots.front();

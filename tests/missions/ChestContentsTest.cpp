@@ -116,7 +116,7 @@ Offer Measure(GameHarness& game, const std::string& kind) {
     offer.cards = std::stoi(game.text("LootBox_cards_text"));
     ReadRange(game.text("LootBox_oi_text"), offer.oiLow, offer.oiHigh);
     ReadRange(game.text("LootBox_gold_text"), offer.goldLow, offer.goldHigh);
-    m.CountRarityCards(&slot, kind.empty(), false);
+    m.chestClaim.CountRarityCards(&slot, kind.empty(), false);
     const chests::RaritySplit& split = m.chestOpening.Split();
     const int rarer = split.rare + split.epic + split.supreme;
     offer.fewestRarer = std::min(offer.fewestRarer, rarer);

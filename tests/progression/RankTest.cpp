@@ -385,7 +385,7 @@ TEST(RankUpReset, TheLevelChestIsClaimedOnce) {
   GameHarness& game = *gameOwner;
   RankUp(game);
   const std::string oi = game.text("All_OI");
-  game.manager().GetReward(&game.manager().missionBoard.slots.front()->node());
+  game.manager().chestClaim.GetReward(&game.manager().missionBoard.slots.front()->node());
   EXPECT_EQ(game.store().getInt(keys::kLevelPlayer), 5);
   EXPECT_EQ(game.text("All_OI"), oi);
 }

@@ -97,7 +97,7 @@ class ClockTrip : public ShopTest, public ::testing::WithParamInterface<Trip> {
       ASSERT_TRUE(game.tap("Chest_free_button"));
       game.frames(2);
       if (counted && open("LootBox")) chest_.rewards.push_back(real_);
-      manager().CloseLootBox();
+      manager().chestClaim.CloseLootBox();
     }
     // The offers' starts are written only when they are drawn anew.
     for (Offer* offer : {&cards_, &special_}) {

@@ -51,7 +51,7 @@ TEST_F(FreeChest, ASecondTapWithinThePeriodChangesNothing) {
   load();
   take();
   const std::string start = store().getString(kStart);
-  manager().CloseLootBox();
+  manager().chestClaim.CloseLootBox();
   game.seconds(1.5);
   game.frames(60, 60);  // an hour
   ASSERT_TRUE(game.tap("Chest_free_button"));
@@ -62,7 +62,7 @@ TEST_F(FreeChest, ASecondTapWithinThePeriodChangesNothing) {
 TEST_F(FreeChest, ClosingWithoutClaimingStillRunsThePeriodThenItIsOfferedAgain) {
   load();
   take();
-  manager().CloseLootBox();
+  manager().chestClaim.CloseLootBox();
   game.frames(1439, 10);  // 3 h 59 m 50 s
   EXPECT_TRUE(taken());
   EXPECT_EQ(game.text("Chest_free"), "00m");

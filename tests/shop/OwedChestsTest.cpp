@@ -31,9 +31,9 @@ struct Owed {
   void claimAndClose(const char* claim = kFreeClaim) {
     const CommandResult claimed = game.tap(claim);
     ASSERT_TRUE(claimed.ok) << claimed.error;
-    manager().OpenChestAnimation();
+    manager().chestOpening.OpenChestAnimation();
     game.seconds(1.1);
-    manager().CloseChestAnimation();
+    manager().chestClaim.CloseChestAnimation();
     game.seconds(0.5);
   }
   // Claims every chest that shows in turn: their kinds, and the cards the
@@ -87,7 +87,7 @@ TEST_F(OwedChestsTest, AWeeklySpecialKilledBeforeItsFirstClaimOpensAgainAndGives
   ASSERT_TRUE(game.tap(kFreeClaim).ok);
   EXPECT_EQ(owed.count(), 2);
   cards += manager().missionBoard.slots.front()->Opening().Shown().cards;
-  manager().CloseChestAnimation();
+  manager().chestClaim.CloseChestAnimation();
   game.seconds(0.5);
   EXPECT_EQ(owed.claimAll(&cards), Kinds(2, "chest_7"));
   EXPECT_EQ(owed.count(), 0);

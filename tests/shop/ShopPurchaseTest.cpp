@@ -106,10 +106,10 @@ TEST_F(ShopTest, AGoldChestShortOfGoldShowsItsPriceAndTheShortfallAndCannotBeCla
   EXPECT_EQ(game.text("LootBox_shortfall"), "Not enough gold, short by 35");
   EXPECT_TRUE(box.close->activeSelf());
   // Even a claim that reaches the command pays nothing and gives nothing.
-  manager().GetRewardGold(&manager().missionBoard.slots.front()->node());
+  manager().chestClaim.GetRewardGold(&manager().missionBoard.slots.front()->node());
   EXPECT_EQ(gold(), std::to_string(offer.price - 35));
   EXPECT_FALSE(open("Reward_window"));
-  manager().CloseLootBox();
+  manager().chestClaim.CloseLootBox();
   game.seconds(1.5);
 
   wallet(0, offer.price);

@@ -1,6 +1,7 @@
 #pragma once
-// The shared stored keys the production cycle reads on every delivery, kept
-// as remembering keys so the cycle does not hash their texts.
+// The shared stored keys the production cycle reads on every delivery and
+// the buy check reads every half second, kept as remembering keys so they do
+// not hash their texts.
 
 #include <string>
 
@@ -13,6 +14,8 @@ struct CycleKeys {
   state::StoreKey levelPlayer{std::string(state::keys::kLevelPlayer)};
   state::StoreKey cardsAllBonus{std::string(state::keys::kCardsAllBonus)};
   state::StoreKey cardsChanseAll{std::string(state::keys::kCardsChanseAll)};
+  state::StoreKey buyMode{std::string(state::keys::kSpeedObject)};
+  state::StoreKey cardsAllDiscount{std::string(state::keys::kCardsAllDiscount)};
 };
 
 inline const CycleKeys& cycleKeys() {

@@ -10,6 +10,7 @@
 #include "platform/Localisation.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
+#include "production/CycleKeys.h"
 #include "production/ObjectBehaviour.h"
 #include "production/ProducerPictures.h"
 #include "state/Flags.h"
@@ -93,8 +94,10 @@ void ObjectBehaviour::CheckMoneyButton() {
 
   const production::HeldValues have = holdings();
   if (production::CanAffordOne(have, priceValues)) {
-    buyForOneTime = production::ApplyBuyMode(production::AffordableQuantity(have, priceValues),
-                                             s.viewString(state::keys::kSpeedObject));
+    // One at a time needs no count of what the holdings pay for.
+    const std::string_view mode = s.viewString(production::cycleKeys().buyMode);
+    buyForOneTime = mode == "x1" ? std::string("1")
+                                 : production::ApplyBuyMode(production::AffordableQuantity(have, priceValues), mode);
     if (button_buy_text != nullptr) {
       // The label is made again only when what it shows changed.
       const std::string& language = services().localisation != nullptr ? services().localisation->language() : labelLanguage_;
@@ -179,7 +182,7 @@ std::string ObjectBehaviour::QuantityAtPress(const production::UnitPrices& price
 
 const production::UnitPrices& ObjectBehaviour::effectivePrices() {
   const int groupDiscount = store().getInt(keys_.groupDiscount);
-  const int allDiscount = store().getInt(state::keys::kCardsAllDiscount);
+  const int allDiscount = store().getInt(production::cycleKeys().cardsAllDiscount);
   PriceCache& c = priceCache_;
   if (!c.valid || c.groupDiscount != groupDiscount || c.allDiscount != allDiscount || c.potato != cell_potato ||
       c.comrads != cell_comrads || c.previosly != cell_previosly) {

@@ -88,15 +88,17 @@ std::string ApplyBuyMode(std::string_view quantity, std::string_view mode) {
 }
 
 std::string ApplyBuyMode(const SuffixValue& quantity, std::string_view mode) {
+  static const SuffixValue kTen = SuffixValue::Parse("10"), kTwo = SuffixValue::Parse("2"),
+                           kOne = SuffixValue::Parse("1");
   std::string q;
   if (mode == "x1") {
     q = "1";
   } else if (mode == "10%") {
-    q = quantity.DividedBy(SuffixValue::Parse("10"), false, true).Text();
+    q = quantity.DividedBy(kTen, false, true).Text();
   } else if (mode == "50%") {
-    q = quantity.DividedBy(SuffixValue::Parse("2"), false, true).Text();
+    q = quantity.DividedBy(kTwo, false, true).Text();
   } else if (mode == "MAX") {
-    q = quantity.DividedBy(SuffixValue::Parse("1"), false, true).Text();
+    q = quantity.DividedBy(kOne, false, true).Text();
   } else {
     q = quantity.Text();
   }

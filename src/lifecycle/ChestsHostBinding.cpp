@@ -64,7 +64,7 @@ void GamesManager::MarkCardOnProducer(std::size_t producer) {
 }
 
 void GamesManager::ShowComradesButtons() {
-  for (Node* element : botton_bot_comrades)
+  for (Node* element : introduction.botton_bot_comrades)
     if (element) element->setActive(true);
 }
 

@@ -73,7 +73,8 @@ void GameApp::registerScenes() {
   GameServicesAccount::RegisterCommands(commands);
   SaveTransferButton::RegisterCommands(commands);
   missions::RegisterCommands(commands);
-  progression::RegisterCommands(commands, &GamesManager::rank, &GamesManager::biomes);
+  progression::RegisterCommands(commands, &GamesManager::rank, &GamesManager::biomes,
+                                &GamesManager::introduction);
   shop::RegisterCommands(commands, &GamesManager::shopOwner);
   tt::registerScenes(*scenes_, [this](Scene& scene) { BuildGameScene(scene, content_); });
 }

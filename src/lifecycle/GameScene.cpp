@@ -177,9 +177,9 @@ void BuildBars(Scene& scene, Node& canvas, GamesManager& manager) {
   // The shop opens as an empty window until its subsystem fills it.
   Node& cards = MakeButton(scene, bottom, "Button_all_cards", "bottom-button", "Button_cards");
   Node& shop = MakeButton(scene, bottom, "Button_shop", "bottom-button", "Gift");
-  manager.botton_bot_comrades = {&comrades};
-  manager.botton_bot_all_cards = {&cards};
-  manager.botton_bot_shop = {&shop};
+  manager.introduction.botton_bot_comrades = {&comrades};
+  manager.introduction.botton_bot_all_cards = {&cards};
+  manager.introduction.botton_bot_shop = {&shop};
 }
 
 void BuildTemplates(Scene& scene, Node& camera, GamesManager& manager) {

@@ -153,7 +153,8 @@ void BuildWindows(Scene& scene, Node& canvas, GamesManager& manager) {
   missions::BuildLootBoxWindow(scene, windows, *manager.cam, manager.missionBoard);
   chests::BuildRewardWindow(scene, windows, manager.chestOpening.view, manager.missionBoard.lootBox, *manager.cam);
   progression::BuildNewRankWindow(scene, windows, *manager.cam, manager.rank.view);
-  progression::BuildIntroductionWindow(scene, windows, manager);
+  manager.introduction.npc_window = manager.windows.npc_window =
+      &progression::BuildIntroductionWindow(scene, windows, *manager.cam);
   shop::BuildSuperItemWindow(shopBuild, windows, manager.missionBoard.superInfo);
   cards::BuildPromotionWindows(scene, windows, manager.cardCollection, *manager.cam);
   shop::BuildCardRewardWindow(shopBuild, windows);

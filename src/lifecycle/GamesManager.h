@@ -50,6 +50,7 @@
 #include "lifecycle/ComeBack.h"
 #include "production/ProducerTable.h"
 #include "progression/Biomes.h"
+#include "progression/Introduction.h"
 #include "progression/Rank.h"
 #include "shop/Shop.h"
 #include "windows/Windows.h"
@@ -81,7 +82,8 @@ class GamesManager : public Component,
                     public shop::ShopHost,
                     public windows::WindowsHost,
                     public progression::RankHost,
-                    public progression::BiomesHost {
+                    public progression::BiomesHost,
+                    public progression::IntroductionHost {
  public:
   // Created before every other component of the scene.
   static constexpr bool createFirst = true;
@@ -166,8 +168,7 @@ class GamesManager : public Component,
   std::vector<AudioSource*> soundSources;
 
   // --- Introduction
-  std::vector<Node*> botton_bot_comrades, botton_bot_all_cards, botton_bot_shop;
-  bool isStartNPC = false;
+  progression::Introduction introduction;  // the owner; lifecycle/IntroductionHostBinding.cpp lends it the rest
 
   // --- What the producers work on (views of the fields above)
   const production::ProducerTable producerTable{
@@ -282,13 +283,16 @@ class GamesManager : public Component,
   // --- The guided introduction (progression/GamesManagerIntroduction.cpp)
   // Whether the guided introduction is running. Every introduction trigger and
   // every step held back for it asks this one question.
-  bool IntroductionRuns() const override;
+  bool IntroductionRuns() const override { return introduction.IntroductionRuns(); }
   // Shows guide step `currentWindow` after `_time` seconds (the callers test
   // that the introduction runs and the step's own condition).
-  void OpenNPC(int currentWindow, float _time) override;
-  Sequence OpenNPCCor(int step, float delay);
-  // User command of a step panel: hides the shown panels and leads on.
-  void CloseNPC();
+  void OpenNPC(int currentWindow, float _time) override { introduction.OpenNPC(currentWindow, _time); }
+  // What the introduction asks (lifecycle/IntroductionHostBinding.cpp).
+  void SetMissionSlotShown(int slot, bool shown) override;
+  int MissionSlotCount() const override;
+  bool MissionSlotComplete(int slot) const override;
+  void ClearHiddenMissionProgress() override;
+  float LevelBarFill() const override;
 
   // --- Cards (the collection's; what other parts call)
   void SetUpCardsInCollection() { cardCollection.SetUpCardsInCollection(); }
@@ -331,10 +335,6 @@ class GamesManager : public Component,
   // First-frame steps.
   void ComeBackAfterColdStart();
   void SetUpShopCards() { cardOffers.SetUpShopCards(); }
-  void ResumeIntroduction();
-  int IntroductionStepCount() const;          // the step panels of npc_window
-  bool IntroductionStepShown(int step) const;  // "NPC<step>" is set
-  void SetMissionSlotShown(int slot, bool shown);
   // Offline production of every auto producer for workTime seconds.
   void CreditOfflineProduction();
   // Whether a producer goes on producing while the game is away (auto mode,

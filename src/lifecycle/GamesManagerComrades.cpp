@@ -17,7 +17,7 @@ void GamesManager::OpenComradesUpdate() {
   cardCollection.ShowComradeMarks();
   OpenWindow(windows.updateComrades);
   if (IntroductionRuns()) {
-    for (Node* n : botton_bot_comrades) {
+    for (Node* n : introduction.botton_bot_comrades) {
       if (n) n->setActive(true);
     }
     OpenNPC(21, 0.5f);
@@ -27,8 +27,8 @@ void GamesManager::OpenComradesUpdate() {
 void GamesManager::CloseComradesUpdate() { CloseWindow(windows.updateComrades); }
 
 void GamesManager::RevealCardsAndShopButtons() {
-  for (Node* n : botton_bot_all_cards) n->setActive(true);
-  for (Node* n : botton_bot_shop) n->setActive(true);
+  for (Node* n : introduction.botton_bot_all_cards) n->setActive(true);
+  for (Node* n : introduction.botton_bot_shop) n->setActive(true);
 }
 
 void GamesManager::FlyComrades(Node& from, Node& to, std::string count) {

@@ -122,7 +122,6 @@ void GamesManager::RegisterCommands(Commands& commands) {
   commands.add("GamesManager.OpenShopFromComrades", &M::OpenShopFromComrades);
   commands.add("GamesManager.ShowAllComradesInTime", &M::ShowAllComradesInTime);
   commands.add("GamesManager.SetUpSpeed", &M::SetUpSpeed);
-  commands.add("GamesManager.CloseNPC", &M::CloseNPC);
   commands.add("GamesManager.OpenWatchAd", &M::OpenWatchAd);
   commands.add("GamesManager.isMission", &M::isMission);
   commands.addField<M>("GamesManager.all_oi", [](M& m) -> Node* { return m.all_oi ? &m.all_oi->node() : nullptr; });

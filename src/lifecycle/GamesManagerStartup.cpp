@@ -45,6 +45,7 @@ void GamesManager::Awake() {
   rank.Bind(*this, *content, services());
   biomes.Bind(*this, *content, wallet, *services().store, potato);
   chestClaim.Bind(*this, *this, chestOpening, missionBoard.lootBox, wallet, services(), content);
+  introduction.Bind(*this, *content, *services().store);
   // Numbers and dates are in the en-US form throughout: the number and
   // time-stamp code of the game knows no other.
   if (services().device) services().device->setTargetFrameRate(60);
@@ -90,7 +91,7 @@ void GamesManager::Start() {
   StartCoroutine(adRewards.CheckButtonCoroutine());
   SetUpShopCards();
   shopOwner.RefreshSpecialOffer();
-  ResumeIntroduction();
+  introduction.ResumeIntroduction();
   // Chests paid for before the game last stopped open again until claimed.
   CreateBuyingSuper();
 }

@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "lifecycle/GamesManager.h"
 #include "presentation/MoveArrow.h"
 #include "presentation/SceneBuilding.h"
 
@@ -51,14 +50,14 @@ const IntroductionStepTarget& IntroductionStepTargetOf(int step) {
   return step >= 0 && step < kIntroductionSteps ? kTargets[static_cast<std::size_t>(step)] : kNone;
 }
 
-void BuildIntroductionWindow(Scene& scene, Node& windows, GamesManager& manager) {
+Node& BuildIntroductionWindow(Scene& scene, Node& windows, Node& commands) {
   // Not a window the player closes: it lays the panel over the game, which
   // stays in view and can be played under it.
   Node& window = Make(scene, windows, "WindowNPC", "npc-window");
   for (int step = 0; step < kIntroductionSteps; ++step) {
     const std::string n = std::to_string(step);
     Node& panel = MakeButton(scene, window, "NPC_step_" + n, "npc-panel", "Panel");
-    panel.button()->bind(*manager.cam, "GamesManager.CloseNPC");
+    panel.button()->bind(commands, "GamesManager.CloseNPC");
     panel.setActive(false);
     MakePicture(scene, panel, "NPC_guide_" + n, "npc-guide", "Guide");
     MakeTranslated(scene, panel, "NPC_text_" + n, "npc-text", "Localization.npc_" + n);
@@ -67,7 +66,7 @@ void BuildIntroductionWindow(Scene& scene, Node& windows, GamesManager& manager)
       MakePicture(scene, panel, "NPC_arrow_" + n, "npc-arrow", "Arrow").node().addComponent<MoveArrow>();
     }
   }
-  manager.windows.npc_window = &window;
+  return window;
 }
 
 }  // namespace tt::progression

@@ -9,10 +9,6 @@
 
 #include "platform/Scene.h"
 
-namespace tt {
-class GamesManager;
-}  // namespace tt
-
 namespace tt::progression {
 
 inline constexpr int kIntroductionSteps = 23;
@@ -29,7 +25,8 @@ struct IntroductionStepTarget {
 
 const IntroductionStepTarget& IntroductionStepTargetOf(int step);
 
-// The introduction window ("WindowNPC") and its panels under `windows`.
-void BuildIntroductionWindow(Scene& scene, Node& windows, GamesManager& manager);
+// The introduction window ("WindowNPC") and its panels under `windows`; a
+// panel's tap runs its command on `commands`.
+Node& BuildIntroductionWindow(Scene& scene, Node& windows, Node& commands);
 
 }  // namespace tt::progression

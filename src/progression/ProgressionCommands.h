@@ -5,14 +5,16 @@
 
 #include "platform/Commands.h"
 #include "progression/Biomes.h"
+#include "progression/Introduction.h"
 #include "progression/Rank.h"
 
 namespace tt::progression {
 
 template <class Front>
-void RegisterCommands(Commands& commands, Rank Front::*rank, Biomes Front::*biomes) {
+void RegisterCommands(Commands& commands, Rank Front::*rank, Biomes Front::*biomes, Introduction Front::*introduction) {
   // User commands.
   commands.add("GamesManager.BuyNewBiom", biomes, &Biomes::BuyNewBiom);
+  commands.add("GamesManager.CloseNPC", introduction, &Introduction::CloseNPC);
   commands.add("GamesManager.OpenNewRank", rank, &Rank::OpenNewRank);
   commands.add("GamesManager.CloseNewRank", rank, &Rank::CloseNewRank);
   // Operations other parts call, for the console and tests.

@@ -1,18 +1,13 @@
-// The guided introduction: a step panel opens after its delay, a tap closes it
-// and may lead straight on to the next step, and a restart during the
-// introduction reopens the step shown last. Mission slots and bottom-bar
-// elements held back while it runs come back as the steps pass.
+#include "progression/Introduction.h"
 
 #include <algorithm>
 
-#include "lifecycle/GamesManager.h"
-#include "missions/MissionBehaviour.h"
-#include "platform/Scene.h"
-#include "production/ObjectBehaviour.h"
+#include "content/Content.h"
 #include "state/Flags.h"
 #include "state/Keys.h"
+#include "state/Store.h"
 
-namespace tt {
+namespace tt::progression {
 
 namespace keys = state::keys;
 
@@ -49,32 +44,44 @@ bool contains(const int (&steps)[N], int step) {
 
 }  // namespace
 
-bool GamesManager::IntroductionRuns() const {
+void Introduction::Bind(IntroductionHost& host, const content::Content& content, state::Store& store) {
+  host_ = &host;
+  content_ = &content;
+  store_ = &store;
+}
+
+bool Introduction::IntroductionRuns() const {
   // The introduction window's children are its step panels. A scene without
   // them has no guide that could ever end the introduction, so nothing may
   // wait for it there.
   if (IntroductionStepCount() == 0) return false;
-  return !state::isSet(services().store->viewString(keys::kLearnEnd));
+  return !state::isSet(store_->viewString(keys::kLearnEnd));
 }
 
-int GamesManager::IntroductionStepCount() const {
-  return windows.npc_window ? static_cast<int>(windows.npc_window->childCount()) : 0;
+int Introduction::IntroductionStepCount() const {
+  return npc_window ? static_cast<int>(npc_window->childCount()) : 0;
 }
 
-bool GamesManager::IntroductionStepShown(int step) const {
-  return state::isSet(services().store->viewString(keys::npc(step)));
-}
+bool Introduction::IntroductionStepShown(int step) const { return state::isSet(store_->viewString(keys::npc(step))); }
 
-void GamesManager::SetMissionSlotShown(int slot, bool shown) { missionBoard.SetSlotShown(slot, shown); }
-
-void GamesManager::OpenNPC(int currentWindow, float _time) {
+void Introduction::OpenNPC(int currentWindow, float delay) {
   if (currentWindow < 0 || currentWindow >= IntroductionStepCount()) return;
-  StartCoroutine(OpenNPCCor(currentWindow, _time));
+  host_->RunSequence(OpenNPCCor(currentWindow, delay));
 }
 
-Sequence GamesManager::OpenNPCCor(int step, float delay) {
+void Introduction::ShowPanel(int step, bool shown) {
+  if (Node* p = npc_window->child(static_cast<std::size_t>(step))) p->setActive(shown);
+}
+
+void Introduction::ShowComradesButtons() {
+  for (Node* element : botton_bot_comrades) {
+    if (element) element->setActive(true);
+  }
+}
+
+Sequence Introduction::OpenNPCCor(int step, float delay) {
   co_await wait(delay);
-  state::Store& store = *services().store;
+  state::Store& store = *store_;
   const int steps = IntroductionStepCount();
   if (step >= steps) co_return;
   if (step == steps - 1) store.setString(keys::kLearnEnd, state::kYes);
@@ -82,80 +89,71 @@ Sequence GamesManager::OpenNPCCor(int step, float delay) {
   // that one, and one tap would dismiss both: dismissing the first-mission
   // note opens it instead.
   if (step == kFirstMissionDoneStep) {
-    const Node* firstMission = windows.npc_window->child(static_cast<std::size_t>(kFirstMissionStep));
+    const Node* firstMission = npc_window->child(static_cast<std::size_t>(kFirstMissionStep));
     if (firstMission && firstMission->activeSelf()) co_return;
   }
-  Node* panel = windows.npc_window->child(static_cast<std::size_t>(step));
-  panel->setActive(true);
+  npc_window->child(static_cast<std::size_t>(step))->setActive(true);
   if (step > kAllSlotsAfterStep) {
-    for (int slot : {kSlotFirst, kSlotSecond, kSlotThird}) SetMissionSlotShown(slot, true);
+    for (int slot : {kSlotFirst, kSlotSecond, kSlotThird}) host_->SetMissionSlotShown(slot, true);
   }
 
-  auto showPanel = [this](int n, bool shown) {
-    if (Node* p = windows.npc_window->child(static_cast<std::size_t>(n))) p->setActive(shown);
-  };
-  auto showComrades = [this] {
-    for (Node* element : botton_bot_comrades) {
-      if (element) element->setActive(true);
-    }
-  };
-  const ObjectBehaviour* firstProducer = allObjects.empty() ? nullptr : allObjects.front();
+  const std::string* firstProducer = content_->producers.empty() ? nullptr : &content_->producers.front().name;
   switch (step) {
     case 9:
     case 10:
-      SetMissionSlotShown(kSlotSecond, true);
+      host_->SetMissionSlotShown(kSlotSecond, true);
       break;
     case 11:
       if (!isStartNPC) break;
       isStartNPC = false;
-      showPanel(11, false);
-      if (rank.view.levelProgress && rank.view.levelProgress->fill() > kLevelBarStarted) SetMissionSlotShown(kSlotFirst, true);
-      else showPanel(10, true);
-      SetMissionSlotShown(kSlotSecond, true);
+      ShowPanel(11, false);
+      if (host_->LevelBarFill() > kLevelBarStarted) host_->SetMissionSlotShown(kSlotFirst, true);
+      else ShowPanel(10, true);
+      host_->SetMissionSlotShown(kSlotSecond, true);
       break;
     case 13:
     case 14:
       if (!isStartNPC) break;
       isStartNPC = false;
-      showPanel(step, false);
-      showPanel(12, true);
-      SetMissionSlotShown(kSlotSecond, true);
+      ShowPanel(step, false);
+      ShowPanel(12, true);
+      host_->SetMissionSlotShown(kSlotSecond, true);
       break;
     case 15:
     case 16:
-      SetMissionSlotShown(kSlotFirst, true);
+      host_->SetMissionSlotShown(kSlotFirst, true);
       break;
     case 17:
       if (isStartNPC) {
         isStartNPC = false;
-        const int badge = firstProducer ? store.getInt(keys::savingOI(firstProducer->producerName())) : 0;
-        showPanel(17, badge > 0);
+        const int badge = firstProducer ? store.getInt(keys::savingOI(*firstProducer)) : 0;
+        ShowPanel(17, badge > 0);
       }
-      SetMissionSlotShown(kSlotFirst, true);
+      host_->SetMissionSlotShown(kSlotFirst, true);
       break;
     case 19:
       if (!isStartNPC) break;
-      if (!firstProducer || store.getInt(firstProducer->keys().level) < kFirstCardLevelPromoted) {
+      if (!firstProducer || store.getInt(keys::level(*firstProducer)) < kFirstCardLevelPromoted) {
         isStartNPC = false;
-        showPanel(19, false);
-        showPanel(18, true);
+        ShowPanel(19, false);
+        ShowPanel(18, true);
       } else {
         // The card was promoted before the restart: nothing is left to show.
         // The reopening branch is taken once, so the flag goes too.
         isStartNPC = false;
-        windows.npc_window->setScale(kHiddenScale);
-        showPanel(19, false);
+        npc_window->setScale(kHiddenScale);
+        ShowPanel(19, false);
       }
       break;
     case 20:
-      showComrades();
+      ShowComradesButtons();
       break;
     case 21:
       if (!isStartNPC) break;
       isStartNPC = false;
-      showPanel(21, false);
-      showPanel(20, true);
-      showComrades();
+      ShowPanel(21, false);
+      ShowPanel(20, true);
+      ShowComradesButtons();
       break;
     default:
       break;
@@ -165,52 +163,45 @@ Sequence GamesManager::OpenNPCCor(int step, float delay) {
   // situation has passed leaves nothing to show and nothing to dismiss.
   bool anyShown = false;
   for (int i = 0; i < steps; ++i) {
-    const Node* p = windows.npc_window->child(static_cast<std::size_t>(i));
+    const Node* p = npc_window->child(static_cast<std::size_t>(i));
     if (!p || !p->activeSelf()) continue;
     anyShown = true;
     store.setInt(keys::kNPC, i);
     store.setString(keys::npc(i), state::kYes);
   }
-  windows.npc_window->setScale(anyShown ? kShownScale : kHiddenScale);
-  // Hidden missions gather no progress.
-  for (const MissionBehaviour* slot : missionBoard.slots) {
-    if (slot && slot->node().scale().x == 0 && !slot->saveNameMission.empty())
-      store.setString(slot->saveNameMission, "0");
-  }
+  npc_window->setScale(anyShown ? kShownScale : kHiddenScale);
+  host_->ClearHiddenMissionProgress();
 }
 
-void GamesManager::CloseNPC() {
-  if (!windows.npc_window) return;
+void Introduction::CloseNPC() {
+  if (!npc_window) return;
   int shown = -1;
   const int steps = IntroductionStepCount();
   for (int i = 0; i < steps; ++i) {
-    Node* p = windows.npc_window->child(static_cast<std::size_t>(i));
+    Node* p = npc_window->child(static_cast<std::size_t>(i));
     if (!p || !p->activeSelf()) continue;
     shown = i;
     p->setActive(false);
   }
-  windows.npc_window->setScale(kHiddenScale);
+  npc_window->setScale(kHiddenScale);
 
-  if (state::isSet(services().store->viewString(keys::kLearnEnd)) || shown < 0 || IntroductionStepShown(shown + 1))
-    return;
+  if (state::isSet(store_->viewString(keys::kLearnEnd)) || shown < 0 || IntroductionStepShown(shown + 1)) return;
   if (contains(kLeadsOn, shown)) {
     OpenNPC(shown + 1, 0);
   } else if (shown == kMissionsIntroStep) {
     OpenNPC(shown + 1, 0);
-    SetMissionSlotShown(kSlotSecond, true);
-  } else if (shown == kFirstMissionStep && missionBoard.slots.size() > kSlotSecond && missionBoard.slots[kSlotSecond] &&
-             missionBoard.slots[kSlotSecond]->Complete()) {
+    host_->SetMissionSlotShown(kSlotSecond, true);
+  } else if (shown == kFirstMissionStep && host_->MissionSlotComplete(kSlotSecond)) {
     // A mission done while its slot was held back finished quietly: the step
     // that points at its reward comes now, not later beside another slot.
     OpenNPC(kFirstMissionDoneStep, 0);
   }
 }
 
-void GamesManager::ResumeIntroduction() {
+void Introduction::ResumeIntroduction() {
   if (!IntroductionRuns()) return;
-  for (std::size_t slot = 0; slot < missionBoard.slots.size(); ++slot) SetMissionSlotShown(static_cast<int>(slot), false);
-  const state::Store& store = *services().store;
-  const int last = store.getInt(keys::kNPC);
+  for (int slot = 0; slot < host_->MissionSlotCount(); ++slot) host_->SetMissionSlotShown(slot, false);
+  const int last = store_->getInt(keys::kNPC);
   if (IntroductionStepShown(last + 1)) return;
   // The lists go index by index as far as the collection's list holds.
   for (std::size_t i = 0; i < botton_bot_all_cards.size(); ++i) {
@@ -226,4 +217,4 @@ void GamesManager::ResumeIntroduction() {
   }
 }
 
-}  // namespace tt
+}  // namespace tt::progression

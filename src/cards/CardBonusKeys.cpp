@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "cards/CardBonusMath.h"
+#include "cards/CardBonuses.h"
 #include "content/Content.h"
 #include "numbers/ForConvertNumbers.h"
 #include "numbers/GeneralFloat.h"
@@ -36,25 +37,26 @@ std::string FactorText(long long factor) {
   return "x" + text;
 }
 
-ProducerCardTexts ProducerTexts(const state::Store& store, std::string_view group) {
-  const long long allDiscount = store.getInt(keys::kCardsAllDiscount);
-  const float allChance = static_cast<float>(store.getInt(keys::kCardsChanseAll));
-  const long long allBonus = store.getInt(keys::kCardsAllBonus);
+ProducerCardTexts ProducerTexts(const production::CardBonus& bonus) {
   // The prices are divided by both discounts; a bonus cycle delivers the
   // output once per bonus factor, so the texts show the product and the sum.
-  return {FactorText(store.getInt(keys::groupDiscount(group)) * allDiscount),
-          PercentText(store.getFloat(keys::groupChanse(group)) + allChance),
-          FactorText(store.getInt(keys::groupBonus(group)) + allBonus)};
+  return {FactorText(static_cast<long long>(bonus.groupDiscount) * bonus.allDiscount),
+          PercentText(bonus.groupChance + static_cast<float>(bonus.allChance)),
+          FactorText(static_cast<long long>(bonus.groupBonus) + bonus.allBonus)};
 }
 
 Refresh WriteCardLevel(state::Store& store, CardEffect effect, std::string_view card, std::string_view group,
-                       int newLevel) {
+                       int newLevel, CardBonuses* held) {
+  CardBonuses ignored;
+  CardBonuses& bonuses = held ? *held : ignored;
   switch (effect) {
     case CardEffect::Speed:
       store.setString(keys::isAuto(card), state::kYes);
+      bonuses.SetOwnLevel(card, newLevel);
       return Refresh::OwnProducer;
     case CardEffect::GroupPower:
       store.setInt(keys::groupPower(group), 2);
+      bonuses.SetGroupPower(group, 2);
       return Refresh::AllProducers;
     case CardEffect::GroupComrades: {
       const int n = RaiseCounter(store, keys::groupComradesLevel(group));
@@ -63,23 +65,28 @@ Refresh WriteCardLevel(state::Store& store, CardEffect effect, std::string_view 
     }
     case CardEffect::GroupChance: {
       const int n = RaiseCounter(store, keys::groupChanseLevel(group));
-      store.setFloat(keys::groupChanse(group), NextGroupChance(n, store.getFloat(keys::groupChanse(group))));
+      const float chance = NextGroupChance(n, store.getFloat(keys::groupChanse(group)));
+      store.setFloat(keys::groupChanse(group), chance);
+      bonuses.SetGroupChance(group, chance);
       return Refresh::Nothing;
     }
     case CardEffect::FirstPower:
       for (int biome = 1; biome <= content::kBiomeCount; ++biome) {
         const std::string first = "Card_" + std::to_string(content::FirstProducerIndex(biome) + 1);
         store.setInt(keys::cardPower(group, first), FirstProducerExponent(newLevel));
+        bonuses.SetCardPower(group, first, FirstProducerExponent(newLevel));
       }
       return Refresh::GroupProducers;
     case CardEffect::GroupDiscount: {
       const int n = RaiseCounter(store, keys::groupDiscountLevel(group));
       store.setInt(keys::groupDiscount(group), StoredPower(10, n));
+      bonuses.SetGroupDiscount(group, StoredPower(10, n));
       return Refresh::Nothing;
     }
     case CardEffect::GroupBonus: {
       const int n = RaiseCounter(store, keys::groupBonusLevel(group));
       store.setInt(keys::groupBonus(group), StoredPower(4, n));
+      bonuses.SetGroupBonus(group, StoredPower(4, n));
       return Refresh::Nothing;
     }
     case CardEffect::AllComrades: {
@@ -88,21 +95,25 @@ Refresh WriteCardLevel(state::Store& store, CardEffect effect, std::string_view 
       return Refresh::Comrades;
     }
     case CardEffect::AllPower:
-      RaiseCounter(store, keys::kCardsAllStrangeLevel);
+      bonuses.SetAllPower(RaiseCounter(store, keys::kCardsAllStrangeLevel));
       return Refresh::AllProducers;
     case CardEffect::AllChance: {
       const int n = RaiseCounter(store, keys::kCardsChanseAllLevel);
-      store.setInt(keys::kCardsChanseAll, NextAllChance(n, store.getInt(keys::kCardsChanseAll)));
+      const int chance = NextAllChance(n, store.getInt(keys::kCardsChanseAll));
+      store.setInt(keys::kCardsChanseAll, chance);
+      bonuses.SetAllChance(chance);
       return Refresh::Nothing;
     }
     case CardEffect::AllDiscount: {
       const int n = RaiseCounter(store, keys::kCardsAllDiscountLevel);
       store.setInt(keys::kCardsAllDiscount, StoredPower(10, n));
+      bonuses.SetAllDiscount(StoredPower(10, n));
       return Refresh::Nothing;
     }
     case CardEffect::AllBonus: {
       const int n = RaiseCounter(store, keys::kCardsAllBonusLevel);
       store.setInt(keys::kCardsAllBonus, StoredPower(4, n));
+      bonuses.SetAllBonus(StoredPower(4, n));
       return Refresh::Nothing;
     }
   }

@@ -1,13 +1,14 @@
 #pragma once
 // What one card level writes into the saved bonus keys, and the effect texts
-// of the card windows, read from the same keys. The producers (power, speed,
-// chance, bonus, discount) and the comrade rate read these keys; the caller
-// refreshes whatever the returned Refresh names.
+// of the card windows, read from the same keys. The producers are handed the
+// same values (cards/CardBonuses.h); the comrade rate reads the keys; the
+// caller refreshes whatever the returned Refresh names.
 
 #include <string>
 #include <string_view>
 
 #include "content/CardsConfig.h"
+#include "production/CardBonus.h"
 
 namespace tt::state {
 class Store;
@@ -25,10 +26,14 @@ enum class Refresh {
   Comrades,        // the comrade rates of the five biomes
 };
 
+class CardBonuses;
+
 // Writes the bonus keys of the level the card `card` (effect `effect`, group
-// stem `group`) has just reached, `newLevel`.
+// stem `group`) has just reached, `newLevel`, and the same values into
+// `held` (none: the keys alone). A comrades card changes the keys alone:
+// the comrade rates read them.
 Refresh WriteCardLevel(state::Store& store, content::CardEffect effect, std::string_view card,
-                       std::string_view group, int newLevel);
+                       std::string_view group, int newLevel, CardBonuses* held = nullptr);
 
 // The effect text of a card at `level` (nextLevel 0) or one level on
 // (nextLevel 1): "x4", "7.25%", "x1K" …; empty for a card without an effect.
@@ -44,6 +49,6 @@ std::string FactorText(long long factor);
 struct ProducerCardTexts {
   std::string discount, chance, bonus;
 };
-ProducerCardTexts ProducerTexts(const state::Store& store, std::string_view group);
+ProducerCardTexts ProducerTexts(const production::CardBonus& bonus);
 
 }  // namespace tt::cards

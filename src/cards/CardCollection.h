@@ -6,7 +6,9 @@
 //
 // A card's state lives in the store under its name, "Count_<card>" (copies)
 // and "<card>_level" (0 = never found); the collection is the only writer of
-// the levels. The bonus keys a level writes are cards/CardBonusKeys.h's.
+// the levels. The bonus keys a level writes are cards/CardBonusKeys.h's; the
+// collection holds the same values (CardBonuses) and hands each producer
+// its share.
 //
 // What it needs of the rest of the game goes through a CollectionHost;
 // commands keep their "GamesManager.X" names (cards/CardsCommands.h).
@@ -15,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cards/CardBonuses.h"
 #include "cards/CardWindows.h"
 #include "cards/CollectionHost.h"
 #include "content/CardsConfig.h"
@@ -39,6 +42,10 @@ class CardCollection {
   // What it works with, all outliving it: the rest of the game, the wallet
   // a promotion charges, and the services (store, words).
   void Bind(CollectionHost& host, economy::Wallet& wallet, const platform::Services& services);
+  // Reads what the cards give from the saved bonus keys (a group's chance
+  // starts at 1%) and hands every producer its share: once the first-run
+  // factors are written, before the producers are first shown.
+  void OpenBonuses();
 
   // --- The catalogue (filled by the scene builder). The common list holds
   // the producers' cards in producer order, so position i names producer i.
@@ -142,6 +149,7 @@ class CardCollection {
   // The producer of table position `number` (1 …), nullptr for none.
   ObjectBehaviour* ProducerAt(int number) const;
   Node* Window(CardWindow which) const;
+  void HandBonuses();
 
   CollectionHost* host_ = nullptr;
   economy::Wallet* wallet_ = nullptr;
@@ -151,6 +159,7 @@ class CardCollection {
   std::vector<CardsOnTable*> industryFilter_1, industryFilter_2, industryFilter_3, industryFilter_4,
       industryFilter_5;
   CardsOnTable* cardInfo = nullptr;
+  CardBonuses bonuses_;
 };
 
 }  // namespace tt::cards

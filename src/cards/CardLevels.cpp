@@ -46,6 +46,30 @@ ObjectBehaviour* CardCollection::ProducerAt(int number) const {
              : nullptr;
 }
 
+void CardCollection::OpenBonuses() {
+  if (host_ == nullptr) return;
+  state::Store& store = *services_->store;
+  std::vector<CardBonuses::Producer> ids;
+  for (ObjectBehaviour* producer : host_->Producers()) {
+    if (producer == nullptr) {
+      ids.emplace_back();
+      continue;
+    }
+    ids.push_back({producer->producerName(), producer->groupName()});
+    // A group's bonus chance starts at 1%, for a new game and a save without one.
+    if (store.getFloat(producer->keys().groupChanse) == 0) store.setFloat(producer->keys().groupChanse, 1);
+  }
+  bonuses_ = CardBonuses::Read(store, ids);
+  HandBonuses();
+}
+
+void CardCollection::HandBonuses() {
+  if (host_ == nullptr) return;
+  const std::vector<ObjectBehaviour*>& producers = host_->Producers();
+  for (std::size_t i = 0; i < producers.size(); ++i)
+    if (producers[i]) producers[i]->UseCardBonus(bonuses_.For(i));
+}
+
 int CardCollection::Level(std::string_view card) const { return services_->store->getInt(keys::level(card)); }
 
 void CardCollection::SetUpOnlyCard(std::string _name) {
@@ -81,7 +105,9 @@ void CardCollection::ApplyLevel(CardsOnTable& card, int charged) {
                   ForConvertNumbers::FormatMoney("1", store.viewString(keys::kCardsAllCountMinus, "0")));
   store.setInt(levelKey, level + 1);
 
-  switch (WriteCardLevel(store, card.config().effect, nameCard, nameCardParent, level + 1)) {
+  const Refresh refresh = WriteCardLevel(store, card.config().effect, nameCard, nameCardParent, level + 1, &bonuses_);
+  HandBonuses();
+  switch (refresh) {
     case Refresh::OwnProducer:
       if (ObjectBehaviour* producer = ProducerAt(card.number())) {
         producer->isAuto = true;
@@ -124,7 +150,7 @@ void CardCollection::RefreshProducerCards() {
   for (std::size_t i = 0; i < producers.size(); ++i) {
     ObjectBehaviour* producer = producers[i];
     if (!producer) continue;
-    ProducerCardTexts texts = ProducerTexts(store, producer->groupName());
+    ProducerCardTexts texts = ProducerTexts(producer->cardBonus());
     producer->discount = std::move(texts.discount);
     producer->chance = std::move(texts.chance);
     producer->bonus = std::move(texts.bonus);

@@ -55,6 +55,7 @@ void GamesManager::Awake() {
   CollectSounds();
   adRewards.CollectAdButtons(scene().findWithTag("Ads_buttons"));
   WriteFirstRunCardFactors();
+  cardCollection.OpenBonuses();
   Instance = this;
   if (services().notifications) services().notifications->cancelAll();
   StartCoroutine(CreateNotificationChannel());

@@ -69,8 +69,8 @@ void GamesManager::SaveGame(bool quitting) {
       store.setString(keys::allCount(name), "0");
       store.setString(keys::isNowOpen(name), "");
     }
-    // The display texts are made from the card levels, not read off the producer.
-    const cards::ProducerCardTexts texts = cards::ProducerTexts(store, producer->groupName());
+    // The display texts are made from what the cards give, not read off the producer.
+    const cards::ProducerCardTexts texts = cards::ProducerTexts(producer->cardBonus());
     store.setString(keys::discountText(name), texts.discount);
     store.setString(keys::chanceText(name), texts.chance);
     store.setString(keys::bonusText(name), texts.bonus);

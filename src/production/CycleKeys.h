@@ -12,10 +12,7 @@ namespace tt::production {
 
 struct CycleKeys {
   state::StoreKey levelPlayer{std::string(state::keys::kLevelPlayer)};
-  state::StoreKey cardsAllBonus{std::string(state::keys::kCardsAllBonus)};
-  state::StoreKey cardsChanseAll{std::string(state::keys::kCardsChanseAll)};
   state::StoreKey buyMode{std::string(state::keys::kSpeedObject)};
-  state::StoreKey cardsAllDiscount{std::string(state::keys::kCardsAllDiscount)};
 };
 
 inline const CycleKeys& cycleKeys() {

@@ -36,6 +36,7 @@
 #include "platform/Node.h"
 #include "platform/Sequence.h"
 #include "production/AchievementCounters.h"
+#include "production/CardBonus.h"
 #include "production/NextCost.h"
 #include "production/ProducerKeys.h"
 #include "production/ProducerTable.h"
@@ -154,6 +155,10 @@ class ObjectBehaviour : public Component {
   void SetUpPower();
   void SetUpSpeed();
   void SetUpAllBonuses();
+  // What the cards give this producer: the collection hands it over before
+  // the producer is first shown and after every card level that changes it.
+  void UseCardBonus(const production::CardBonus& bonus) { cardBonus_ = bonus; }
+  const production::CardBonus& cardBonus() const { return cardBonus_; }
   void SetUpDiscount() {}
   void SetUpBonus() {}
   void GetByHand();
@@ -279,6 +284,7 @@ class ObjectBehaviour : public Component {
   const int biome_;
   const bool isFirst_;
   const production::ProducerKeys keys_;
+  production::CardBonus cardBonus_;
   LowerTarget lowerTarget_;
   numbers::SuffixValue count_;
   numbers::SuffixValue output_;

@@ -106,10 +106,9 @@ void ObjectBehaviour::FinishCycle() {
   const numbers::SuffixValue delivered = output_;
   const bool popups = !isFirst_ && timeForNewObject > kFastCycle;
   if (BonusChanse()) {
-    state::Store& s = store();
-    const numbers::SuffixValue byGroup = delivered.Times(WholeFactor(s.getInt(keys_.groupBonus)));
+    const numbers::SuffixValue byGroup = delivered.Times(WholeFactor(cardBonus_.groupBonus));
     Deliver(byGroup);
-    const numbers::SuffixValue byAll = delivered.Times(WholeFactor(s.getInt(production::cycleKeys().cardsAllBonus)));
+    const numbers::SuffixValue byAll = delivered.Times(WholeFactor(cardBonus_.allBonus));
     Deliver(byAll);
     // Two deliveries, one text each for the count and the stored counts.
     WriteDeliveries();
@@ -133,8 +132,7 @@ void ObjectBehaviour::FinishCycle() {
 
 bool ObjectBehaviour::BonusChanse() {
   const float draw = services().random->range(0.0f, 100.0f);
-  state::Store& s = store();
-  return draw <= s.getFloat(keys_.groupChanse) + static_cast<float>(s.getInt(production::cycleKeys().cardsChanseAll));
+  return draw <= cardBonus_.groupChance + static_cast<float>(cardBonus_.allChance);
 }
 
 void ObjectBehaviour::MorePrevioslyObj(std::string plusMoney) { MorePrevioslyObj(numbers::SuffixValue::Parse(plusMoney)); }
@@ -211,8 +209,7 @@ void ObjectBehaviour::CountAchievements(std::string_view counterName, std::strin
 
 void ObjectBehaviour::SetUpPower() {
   state::Store& s = store();
-  const int exponent = s.getInt(state::keys::kCardsAllStrangeLevel) + s.getInt(keys_.cardPower) +
-                       s.getInt(keys_.groupPower) + s.getInt(state::keys::kPowerAds);
+  const int exponent = cardBonus_.powerExponent + s.getInt(state::keys::kPowerAds);
   const std::string multiplier = numbers::FormatGeneralFloat(std::ldexp(1.0f, exponent));
   power = "x" + multiplier;
   countPrevioslyForOne = ForConvertNumbers::ConvertNumbersFactor(s.viewString(keys_.previosly), multiplier);
@@ -222,7 +219,7 @@ void ObjectBehaviour::SetUpPower() {
 void ObjectBehaviour::SetUpSpeed() {
   state::Store& s = store();
   timeForNewObject = s.getFloat(keys_.time);
-  const int level = s.getInt(keys_.level);
+  const int level = cardBonus_.speedLevel;
   bool yieldDoubled = false;
   for (int i = 0; i < level; ++i) {
     timeForNewObject /= 2;

@@ -68,7 +68,6 @@ void ObjectBehaviour::Awake() {
   RestoreBadge();
 
   state::Store& s = store();
-  if (s.getFloat(keys_.groupChanse) == 0) s.setFloat(keys_.groupChanse, 1);
   tempTimeForNewObject = timeForNewObject;
   if (timerSec != nullptr) timerSec->setText(timerTexts().zero);
   lastTimer_ = {0, 0};

@@ -181,8 +181,8 @@ std::string ObjectBehaviour::QuantityAtPress(const production::UnitPrices& price
 }
 
 const production::UnitPrices& ObjectBehaviour::effectivePrices() {
-  const int groupDiscount = store().getInt(keys_.groupDiscount);
-  const int allDiscount = store().getInt(production::cycleKeys().cardsAllDiscount);
+  const int groupDiscount = cardBonus_.groupDiscount;
+  const int allDiscount = cardBonus_.allDiscount;
   PriceCache& c = priceCache_;
   if (!c.valid || c.groupDiscount != groupDiscount || c.allDiscount != allDiscount || c.potato != cell_potato ||
       c.comrads != cell_comrads || c.previosly != cell_previosly) {

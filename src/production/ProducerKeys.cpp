@@ -17,10 +17,6 @@ ProducerKeys::ProducerKeys(std::string_view producer, std::string_view group)
       isOpen(state::keys::isOpen(producer)),
       isOpenFirst(state::keys::isOpenFirst(producer)),
       cardCount(state::keys::cardCount(producer)),
-      cardPower(state::keys::cardPower(group, producer)),
-      groupPower(state::keys::groupPower(group)),
-      groupChanse(state::keys::groupChanse(group)),
-      groupBonus(state::keys::groupBonus(group)),
-      groupDiscount(state::keys::groupDiscount(group)) {}
+      groupChanse(state::keys::groupChanse(group)) {}
 
 }  // namespace tt::production

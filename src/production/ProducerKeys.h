@@ -26,11 +26,7 @@ struct ProducerKeys {
   state::StoreKey isOpen;
   state::StoreKey isOpenFirst;
   state::StoreKey cardCount;    // copies of the producer's card
-  state::StoreKey cardPower;    // "<group><producer>"
-  state::StoreKey groupPower;   // "<group>"
-  state::StoreKey groupChanse;
-  state::StoreKey groupBonus;
-  state::StoreKey groupDiscount;
+  state::StoreKey groupChanse;  // the group's bonus chance, which a new game starts at 1
 };
 
 }  // namespace tt::production

@@ -1,4 +1,5 @@
-// What each card level writes into the bonus keys, level after level, and
+// What each card level writes into the bonus keys, level after level, that
+// the values held for the producers always match what the keys read, and
 // the effect texts the card windows show from the same keys.
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "cards/CardBonusKeys.h"
+#include "cards/CardBonuses.h"
 #include "content/CardsConfig.h"
 #include "state/Keys.h"
 #include "state/Store.h"
@@ -35,6 +37,13 @@ state::Store FirstRunStore() {
   return store;
 }
 
+// The table's fifty producers, ten to a biome's group.
+std::vector<cards::CardBonuses::Producer> Table() {
+  std::vector<cards::CardBonuses::Producer> table;
+  for (int k = 1; k <= 50; ++k) table.push_back({"Card_" + std::to_string(k), "Cards_" + std::to_string((k - 1) / 10 + 1)});
+  return table;
+}
+
 // Levels 1 … n of one card, reading one key after each.
 struct SequenceCase {
   const char* what;
@@ -51,12 +60,15 @@ class CardLevelSequence : public ::testing::TestWithParam<SequenceCase> {};
 TEST_P(CardLevelSequence, EachLevelWritesTheNextValue) {
   const SequenceCase& c = GetParam();
   state::Store store = FirstRunStore();
+  cards::CardBonuses held = cards::CardBonuses::Read(store, Table());
   const CardEffect effect = content::EffectOfCardNumber(c.number);
   for (std::size_t i = 0; i < c.values.size(); ++i) {
     const int level = static_cast<int>(i) + 1;
-    EXPECT_EQ(cards::WriteCardLevel(store, effect, "Card_" + std::to_string(c.number), c.group, level), c.refresh);
+    EXPECT_EQ(cards::WriteCardLevel(store, effect, "Card_" + std::to_string(c.number), c.group, level, &held), c.refresh);
     const float value = store.hasFloat(c.key) ? store.getFloat(c.key) : static_cast<float>(store.getInt(c.key));
     EXPECT_FLOAT_EQ(value, c.values[i]) << "level " << level;
+    // What the producers are handed is what the next game reads from the keys.
+    EXPECT_TRUE(held == cards::CardBonuses::Read(store, Table())) << "level " << level;
   }
 }
 
@@ -83,13 +95,18 @@ TEST(CardLevel, AProducerCardGivesAutoMode) {
 
 TEST(CardLevel, AFirstProducerCardStoresNineThenTwoUnderAllFiveFirstProducers) {
   state::Store store = FirstRunStore();
+  cards::CardBonuses held = cards::CardBonuses::Read(store, Table());
   const char* firsts[] = {"Card_1", "Card_11", "Card_21", "Card_31", "Card_41"};
-  EXPECT_EQ(cards::WriteCardLevel(store, CardEffect::FirstPower, "Card_67", "Cards_2", 1), Refresh::GroupProducers);
+  EXPECT_EQ(cards::WriteCardLevel(store, CardEffect::FirstPower, "Card_67", "Cards_2", 1, &held), Refresh::GroupProducers);
   for (const char* first : firsts) EXPECT_EQ(store.getInt(keys::cardPower("Cards_2", first)), 9) << first;
   EXPECT_EQ(store.getInt("Cards_2Card_11"), 9);  // the one the group's first producer reads
-  cards::WriteCardLevel(store, CardEffect::FirstPower, "Card_67", "Cards_2", 2);
+  EXPECT_EQ(held.For(10).powerExponent, 9);      // Card_11 is handed it
+  EXPECT_EQ(held.For(0).powerExponent, 0);       // Card_1 is of another group
+  cards::WriteCardLevel(store, CardEffect::FirstPower, "Card_67", "Cards_2", 2, &held);
   for (const char* first : firsts) EXPECT_EQ(store.getInt(keys::cardPower("Cards_2", first)), 2) << first;
   EXPECT_EQ(store.getInt(keys::cardPower("Cards_1", "Card_1")), 0);  // another group's keys stay
+  EXPECT_EQ(held.For(10).powerExponent, 2);
+  EXPECT_TRUE(held == cards::CardBonuses::Read(store, Table()));
 }
 
 struct TextCase {
@@ -139,20 +156,22 @@ INSTANTIATE_TEST_SUITE_P(
 // bonuses add, and one group's cards leave another's texts alone.
 TEST(ProducerCardTexts, ComeFromTheGroupAndAllProducersLevels) {
   state::Store store = FirstRunStore();
-  auto texts = [&store](const char* group) {
-    const cards::ProducerCardTexts t = cards::ProducerTexts(store, group);
+  cards::CardBonuses held = cards::CardBonuses::Read(store, Table());
+  // Card_3 is of Cards_1, Card_12 of Cards_2.
+  auto texts = [&held](std::size_t producer) {
+    const cards::ProducerCardTexts t = cards::ProducerTexts(held.For(producer));
     return t.discount + " " + t.chance + " " + t.bonus;
   };
-  EXPECT_EQ(texts("Cards_1"), "x1 1% x3");
+  EXPECT_EQ(texts(2), "x1 1% x3");
 
-  cards::WriteCardLevel(store, CardEffect::GroupDiscount, "Card_71", "Cards_1", 1);
-  cards::WriteCardLevel(store, CardEffect::AllDiscount, "Card_84", "Cards", 1);
-  cards::WriteCardLevel(store, CardEffect::AllDiscount, "Card_84", "Cards", 2);
-  cards::WriteCardLevel(store, CardEffect::AllDiscount, "Card_84", "Cards", 3);
-  cards::WriteCardLevel(store, CardEffect::AllChance, "Card_83", "Cards", 1);
-  cards::WriteCardLevel(store, CardEffect::GroupBonus, "Card_72", "Cards_1", 1);
-  EXPECT_EQ(texts("Cards_1"), "x10K 9% x5");
-  EXPECT_EQ(texts("Cards_2"), "x1K 9% x3");
+  cards::WriteCardLevel(store, CardEffect::GroupDiscount, "Card_71", "Cards_1", 1, &held);
+  cards::WriteCardLevel(store, CardEffect::AllDiscount, "Card_84", "Cards", 1, &held);
+  cards::WriteCardLevel(store, CardEffect::AllDiscount, "Card_84", "Cards", 2, &held);
+  cards::WriteCardLevel(store, CardEffect::AllDiscount, "Card_84", "Cards", 3, &held);
+  cards::WriteCardLevel(store, CardEffect::AllChance, "Card_83", "Cards", 1, &held);
+  cards::WriteCardLevel(store, CardEffect::GroupBonus, "Card_72", "Cards_1", 1, &held);
+  EXPECT_EQ(texts(2), "x10K 9% x5");
+  EXPECT_EQ(texts(11), "x1K 9% x3");
 }
 
 }  // namespace

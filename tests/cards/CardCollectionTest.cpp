@@ -113,6 +113,7 @@ class CardCollectionTest : public ::testing::Test {
     });
     wallet.Load(store());
     collection->Bind(host, wallet, headless.services);
+    collection->OpenBonuses();
   }
 
   void Give(std::string_view card, int copies, int level) {
@@ -200,6 +201,16 @@ TEST_F(CardCollectionTest, ACardLevelReachesTheProducersItActsOnAndNoOthers) {
   collection->BonusFromCards(Card(51));
   EXPECT_EQ(Producer(0).power, "x4");
   EXPECT_EQ(Producer(1).power, "x1");
+
+  // A bonus card of Cards_1: that group's producers are handed its factor,
+  // and show it.
+  collection->BonusFromCards(Card(72));
+  EXPECT_EQ(Producer(0).cardBonus().groupBonus, 4);
+  EXPECT_EQ(Producer(0).bonus, "x4");
+  EXPECT_EQ(Producer(1).cardBonus().groupBonus, 0);
+  // Every group's chance starts at 1%, in the store as in what was handed.
+  EXPECT_FLOAT_EQ(Producer(1).cardBonus().groupChance, 1);
+  EXPECT_FLOAT_EQ(store().getFloat(keys::groupChanse("Cards_2")), 1);
 
   // A comrades card has the comrade rates worked out again.
   collection->BonusFromCards(Card(57));

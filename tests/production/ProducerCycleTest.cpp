@@ -236,6 +236,7 @@ TEST_F(ProducerCycleTest, TheBonusChanceAddsTheGlobalChance) {
   load();
   for (int i = 0; i < 20; ++i) EXPECT_TRUE(producer(2).BonusChanse());
   store().setInt(state::keys::kCardsChanseAll, -2);
+  manager->cardCollection.OpenBonuses();  // the producers are handed what the keys now hold
   for (int i = 0; i < 20; ++i) EXPECT_FALSE(producer(2).BonusChanse());
 }
 

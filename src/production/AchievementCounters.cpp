@@ -83,7 +83,13 @@ void Count(ProductionHost& host, state::Store& store, std::string_view name, con
       }
       raised = &counter.key;
     }
-    if (counted.AtLeast(Threshold(counter))) host.ProductionAchievementReached(counter.achievement);
+    if (!counted.AtLeast(Threshold(counter))) continue;
+    if (tally != nullptr) {
+      const std::uint32_t row = 1u << static_cast<unsigned>(&counter - Counters().data());
+      if ((tally->reported & row) != 0) continue;
+      tally->reported |= row;
+    }
+    host.ProductionAchievementReached(counter.achievement);
   }
 }
 

@@ -4,6 +4,7 @@
 // purchase raises the matching counter and reports the achievement once the
 // counter reaches its threshold.
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -47,10 +48,12 @@ struct CounterTally {
   const state::StoreKey* key = nullptr;
   bool read = false;
   bool pending = false;                // `value` is not in the store yet
+  std::uint32_t reported = 0;          // the rows (by place in the table) already reported
 };
 // CountAchievement for a writer that keeps a tally: the counter is raised
 // and the achievements reported at once, but its text reaches the store only
-// at WriteTally, so several deliveries in a row make one text.
+// at WriteTally, so several deliveries in a row make one text. The manager
+// reports an achievement once, so the tally tells it each one only once.
 void CountAchievement(ProductionHost& host, state::Store& store, std::string_view name,
                       const numbers::SuffixValue& plus, CounterTally& tally);
 void WriteTally(state::Store& store, CounterTally& tally);

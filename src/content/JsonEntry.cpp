@@ -27,14 +27,6 @@ struct OpenValue {
   std::string name;  // an object's own name, once read
 };
 
-// The name a list entry goes by in the readers' messages: its "name", "kind"
-// or "view" text, or its "biome" or "level" number ("biome 3").
-std::optional<std::string> EntryName(const std::string& key, const json& value) {
-  if ((key == "name" || key == "kind" || key == "view") && value.is_string()) return value.get<std::string>();
-  if ((key == "biome" || key == "level") && value.is_number_integer()) return key + " " + value.dump();
-  return std::nullopt;
-}
-
 // The entry and field of the value being read: the outermost list entry
 // that is an object, and the keys from there down (list positions left out,
 // as the readers name a list of numbers by its field).
@@ -65,57 +57,115 @@ std::string OverflowingText(std::string_view message) {
   return std::string(message.substr(first + 1, last - first - 1));
 }
 
+// The name a list entry goes by in the readers' messages: its "name", "kind"
+// or "view" text, or its "biome" or "level" number ("biome 3"), as the
+// reader below takes them.
+// Reads a document into a json value and keeps track of where it is, as a
+// SAX handler: a fault the parser finds is handed over as a value, never
+// thrown, so reading costs no exception handling (which in the web build
+// would route every call of the parser through JavaScript).
+class ContentReader {
+ public:
+  explicit ContentReader(json& document) : dom_(document, false) {}
+
+  bool null() { return Scalar(dom_.null()); }
+  bool boolean(bool value) { return Scalar(dom_.boolean(value)); }
+  bool number_integer(json::number_integer_t value) {
+    Name(value);
+    return Scalar(dom_.number_integer(value));
+  }
+  bool number_unsigned(json::number_unsigned_t value) {
+    Name(value);
+    return Scalar(dom_.number_unsigned(value));
+  }
+  bool number_float(json::number_float_t value, const json::string_t& text) {
+    return Scalar(dom_.number_float(value, text));
+  }
+  bool string(json::string_t& value) {
+    if (NamedByText()) open_.back().name = value;
+    return Scalar(dom_.string(value));
+  }
+  bool binary(json::binary_t& value) { return Scalar(dom_.binary(value)); }
+  bool start_object(std::size_t size) {
+    keysOfOpenObjects_.emplace_back();
+    Begin(false);
+    return dom_.start_object(size);
+  }
+  bool key(json::string_t& key) {
+    if (!keysOfOpenObjects_.back().insert(key).second && !repeated_) repeated_ = key;
+    open_.back().key = key;
+    return dom_.key(key);
+  }
+  bool end_object() {
+    keysOfOpenObjects_.pop_back();
+    open_.pop_back();
+    return dom_.end_object();
+  }
+  bool start_array(std::size_t size) {
+    Begin(true);
+    return dom_.start_array(size);
+  }
+  bool end_array() {
+    open_.pop_back();
+    return dom_.end_array();
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
+    // A number beyond what a double holds (1e400) is the parser's one range
+    // fault: no field could take it.
+    outOfRange_ = dynamic_cast<const json::out_of_range*>(&error) != nullptr;
+    error_ = error.what();
+    return false;
+  }
+
+  // The first fault met, if any, as the readers' messages put it.
+  std::optional<ContentError> Fault(const std::string& file) const {
+    if (error_ && outOfRange_) {
+      const auto [entry, field] = Where(open_);
+      return ContentError(file, entry, field, "out of range: " + OverflowingText(*error_));
+    }
+    if (error_) return ContentError(file, "", "", "not valid JSON: " + *error_);
+    if (repeated_) return ContentError(file, "", "", "key " + Quoted(*repeated_) + " given twice in one object");
+    return std::nullopt;
+  }
+
+ private:
+  void Begin(bool list) {
+    if (!open_.empty() && open_.back().list) ++open_.back().at;
+    OpenValue value;
+    value.list = list;
+    open_.push_back(std::move(value));
+  }
+  bool Scalar(bool accepted) {
+    if (!open_.empty() && open_.back().list) ++open_.back().at;
+    return accepted;
+  }
+  bool NamedByText() const {
+    if (open_.empty() || open_.back().list || !open_.back().name.empty()) return false;
+    const std::string& key = open_.back().key;
+    return key == "name" || key == "kind" || key == "view";
+  }
+  template <typename Whole>
+  void Name(Whole value) {
+    if (open_.empty() || open_.back().list || !open_.back().name.empty()) return;
+    const std::string& key = open_.back().key;
+    if (key == "biome" || key == "level") open_.back().name = key + " " + std::to_string(value);
+  }
+
+  nlohmann::detail::json_sax_dom_parser<json> dom_;
+  std::vector<std::set<std::string>> keysOfOpenObjects_;
+  std::vector<OpenValue> open_;
+  std::optional<std::string> repeated_;
+  std::optional<std::string> error_;
+  bool outOfRange_ = false;
+};
+
 }  // namespace
 
 json ParseContentJson(std::string_view text, const std::string& file) {
-  std::vector<std::set<std::string>> keysOfOpenObjects;
-  std::vector<OpenValue> open;
-  std::optional<std::string> repeated;
-  const auto begin = [&open](bool list) {
-    if (!open.empty() && open.back().list) ++open.back().at;
-    OpenValue value;
-    value.list = list;
-    open.push_back(std::move(value));
-  };
-  const json::parser_callback_t watchKeys = [&](int, json::parse_event_t event, json& parsed) {
-    switch (event) {
-      case json::parse_event_t::object_start:
-        keysOfOpenObjects.emplace_back();
-        begin(false);
-        break;
-      case json::parse_event_t::object_end:
-        keysOfOpenObjects.pop_back();
-        open.pop_back();
-        break;
-      case json::parse_event_t::array_start: begin(true); break;
-      case json::parse_event_t::array_end: open.pop_back(); break;
-      case json::parse_event_t::key:
-        if (!keysOfOpenObjects.back().insert(parsed.get<std::string>()).second && !repeated)
-          repeated = parsed.get<std::string>();
-        open.back().key = parsed.get<std::string>();
-        break;
-      case json::parse_event_t::value:
-        if (open.empty()) break;
-        if (open.back().list) {
-          ++open.back().at;
-        } else if (open.back().name.empty()) {
-          if (auto name = EntryName(open.back().key, parsed)) open.back().name = std::move(*name);
-        }
-        break;
-    }
-    return true;
-  };
   json document;
-  try {
-    document = json::parse(text.begin(), text.end(), watchKeys);
-  } catch (const json::parse_error& error) {
-    throw ContentError(file, "", "", std::string("not valid JSON: ") + error.what());
-  } catch (const json::out_of_range& error) {
-    // A number beyond what a double holds (1e400): no field could take it.
-    const auto [entry, field] = Where(open);
-    throw ContentError(file, entry, field, "out of range: " + OverflowingText(error.what()));
-  }
-  if (repeated) throw ContentError(file, "", "", "key " + Quoted(*repeated) + " given twice in one object");
+  ContentReader reader(document);
+  json::sax_parse(text.begin(), text.end(), &reader);
+  if (auto fault = reader.Fault(file)) throw *fault;
   return document;
 }
 

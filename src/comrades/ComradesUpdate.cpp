@@ -111,22 +111,21 @@ bool ComradesUpdate::CountAffordable() {
   plusAlarm = 0;
   std::string nextCost = price;
   std::string resource = currentBiom->text();
-  store.setString(cellTempKey_, nextCost);
-  store.setString(currentBiomKey_, resource);
   // Each next upgrade costs a thousand times more; the cap ends the count
   // even for a cost that reads as zero. A closed biome's button takes no
   // press, so its resource (a card bought for one of its producers makes
   // some) counts no upgrade on the badge.
   for (int step = 0; biomeOpen_ && step <= numbers::kSuffixCount; ++step) {
-    const std::string rest = F::FormatMoney("-" + nextCost, resource);
+    std::string rest = F::FormatMoney("-" + nextCost, resource);
     if (rest.starts_with('-')) break;
     ++plusAlarm;
-    resource = rest;
+    resource = std::move(rest);
     nextCost = F::ConvertNumbersFactor(nextCost, kCostFactor);
-    // The scratch entries follow the count: what is left and the next cost.
-    store.setString(currentBiomKey_, resource);
-    store.setString(cellTempKey_, nextCost);
   }
+  // The scratch entries hold where the count ended: what is left and the
+  // next cost. Nothing reads them during the count, so they are written once.
+  store.setString(cellTempKey_, nextCost);
+  store.setString(currentBiomKey_, resource);
   ShowUpgradeButton(plusAlarm > 0);
 
   std::vector<int> numbers;

@@ -7,10 +7,8 @@
 #include "chests/FreeCardOffer.h"
 #include "economy/Wallet.h"
 #include "platform/Services.h"
-#include "shop/ShopMoney.h"
 #include "state/ClockPeriod.h"
 #include "state/Flags.h"
-#include "state/IntegerText.h"
 #include "state/Keys.h"
 #include "state/Store.h"
 #include "state/TimeStamp.h"
@@ -86,6 +84,7 @@ void CardOffers::SetUpNewCard() {
     ShopOfferView& offer = view.shop_cards[static_cast<std::size_t>(i)];
     const bool drawn = i == 0 || !firstOnly;
     Show(offer.node, drawn);
+    terms_[static_cast<std::size_t>(i)].reset();
     if (!drawn) continue;
     ShowBought(offer, false);
     if (offer.node) store.setString(keys::isBuy(offer.node->name()), "");
@@ -96,6 +95,8 @@ void CardOffers::SetUpNewCard() {
 void CardOffers::DrawOffer(int i, OfferKind kind) {
   if (!Bound() || i < 0 || i >= kShopOffers) return;
   ShopOfferView& offer = view.shop_cards[static_cast<std::size_t>(i)];
+  std::optional<Terms>& held = terms_[static_cast<std::size_t>(i)];
+  held.reset();
   if (!offer.node) return;
   state::Store& store = *services_->store;
   const int level = store.getInt(keys::kLevelPlayer, 1);
@@ -107,6 +108,7 @@ void CardOffers::DrawOffer(int i, OfferKind kind) {
     return;
   }
   ShowOffer(offer, *card, terms.rarity, terms.count, terms.price, terms.forGold);
+  held = Terms{card->name, terms.count, terms.price};
   const std::string& name = offer.node->name();
   store.setInt(keys::shopNk(name), terms.count);
   store.setString(keys::shopNameCard(name), card->name);
@@ -139,7 +141,10 @@ void CardOffers::SetUpOldCard() {
   if (free.node && state::isSet(store.viewString(keys::isBuy(free.node->name())))) ShowBought(free, true);
 
   if (store.getInt(keys::kLevelPlayer, 1) < kFirstFullShopLevel) {
-    for (int i = 1; i < kShopOffers; ++i) Show(view.shop_cards[static_cast<std::size_t>(i)].node, false);
+    for (int i = 1; i < kShopOffers; ++i) {
+      Show(view.shop_cards[static_cast<std::size_t>(i)].node, false);
+      terms_[static_cast<std::size_t>(i)].reset();
+    }
     RestoreOffer(view.shop_cards[0]);
     return;
   }
@@ -156,6 +161,8 @@ void CardOffers::SetUpOldCard() {
 }
 
 void CardOffers::RestoreOffer(ShopOfferView& offer) {
+  const std::size_t index = static_cast<std::size_t>(&offer - view.shop_cards.data());
+  terms_[index].reset();
   if (!offer.node) return;
   const state::Store& store = *services_->store;
   const std::string& name = offer.node->name();
@@ -168,33 +175,39 @@ void CardOffers::RestoreOffer(ShopOfferView& offer) {
     offer.node->setActive(false);
     return;
   }
-  ShowOffer(offer, *record, *rarity, store.getInt(keys::shopNk(name)), store.getInt(keys::shopNkx(name)),
-            false);
+  const int count = store.getInt(keys::shopNk(name));
+  const int price = store.getInt(keys::shopNkx(name));
+  ShowOffer(offer, *record, *rarity, count, price, false);
+  terms_[index] = Terms{cardName, count, price};
   // The product picture and the currency are the saved offer's.
   if (offer.product) offer.product->setPicture(store.getString(keys::shopNameProduct(name)));
-  const std::size_t index = static_cast<std::size_t>(&offer - view.shop_cards.data());
   const bool forGold = index == kGoldOffer;
   if (offer.priceIcon) offer.priceIcon->setPicture(forGold ? "main_resource_yellow" : "main_resource_blue");
 }
 
 void CardOffers::CardBuy(Node* buttonCard, bool gold) {
   if (!Bound()) return;
-  ShopOfferView* offer = nullptr;
-  for (ShopOfferView& o : view.shop_cards)
-    if (o.buy == buttonCard && buttonCard) offer = &o;
-  if (!offer || !offer->node || !offer->picture || !offer->count) return;
+  if (!buttonCard) return;
+  std::size_t index = view.shop_cards.size();
+  for (std::size_t i = 0; i < view.shop_cards.size(); ++i)
+    if (view.shop_cards[i].buy == buttonCard) index = i;
+  if (index == view.shop_cards.size() || !terms_[index]) return;
+  ShopOfferView* offer = &view.shop_cards[index];
+  if (!offer->node) return;
+  // A copy: the new draw after the purchase replaces the held terms.
+  const Terms terms = *terms_[index];
   state::Store& store = *services_->store;
   // A bought offer stays bought until the next draw.
   if (state::isSet(store.viewString(keys::isBuy(offer->node->name())))) return;
   const economy::Currency currency = gold ? economy::Currency::Gold : economy::Currency::OI;
-  const std::int64_t price = shop::PriceOf(offer->price);
+  const std::int64_t price = terms.price;
   if (!wallet_->CanPay(currency, price)) {
     host_->OfferUnaffordable(gold);
     return;
   }
-  const std::string& countText = offer->count->text();
-  const int n = countText.size() > 1 ? state::LeadingInteger<int>(std::string_view(countText).substr(1)) : 0;
-  const std::string card = offer->picture->picture();
+  const int n = terms.count;
+  const std::string& card = terms.card;
+  const std::string countText = "x" + std::to_string(n);
   if (n <= 0 || !catalogue_->CatalogueCard(card)) return;
 
   wallet_->TrySpend(currency, price);

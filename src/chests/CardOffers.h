@@ -2,9 +2,13 @@
 // The card offers of the shop: five offers drawn for four hours at a time
 // and shown again from their saved keys while the period runs, buying one
 // for OI or gold, and the free card a video pays for. The offers are saved
-// under keys built from each offer's node name ("ShopNk_Shop_card_2").
+// under keys built from each offer's node name ("ShopNk_Shop_card_2"); a
+// purchase charges and gives the terms the offer holds, which its labels
+// only show.
 
+#include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "chests/CatalogueHost.h"
@@ -84,6 +88,14 @@ class CardOffers {
   void ShowOfferCountdown();
   void CardBuy(Node* buttonCard, bool gold);
   bool Bound() const { return host_ && catalogue_ && wallet_ && services_; }
+
+  // What an offer on show sells: drawn or restored with it, gone with it.
+  struct Terms {
+    std::string card;
+    int count = 0;
+    int price = 0;
+  };
+  std::array<std::optional<Terms>, kShopOffers> terms_;
 
   CardOffersHost* host_ = nullptr;
   CatalogueHost* catalogue_ = nullptr;

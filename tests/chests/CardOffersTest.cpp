@@ -202,6 +202,41 @@ TEST_F(CardOffersTest, AnOfferIsBoughtOnceForItsPriceInItsCurrency) {
   }
 }
 
+// The labels only show an offer: written over, they change neither what it
+// charges nor what it gives, and an offer hidden for the level sells nothing.
+TEST_F(CardOffersTest, APurchaseChargesAndGivesTheOffersTermsWhateverItsLabelsSay) {
+  level(25);
+  offers.SetUpNewCard();
+  const ShopOfferView& offer = offers.view.shop_cards[2];
+  const std::string card = store().getString(keys::shopNameCard("Shop_card_2"));
+  const int count = store().getInt(keys::shopNk("Shop_card_2"));
+  const int price = store().getInt(keys::shopNkx("Shop_card_2"));
+  ASSERT_GT(price, 1);
+  offer.price->setText("1");
+  offer.count->setText("x99");
+  offer.picture->setPicture("Card_1");
+  wallet.Add(economy::Currency::OI, price - 1);
+  offers.CardBuyOI(offer.buy);
+  EXPECT_EQ(host.unaffordable, std::vector<bool>{false});
+  EXPECT_EQ(wallet.Balance(economy::Currency::OI), price - 1);
+  wallet.Add(economy::Currency::OI, 1);
+  offers.CardBuyOI(offer.buy);
+  EXPECT_EQ(wallet.Balance(economy::Currency::OI), 0);
+  EXPECT_EQ(store().getInt(keys::cardCount(card)), count);
+  EXPECT_EQ(store().getInt(keys::cardCount("Card_1")), card == "Card_1" ? count : 0);
+  ASSERT_EQ(host.shownCards.size(), 1u);
+  EXPECT_EQ(host.shownCards[0], std::make_pair(card, "x" + std::to_string(count)));
+
+  level(1);
+  offers.SetUpNewCard();  // one offer below level 3
+  const ShopOfferView& hidden = offers.view.shop_cards[3];
+  ASSERT_FALSE(hidden.node->activeSelf());
+  wallet.Add(economy::Currency::OI, 1000000);
+  offers.CardBuyOI(hidden.buy);
+  EXPECT_EQ(wallet.Balance(economy::Currency::OI), 1000000);
+  EXPECT_EQ(host.shownCards.size(), 1u);
+}
+
 TEST_F(CardOffersTest, TheFreeCardGivesItsLevelsCopiesOfACommonCardAndMarksThePressedOfferBought) {
   level(20);
   offers.SetUpNewCard();

@@ -24,10 +24,13 @@ class CardOfUnboughtBiome : public ShopTest {
   void buyCard(int number) {
     manager().shopOwner.OpenShop();
     game.seconds(0.5);
-    chests::ShopOfferView& o = manager().cardOffers.view.shop_cards.front();
-    o.picture->setPicture("Card_" + std::to_string(number));
-    o.count->setText("x3");
-    o.price->setText("10");
+    // The first offer, saved as this card and shown again.
+    state::Store& saved = game.store();
+    saved.setString(keys::shopNameCard("Shop_card_0"), "Card_" + std::to_string(number));
+    saved.setString(keys::shopNameRarity("Shop_card_0"), "common");
+    saved.setInt(keys::shopNk("Shop_card_0"), 3);
+    saved.setInt(keys::shopNkx("Shop_card_0"), 10);
+    manager().cardOffers.SetUpOldCard();
     wallet(10, 0);
     ASSERT_TRUE(game.tap("Shop_card_0_buy"));
     ASSERT_EQ(oi(), "0");

@@ -128,12 +128,14 @@ TEST_F(ShopTest, AGoldChestShortOfGoldShowsItsPriceAndTheShortfallAndCannotBeCla
 class CardOffer : public ShopTest {
  protected:
   chests::ShopOfferView& offer(int i) { return manager().cardOffers.view.shop_cards[static_cast<std::size_t>(i)]; }
-  // Offer 0 made a card of producer `producer` for `price` OI.
+  // Offer 0 made a card of producer `producer` for `price` OI, as a saved
+  // offer shown again.
   void offerProducerCard(int producer, int price) {
-    chests::ShopOfferView& o = offer(0);
-    o.picture->setPicture("Card_" + std::to_string(producer));
-    o.count->setText("x3");
-    o.price->setText(std::to_string(price));
+    store().setString(keys::shopNameCard("Shop_card_0"), "Card_" + std::to_string(producer));
+    store().setString(keys::shopNameRarity("Shop_card_0"), "common");
+    store().setInt(keys::shopNk("Shop_card_0"), 3);
+    store().setInt(keys::shopNkx("Shop_card_0"), price);
+    manager().cardOffers.SetUpOldCard();
   }
 };
 

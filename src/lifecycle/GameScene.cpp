@@ -50,16 +50,16 @@ void BuildGameScene(Scene& scene, const content::Content& content) {
   gamescene::NameControls(scene);
 
   // The configured achievement identifiers of the game services.
-  manager.achive_1_biom = "achievement_potato_1";
-  manager.achive_2_biom = "achievement_potato_2";
-  manager.achive_3_biom = "achievement_potato_3";
-  manager.achive_4_biom = "achievement_potato_4";
-  manager.achive_5_biom = "achievement_potato_5";
-  manager.achive_1_biom_part_2 = "achievement_potato_1_part_2";
-  manager.achive_green_resources = "achievement_comrades";
-  manager.achive_process_19 = "achievement_card_19";
-  manager.achive_process_31 = "achievement_card_31";
-  manager.achive_level_100 = "achievement_level_100";
+  manager.achievements.achive_1_biom = "achievement_potato_1";
+  manager.achievements.achive_2_biom = "achievement_potato_2";
+  manager.achievements.achive_3_biom = "achievement_potato_3";
+  manager.achievements.achive_4_biom = "achievement_potato_4";
+  manager.achievements.achive_5_biom = "achievement_potato_5";
+  manager.achievements.achive_1_biom_part_2 = "achievement_potato_1_part_2";
+  manager.achievements.achive_green_resources = "achievement_comrades";
+  manager.achievements.achive_process_19 = "achievement_card_19";
+  manager.achievements.achive_process_31 = "achievement_card_31";
+  manager.achievements.achive_level_100 = "achievement_level_100";
 }
 
 namespace gamescene {

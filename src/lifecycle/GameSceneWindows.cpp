@@ -131,7 +131,7 @@ void BuildWindows(Scene& scene, Node& canvas, GamesManager& manager) {
 
   BuildComradesWindow(scene, windows, manager);
   SettingsWindow& settings = presentation::BuildSettingsWindow(scene, windows, *manager.cam, manager.soundSources,
-                                                               [&manager] { manager.ReportPendingAchievements(); });
+                                                               [&manager] { manager.achievements.ReportPendingAchievements(); });
   settings.onLanguageSwitched = [&scene](const presentation::Retranslation& retranslation) {
     FollowLanguageSwitch(scene, retranslation);
   };

@@ -6,9 +6,9 @@
 //
 // The declaration is here; the operation bodies live with the subsystem they
 // serve (lifecycle/GamesManagerStartup.cpp, lifecycle/PauseResume.cpp,
-// lifecycle/WindowsHostBinding.cpp, progression/Biomes.cpp, comrades/ComradesManager.cpp,
+// lifecycle/WindowsHostBinding.cpp, lifecycle/BiomesHostBinding.cpp, comrades/ComradesManager.cpp,
 // lifecycle/GamesManagerServices.cpp, lifecycle/ProductionHostBinding.cpp,
-// lifecycle/MissionsHostBinding.cpp, progression/GamesManagerIntroduction.cpp,
+// lifecycle/MissionsHostBinding.cpp, lifecycle/IntroductionHostBinding.cpp,
 // lifecycle/CallsHostBinding.cpp, lifecycle/AdsHostBinding.cpp, lifecycle/RankHostBinding.cpp,
 // lifecycle/CollectionHostBinding.cpp,
 // lifecycle/ShopHostBinding.cpp, lifecycle/ChestsHostBinding.cpp).
@@ -49,6 +49,7 @@
 #include "missions/MissionBoard.h"
 #include "lifecycle/ComeBack.h"
 #include "production/ProducerTable.h"
+#include "progression/Achievements.h"
 #include "progression/Biomes.h"
 #include "progression/Introduction.h"
 #include "progression/Rank.h"
@@ -159,10 +160,8 @@ class GamesManager : public Component,
   NotificationChannel androidNotificationChannel;
   std::string channelId = "0";
 
-  // --- Achievements (identifiers of the game services; empty until configured)
-  std::string achive_1_biom, achive_2_biom, achive_3_biom, achive_4_biom, achive_5_biom;
-  std::string achive_green_resources, achive_process_31, achive_process_19, achive_1_biom_part_2,
-      achive_level_100;
+  // --- Achievements (the owner: their identifiers and the reports)
+  progression::Achievements achievements;
 
   // --- Sound
   std::vector<AudioSource*> soundSources;
@@ -264,13 +263,6 @@ class GamesManager : public Component,
   void ComradesAchievementReached() override;
 
   // --- Shared services of the manager (lifecycle/GamesManagerServices.cpp)
-  // Reports an achievement once; the stored int under the identifier marks it handled.
-  // One reached while signed out waits, marked pending, for the next sign-in.
-  void SetAchivement(std::string achive_name, float progress);
-  // At sign-in (progression/GamesManagerAchievements.cpp): reports the pending ones.
-  void ReportPendingAchievements();
-  // The ten identifiers, in the order the achievement list shows them.
-  std::array<const std::string*, 10> AchievementIds() const;
   // The buy-quantity selector: "x1" → "10%" → "50%" → "MAX" → "x1", stored in "SpeedObject".
   void SetUpSpeed(Node* speed);
   // Reward burst: five icons from whereStart to whereEnd, then "+" count at whereEnd.
@@ -280,7 +272,7 @@ class GamesManager : public Component,
   // The tab buttons of biome 1 … 5 (biome 1 for anything else).
   std::vector<TabButton>& ButtonTabs(int biome);
 
-  // --- The guided introduction (progression/GamesManagerIntroduction.cpp)
+  // --- The guided introduction (the owner's; what the producers, missions and comrades ask)
   // Whether the guided introduction is running. Every introduction trigger and
   // every step held back for it asks this one question.
   bool IntroductionRuns() const override { return introduction.IntroductionRuns(); }

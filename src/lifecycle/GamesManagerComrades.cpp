@@ -35,7 +35,7 @@ void GamesManager::FlyComrades(Node& from, Node& to, std::string count) {
   if (fly_comrades) StartCoroutine(CreateFlyObject(fly_comrades, &from, &to, std::move(count)));
 }
 
-void GamesManager::ComradesAchievementReached() { SetAchivement(achive_green_resources, 100); }
+void GamesManager::ComradesAchievementReached() { achievements.SetAchivement(achievements.achive_green_resources, 100); }
 
 void GamesManager::ShowAllComradesInTime(int biomComrades) { comradesOwner.ShowGainAndRate(biomComrades); }
 

@@ -1,5 +1,5 @@
-// Operations of the manager that every subsystem calls: the achievement
-// report, the buy-quantity selector, the reward burst,
+// Operations of the manager that every subsystem calls: the buy-quantity
+// selector, the reward burst,
 // the click sound, and the registry of the manager's commands.
 
 #include <array>
@@ -19,19 +19,6 @@ namespace {
 Node* NodeOf(Label* label) { return label ? &label->node() : nullptr; }
 
 }  // namespace
-
-void GamesManager::SetAchivement(std::string achive_name, float progress) {
-  state::Store& store = *services().store;
-  if (store.getInt(achive_name) == 1) return;
-  store.setInt(achive_name, 1);
-  GameServices* games = services().gameServices;
-  // Reached while signed out: kept for the next sign-in rather than lost.
-  if (!games || !games->signedIn()) {
-    store.setInt(keys::achievementPending(achive_name), 1);
-    return;
-  }
-  games->reportAchievement(achive_name, progress);
-}
 
 void GamesManager::SetUpSpeed(Node* speed) {
   Label* label = speed ? speed->label() : nullptr;

@@ -46,6 +46,7 @@ void GamesManager::Awake() {
   biomes.Bind(*this, *content, wallet, *services().store, potato);
   chestClaim.Bind(*this, *this, chestOpening, missionBoard.lootBox, wallet, services(), content);
   introduction.Bind(*this, *content, *services().store);
+  achievements.Bind(services());
   // Numbers and dates are in the en-US form throughout: the number and
   // time-stamp code of the game knows no other.
   if (services().device) services().device->setTargetFrameRate(60);

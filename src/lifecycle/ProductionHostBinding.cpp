@@ -10,16 +10,16 @@ void GamesManager::ProductionAchievementReached(production::ProductionAchievemen
   using A = production::ProductionAchievement;
   const std::string* id = nullptr;
   switch (which) {
-    case A::Card19: id = &achive_process_19; break;
-    case A::Card31: id = &achive_process_31; break;
-    case A::Potato1: id = &achive_1_biom; break;
-    case A::Potato1Part2: id = &achive_1_biom_part_2; break;
-    case A::Potato2: id = &achive_2_biom; break;
-    case A::Potato3: id = &achive_3_biom; break;
-    case A::Potato4: id = &achive_4_biom; break;
-    case A::Potato5: id = &achive_5_biom; break;
+    case A::Card19: id = &achievements.achive_process_19; break;
+    case A::Card31: id = &achievements.achive_process_31; break;
+    case A::Potato1: id = &achievements.achive_1_biom; break;
+    case A::Potato1Part2: id = &achievements.achive_1_biom_part_2; break;
+    case A::Potato2: id = &achievements.achive_2_biom; break;
+    case A::Potato3: id = &achievements.achive_3_biom; break;
+    case A::Potato4: id = &achievements.achive_4_biom; break;
+    case A::Potato5: id = &achievements.achive_5_biom; break;
   }
-  if (id) SetAchivement(*id, 100);
+  if (id) achievements.SetAchivement(*id, 100);
 }
 
 }  // namespace tt

@@ -94,6 +94,6 @@ void GamesManager::RestartTable() {
   SetUpClose();
 }
 
-void GamesManager::LastLevelPassed() { SetAchivement(achive_level_100, 100); }
+void GamesManager::LastLevelPassed() { achievements.SetAchivement(achievements.achive_level_100, 100); }
 
 }  // namespace tt

@@ -114,12 +114,12 @@ TEST(Settings, VibrationAndSignInStateShowTheirChoice) {
 TEST(Settings, AchievementsAreReportedOnceEvenWhenSignedOutFirst) {
   GameHarness game;
   GamesManager& m = game.manager();
-  m.SetAchivement("achievement_comrades", 100);
+  m.achievements.SetAchivement("achievement_comrades", 100);
   game.services().gameServices.setSignedIn(true);
-  m.SetAchivement("achievement_comrades", 100);
+  m.achievements.SetAchivement("achievement_comrades", 100);
   EXPECT_TRUE(game.services().gameServices.reports().empty());
-  m.SetAchivement("achievement_card_19", 100);
-  m.SetAchivement("achievement_card_19", 100);
+  m.achievements.SetAchivement("achievement_card_19", 100);
+  m.achievements.SetAchivement("achievement_card_19", 100);
   ASSERT_EQ(game.services().gameServices.reports().size(), 1u);
   EXPECT_EQ(game.services().gameServices.reports()[0].first, "achievement_card_19");
 }

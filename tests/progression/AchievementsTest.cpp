@@ -154,8 +154,8 @@ TEST(Achievements, CallsVideosPurchasesAndTheTickerReport) {
 TEST(Achievements, ReachedSignedOutIsReportedAtTheNextSignInOnly) {
   GameHarness game;
   auto& services = game.services().gameServices;
-  game.manager().SetAchivement("achievement_comrades", 100);
-  game.manager().SetAchivement("achievement_comrades", 100);
+  game.manager().achievements.SetAchivement("achievement_comrades", 100);
+  game.manager().achievements.SetAchivement("achievement_comrades", 100);
   EXPECT_TRUE(services.reports().empty());
   EXPECT_EQ(game.store().getInt("achievement_comrades"), 1);  // handled, as saves have always said
 
@@ -175,7 +175,7 @@ TEST(Achievements, ReachedSignedOutIsReportedAtTheNextSignInOnly) {
   EXPECT_EQ(reportedIds(game), std::vector<std::string>{"achievement_comrades"});
   account(game).SignOut();
   account(game).SignIn();
-  game.manager().SetAchivement("achievement_comrades", 100);
+  game.manager().achievements.SetAchivement("achievement_comrades", 100);
   EXPECT_EQ(services.reports().size(), 1u);
 }
 
@@ -194,7 +194,7 @@ TEST(Achievements, ASignedInPlayerIsSignedInAgainAtStartAndGetsWhatWaited) {
 
 TEST(Achievements, TheSettingsButtonsSignInAndOut) {
   GameHarness game;
-  game.manager().SetAchivement("achievement_card_19", 100);
+  game.manager().achievements.SetAchivement("achievement_card_19", 100);
   game.frames(2);
   game.manager().windows.OpenSettings();
   game.seconds(0.4);

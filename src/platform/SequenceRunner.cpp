@@ -65,6 +65,7 @@ void SequenceRunner::free(SequenceState& state) {
   if (state.root) {
     Sequence::Handle root = std::exchange(state.root, {});
     state.resume = {};
+    ++freed_;
     root.destroy();  // also destroys the sequences it awaits in line
   }
   state.stopped = true;
@@ -76,6 +77,9 @@ void SequenceRunner::free(SequenceState& state) {
 }
 
 void SequenceRunner::compact() {
+  // Most frames free nothing: the list is only swept after a free.
+  if (freed_ == 0) return;
+  freed_ = 0;
   entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->root; }),
                  entries_.end());
 }

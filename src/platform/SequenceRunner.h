@@ -64,6 +64,7 @@ class SequenceRunner {
   void compact();
 
   std::vector<std::unique_ptr<SequenceState>> entries_;
+  std::size_t freed_ = 0;  // entries freed but not yet compacted away
   const Clock* clock_ = nullptr;
   std::uint64_t nextId_ = 1;
   double sceneTime_ = 0;

@@ -446,6 +446,7 @@ void Scene::removeNode(Node& node) {
 void Scene::forget(Node& node) {
   tweens_.kill(node);
   nodes_.erase(node.id_);
+  ++removals_;
   node.changes_ = 0;
   auto fresh = std::find(created_.begin(), created_.end(), node.id_);
   if (fresh != created_.end()) {

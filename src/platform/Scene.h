@@ -77,6 +77,9 @@ class Scene {
   void frame(float dt);
   double time() const { return time_; }            // seconds of frame time since load
   std::uint64_t frameCount() const { return frameCount_; }
+  // Nodes removed so far; a holder of node pointers that sees it unchanged
+  // knows each of them still lives.
+  std::uint64_t removals() const { return removals_; }
   float deltaTime() const { return deltaTime_; }
   bool inFrame() const { return inFrame_; }
 
@@ -140,6 +143,7 @@ class Scene {
   double time_ = 0;
   float deltaTime_ = 0;
   std::uint64_t frameCount_ = 0;
+  std::uint64_t removals_ = 0;
 
   std::vector<Component*> pendingStart_;
   std::vector<Component*> updaters_;  // every component with an Update, in tree order, shown or not

@@ -156,6 +156,19 @@ TEST_F(PoolTest, APooledCopyDestroyedByTheGameIsMadeAgain) {
   EXPECT_TRUE(pool->holds(*object));
 }
 
+TEST_F(PoolTest, ACopyDestroyedAfterItWasHandedOutIsMadeAgainWhenItsTurnComes) {
+  for (int i = 0; i < 10; ++i) spawn(*icon);
+  frames(11);  // every copy went back
+  const NodeId gone = pool->caches[0].objects[0]->id();
+  pool->caches[0].objects[0]->destroy();
+  scene.frame(0.1f);
+  Node* object = spawn(*icon);
+  EXPECT_EQ(object, pool->caches[0].objects[0]);
+  EXPECT_NE(object->id(), gone);
+  EXPECT_TRUE(object->shown());
+  EXPECT_TRUE(pool->holds(*object));
+}
+
 TEST_F(PoolTest, DestroyingThePoolClearsTheSharedPool) {
   pool->node().destroy();
   scene.frame(0.1f);

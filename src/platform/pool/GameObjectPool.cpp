@@ -33,12 +33,22 @@ void GameObjectPool::OnDestroy() {
   if (Pool == this) Pool = nullptr;
 }
 
+bool GameObjectPool::allAlive() {
+  const std::uint64_t removals = scene().removals();
+  if (aliveAt_ == removals) return true;
+  for (const auto& [object, id] : ids_) {
+    if (scene().node(id) != object) return false;
+  }
+  aliveAt_ = removals;
+  return true;
+}
+
 // A pooled copy that game code destroyed is made again, so the cache never
 // hands out a dangling object.
 Node* GameObjectPool::alive(ObjectCache& cache, int slot) {
   Node* object = cache.objects[static_cast<std::size_t>(slot)];
   auto id = ids_.find(object);
-  if (id != ids_.end() && scene().node(id->second) == object) return object;
+  if (id != ids_.end() && (allAlive() || scene().node(id->second) == object)) return object;
   activeCachedObjects.erase(object);
   ids_.erase(object);
   Node& copy = scene().instantiate(*cache.prefab, nullptr, false);

@@ -2,6 +2,7 @@
 // The effect pool: short-lived effect objects (flying icons, number pop-ups)
 // are copied from their templates once and recycled instead of made anew.
 
+#include <cstdint>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -40,7 +41,10 @@ class GameObjectPool : public Component {
  private:
   Node* nextObjectInCache(ObjectCache& cache);
   Node* alive(ObjectCache& cache, int slot);
+  // Whether every copy was seen alive and the scene has removed no node since.
+  bool allAlive();
   std::unordered_map<const Node*, NodeId> ids_;
+  std::uint64_t aliveAt_ = ~std::uint64_t{0};  // the scene's removals when every copy was seen alive
 };
 
 }  // namespace tt::platform

@@ -7,6 +7,7 @@
 #include "numbers/ForConvertNumbers.h"
 #include "numbers/PlainNumber.h"
 #include "numbers/SuffixTable.h"
+#include "numbers/SuffixValue.h"
 #include "platform/Scene.h"
 #include "state/Flags.h"
 #include "state/IntegerText.h"
@@ -109,23 +110,32 @@ bool ComradesUpdate::CountAffordable() {
   }
 
   plusAlarm = 0;
-  std::string nextCost = price;
-  std::string resource = currentBiom->text();
+  // The count runs on numbers (FormatMoney("-" + cost, resource) is
+  // resource.Minus(cost), ConvertNumbersFactor is Times), and only what is
+  // kept is written as text.
+  static const numbers::SuffixValue kFactor = numbers::SuffixValue::Parse(kCostFactor);
+  numbers::SuffixValue nextCost = numbers::SuffixValue::Parse(price);
+  numbers::SuffixValue resource = numbers::SuffixValue::Parse(currentBiom->text());
+  std::string resourceText = currentBiom->text();
+  bool costMoved = false;
   // Each next upgrade costs a thousand times more; the cap ends the count
   // even for a cost that reads as zero. A closed biome's button takes no
   // press, so its resource (a card bought for one of its producers makes
   // some) counts no upgrade on the badge.
   for (int step = 0; biomeOpen_ && step <= numbers::kSuffixCount; ++step) {
-    std::string rest = F::FormatMoney("-" + nextCost, resource);
-    if (rest.starts_with('-')) break;
+    const numbers::SuffixValue rest = resource.Minus(nextCost);
+    std::string restText = rest.Text();
+    if (restText.starts_with('-')) break;
     ++plusAlarm;
-    resource = std::move(rest);
-    nextCost = F::ConvertNumbersFactor(nextCost, kCostFactor);
+    resource = rest;
+    resourceText = std::move(restText);
+    nextCost = nextCost.Times(kFactor);
+    costMoved = true;
   }
   // The scratch entries hold where the count ended: what is left and the
   // next cost. Nothing reads them during the count, so they are written once.
-  store.setString(cellTempKey_, nextCost);
-  store.setString(currentBiomKey_, resource);
+  store.setString(cellTempKey_, costMoved ? nextCost.Text() : price);
+  store.setString(currentBiomKey_, resourceText);
   ShowUpgradeButton(plusAlarm > 0);
 
   std::vector<int> numbers;

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "content/ContentError.h"
+#include "content/ContentLoading.h"
 #include "content/ContentReaders.h"
 
 namespace tt::content {
@@ -59,22 +60,6 @@ std::set<std::string, std::less<>> LoadPictureNames(const std::filesystem::path&
 
 Content LoadContent(const std::filesystem::path& dataDir) { return LoadContentFromStrings(ReadContentSources(dataDir)); }
 
-Content LoadContentFromStrings(const ContentSources& sources) {
-  Content content;
-  content.producers = ReadProducers(sources.producers, std::string(kProducersFile));
-  content.biomes = ReadBiomes(sources.biomes, std::string(kBiomesFile));
-  content.comrades = ReadComrades(sources.comrades, std::string(kComradesFile));
-  content.cards = ReadCards(sources.cards, std::string(kCardsFile));
-  content.chests = ReadChests(sources.chests, std::string(kChestsFile));
-  content.shop = ReadShop(sources.shop, std::string(kShopFile));
-  content.missions = ReadMissions(sources.missions, std::string(kMissionsFile));
-  for (std::string_view code : kLanguageCodes) {
-    const auto text = sources.localisation.find(code);
-    if (text == sources.localisation.end()) throw ContentError(LocalisationFile(code), "", "", "missing");
-    content.texts.emplace(std::string(code), ReadLocalisationTable(text->second, LocalisationFile(code)));
-  }
-  CheckMissionTexts(content.missions, content.texts, std::string(kMissionsFile));
-  return content;
-}
+Content LoadContentFromStrings(const ContentSources& sources) { return ContentLoading(sources).take(); }
 
 }  // namespace tt::content

@@ -2,6 +2,7 @@
 // and hands everything to a Session.
 
 import { pictures } from '../../data/resources.json';
+import { showBootProgress } from './bootProgress';
 import { loadEngine } from './bridge/engine';
 import type { ImportCheck } from './bridge/protocol';
 import { exposeHooks } from './debug';
@@ -64,7 +65,7 @@ async function boot(): Promise<void> {
   const icons = loadIcons();
   let engine;
   try {
-    engine = await loadEngine();
+    engine = await loadEngine(showBootProgress);
   } catch (error) {
     showFailure(stage, error);
     return;

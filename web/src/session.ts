@@ -3,7 +3,7 @@
 // pause/resume/quit, and keeps the snapshot saved.
 
 import type { Engine } from './bridge/engine';
-import type { ChangeList, InitialTree, RestoreResult } from './bridge/protocol';
+import type { ChangeList, InitialTree, NodeRecord, RestoreResult } from './bridge/protocol';
 import { localNow } from './clock';
 import type { Renderer } from './render/Renderer';
 import { dispatchServices, type Services } from './services/dispatch';
@@ -19,6 +19,15 @@ const AUTOSAVE_MS = 30_000;
 const UNDRAWN_FRAME_MS = 1000 / 60;
 // How the engine's change list for a new scene begins.
 const NEW_SCENE = '{"scene":';
+
+/** A new scene's list on its way in steps: read, begun, built part by part. */
+interface PendingScene {
+  json: string | null;
+  list: ChangeList | null;
+  begun: boolean;
+  /** Parts of the tree may still come. */
+  more?: boolean;
+}
 
 export interface SessionState {
   scene: string;
@@ -45,7 +54,9 @@ export class Session {
   private frameTimer = 0;
   private autosave = 0;
   /** A new scene's change list on its way to the page, in steps of their own; applied before any later list. */
-  private pendingScene: string | ChangeList | null = null;
+  private pendingScene: PendingScene | null = null;
+  /** Trees already built on the page, part by part, before their list is taken. */
+  private readonly built = new WeakSet<InitialTree>();
 
   constructor(
     private readonly engine: Engine,
@@ -229,21 +240,64 @@ export class Session {
 
   /**
    * A new scene's tree is the biggest change list of all: it is read and
-   * built in tasks of their own, and the frames go on once it is in.
+   * built in tasks of their own, part by part, and the frames go on once
+   * it is in. Another list (a pause, a save) coming first takes it in
+   * whole before itself.
    */
   private showSceneInSteps(json: string): void {
     this.cancelFrame();
-    this.pendingScene = json;
+    const pending: PendingScene = { json, list: null, begun: false };
+    this.pendingScene = pending;
     void (async () => {
       await yieldToPage();
-      if (typeof this.pendingScene === 'string') this.pendingScene = JSON.parse(this.pendingScene) as ChangeList;
+      if (this.pendingScene === pending) this.readScene(pending);
       await yieldToPage();
-      // Another list (a pause, a save) may have taken it in first.
-      const list = this.pendingScene;
-      this.pendingScene = null;
-      if (list !== null) this.takeFrame(list);
+      if (this.pendingScene === pending) this.beginScene(pending);
+      while (this.pendingScene === pending && this.sceneStep(pending)) await yieldToPage();
+      if (this.pendingScene === pending) this.endScene(pending);
       if (!this.state.paused && !this.state.quit) this.requestFrame(true);
     })();
+  }
+
+  /** Whatever remains of the scene on its way, at once. */
+  private finishScene(pending: PendingScene): void {
+    this.readScene(pending);
+    this.beginScene(pending);
+    while (this.sceneStep(pending));
+    this.endScene(pending);
+  }
+
+  private readScene(pending: PendingScene): void {
+    if (pending.list === null && pending.json !== null) pending.list = JSON.parse(pending.json) as ChangeList;
+    pending.json = null;
+  }
+
+  private beginScene(pending: PendingScene): void {
+    const tree = pending.list?.scene;
+    if (pending.begun || !tree) return;
+    pending.begun = true;
+    pending.more = (tree.rest ?? 0) > 0;
+    this.renderer.build(tree.nodes, pending.more);
+  }
+
+  /** Builds the next part of the tree; whether more may follow. */
+  private sceneStep(pending: PendingScene): boolean {
+    if (!pending.more) return false;
+    const nodes = JSON.parse(this.engine.module.sceneNodes()) as NodeRecord[];
+    pending.more = nodes.length > 0;
+    this.renderer.append(nodes);
+    return pending.more;
+  }
+
+  private endScene(pending: PendingScene): void {
+    this.pendingScene = null;
+    const list = pending.list;
+    if (list === null) return;
+    if (pending.begun) {
+      this.renderer.endBuild();
+      if (list.scene) this.built.add(list.scene);
+    }
+    this.takeFrame(list);
   }
 
   /** One frame through the whole path: the game, the change list, the DOM; whether it drew. */
@@ -264,11 +318,7 @@ export class Session {
 
   /** Applies one change list; whether anything on the page changed. */
   private take(json: string | ChangeList): boolean {
-    if (this.pendingScene !== null) {
-      const scene = this.pendingScene;
-      this.pendingScene = null;
-      this.take(scene);
-    }
+    if (this.pendingScene !== null) this.finishScene(this.pendingScene);
     // An idle frame is a constant tiny string: nothing to parse.
     if (typeof json === 'string' && json.length <= 2) return false;
     const list = typeof json === 'string' ? (JSON.parse(json) as ChangeList) : json;
@@ -285,9 +335,19 @@ export class Session {
   }
 
   private showScene(tree: InitialTree): void {
-    this.renderer.build(tree.nodes);
+    if (!this.built.delete(tree)) {
+      this.renderer.build(tree.nodes, (tree.rest ?? 0) > 0);
+      if ((tree.rest ?? 0) > 0) {
+        for (let nodes = this.nextNodes(); nodes.length > 0; nodes = this.nextNodes()) this.renderer.append(nodes);
+        this.renderer.endBuild();
+      }
+    }
     this.state.scene = tree.scene ?? '';
     document.documentElement.dataset.scene = this.state.scene;
+  }
+
+  private nextNodes(): NodeRecord[] {
+    return JSON.parse(this.engine.module.sceneNodes()) as NodeRecord[];
   }
 
   /** The store's writer: one snapshot into the storage slot that is not the last good one. */

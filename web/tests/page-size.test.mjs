@@ -23,8 +23,10 @@ test('the loading cover and its bar are drawn before any script runs', async () 
   await page.goto(baseUrl);
   const cover = page.locator('#stage [role="progressbar"]');
   assert.ok(await cover.isVisible(), 'the cover shows');
-  const bar = await cover.locator('.pic').evaluate((el) => el.getBoundingClientRect().width);
+  // The bar's track is drawn at once; its fill grows as the start goes on.
+  const bar = await cover.locator('[data-style="progress-bar"]').evaluate((el) => el.getBoundingClientRect().width);
   assert.ok(bar > 100, `the bar is drawn ${bar}px wide`);
+  assert.equal(await cover.locator('.pic').count(), 1, 'the bar has its fill');
   await context.close();
 });
 

@@ -1,5 +1,6 @@
-// The page starts at a phone viewport: the loading scene's bar shrinks, the
-// game scene follows, and nothing is fetched from another origin.
+// The page starts at a phone viewport: the cover's bar fills, the loading
+// scene's bar shrinks, the game scene follows in parts, the page drawing
+// between the steps, and nothing is fetched from another origin.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { baseUrl, foreignRequests, LOADING_FILL, LOADING_SCENE, phoneContext, startBrowser, waitForGameScene } from './helpers.mjs';
@@ -66,5 +67,56 @@ test('an ordinary start reaches the game scene with a phone layout', async () =>
   await page.screenshot({ path: 'test-results/start.png' });
   assert.deepEqual(log.errors, []);
   assert.deepEqual(foreignRequests(log.requests), []);
+  await context.close();
+});
+
+test('the start yields to the page between its steps, the cover filling and the game scene coming in parts', async () => {
+  const { context } = await phoneContext(browser);
+  // Every time the page hands the main thread back, note where the start
+  // stands: the cover's progress while it shows, then the scene.
+  await context.addInitScript(() => {
+    const seen = [];
+    window.__yields = seen;
+    const own = globalThis.scheduler?.yield?.bind(globalThis.scheduler);
+    const fallback = () =>
+      new Promise((resolve) => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = () => resolve();
+        channel.port2.postMessage(null);
+      });
+    const note = () => {
+      const cover = document.querySelector('.boot-cover');
+      const stage = document.getElementById('stage');
+      if (cover) seen.push(Number(cover.getAttribute('aria-valuenow')));
+      else if (stage?.dataset.building !== undefined)
+        seen.push(stage.querySelector(':scope > [data-leaving] [data-name="ProgressBar"]') ? 'building under the loading scene' : 'building bare');
+      else seen.push(`scene ${document.documentElement.dataset.scene ?? ''}`);
+    };
+    globalThis.scheduler = Object.assign(Object.create(globalThis.scheduler ?? null), {
+      yield: () => {
+        note();
+        return own ? own() : fallback();
+      },
+    });
+  });
+  const page = await context.newPage();
+  await page.goto(baseUrl);
+  await waitForGameScene(page);
+  const yields = await page.evaluate(() => window.__yields);
+  const cover = yields.filter((y) => typeof y === 'number');
+  // One yield at least after each step of the content: the download, then a file each.
+  assert.ok(new Set(cover).size >= 8, `the cover showed ${JSON.stringify(cover)}`);
+  for (let i = 1; i < cover.length; i++) assert.ok(cover[i] >= cover[i - 1], `the cover went back: ${JSON.stringify(cover)}`);
+  assert.equal(cover.at(-1), 100, 'the cover is full when the game takes over');
+  // The cover comes first, then the game's own loading scene.
+  const firstScene = yields.findIndex((y) => typeof y === 'string');
+  assert.ok(firstScene > 0 && yields.slice(firstScene).every((y) => typeof y === 'string'), JSON.stringify(yields));
+  assert.ok(yields.includes(`scene ${LOADING_SCENE}`), JSON.stringify(yields));
+  // The game scene is built over several tasks, hidden under the loading scene until whole.
+  const building = yields.filter((y) => typeof y === 'string' && y.startsWith('building'));
+  assert.ok(building.length >= 2, `the game scene came in ${building.length + 1} parts: ${JSON.stringify(yields)}`);
+  assert.ok(building.every((y) => y === 'building under the loading scene'), JSON.stringify(building));
+  assert.equal(await page.locator('#stage [data-leaving]').count(), 0, 'the loading scene is gone');
+  assert.equal(await page.locator('#stage[data-building]').count(), 0);
   await context.close();
 });

@@ -40,6 +40,7 @@ std::string openStore(val snapshots, val write) {
 
 std::string contentFileNames() { return tt::web::WebGame::contentFileNames(); }
 void addContentFile(std::string name, std::string text) { game().addContentFile(std::move(name), std::move(text)); }
+int loadContentStep() { return game().loadContentStep(); }
 
 std::string init(std::string language, float screenHeight, unsigned seed, double realSeconds, int y, int m, int d, int h,
                  int min, int s, int ms) {
@@ -49,6 +50,7 @@ std::string init(std::string language, float screenHeight, unsigned seed, double
 std::string frame(float dt, double realSeconds, int y, int m, int d, int h, int min, int s, int ms) {
   return game().frame(dt, localTime(y, m, d, h, min, s, ms), realSeconds);
 }
+std::string sceneNodes() { return game().sceneNodes(); }
 
 // The page's answer to where it has drawn a node: [x, y] from the stage's
 // centre with y up, or null for a node it does not lay out.
@@ -110,8 +112,10 @@ EMSCRIPTEN_BINDINGS(tuber) {
   emscripten::function("openStore", &openStore);
   emscripten::function("contentFileNames", &contentFileNames);
   emscripten::function("addContentFile", &addContentFile);
+  emscripten::function("loadContentStep", &loadContentStep);
   emscripten::function("init", &init);
   emscripten::function("frame", &frame);
+  emscripten::function("sceneNodes", &sceneNodes);
   emscripten::function("setLayout", &setLayout);
   emscripten::function("tap", &tap);
   emscripten::function("setSlider", &setSlider);

@@ -159,6 +159,11 @@ void writeSubtree(JsonWriter& json, const Node& node) {
   for (const auto& child : node.children()) writeSubtree(json, *child);
 }
 
+void collectSubtree(const Node& node, std::vector<NodeId>& out) {
+  out.push_back(node.id());
+  for (const auto& child : node.children()) collectSubtree(*child, out);
+}
+
 constexpr std::uint32_t kAllGroups = ~std::uint32_t{0};
 
 }  // namespace
@@ -204,6 +209,12 @@ void writeTree(JsonWriter& json, const Scene& scene) {
   json.beginArray();
   for (const auto& top : const_cast<Scene&>(scene).root().children()) writeSubtree(json, *top);
   json.endArray();
+}
+
+std::vector<NodeId> treeOrder(const Scene& scene) {
+  std::vector<NodeId> order;
+  for (const auto& top : const_cast<Scene&>(scene).root().children()) collectSubtree(*top, order);
+  return order;
 }
 
 }  // namespace tt::web

@@ -3,6 +3,7 @@
 // page has not seen, or only the property groups that changed.
 
 #include <cstdint>
+#include <vector>
 
 #include "app/web/JsonWriter.h"
 #include "platform/Node.h"
@@ -22,5 +23,8 @@ void writeNodeChange(JsonWriter& json, const platform::Node& node, std::uint32_t
 
 // The records of every node below the scene's root, parents first, children in order.
 void writeTree(JsonWriter& json, const platform::Scene& scene);
+
+// The ids of those nodes in the same order, so the tree can be sent in parts.
+std::vector<platform::NodeId> treeOrder(const platform::Scene& scene);
 
 }  // namespace tt::web

@@ -83,6 +83,26 @@ std::string WebGame::contentFileNames() {
 
 void WebGame::addContentFile(std::string name, std::string text) { contentFiles_[std::move(name)] = std::move(text); }
 
+int WebGame::loadContentStep() {
+  if (app_ || !contentError_.empty()) return 0;
+  try {
+    if (!contentLoad_) {
+      auto sources = content::CollectContentSources([&](const std::string& name) {
+        const auto text = contentFiles_.find(name);
+        if (text == contentFiles_.end()) throw content::ContentError(name, "", "", "cannot be read");
+        return std::move(text->second);
+      });
+      contentFiles_.clear();
+      contentLoad_ = std::make_unique<content::ContentLoading>(std::move(sources));
+    }
+    return static_cast<int>(contentLoad_->step());
+  } catch (const content::ContentError& error) {
+    contentError_ = error.what();
+    contentLoad_.reset();
+    return 0;
+  }
+}
+
 std::string WebGame::init(std::string language, float screenHeight, std::uint32_t seed, const state::LocalDateTime& now,
                           double realSeconds) {
   device_.setLanguage(std::move(language));
@@ -92,18 +112,20 @@ std::string WebGame::init(std::string language, float screenHeight, std::uint32_
   std::string out;
   JsonWriter json(out);
   json.beginObject();
-  try {
-    const auto sources = content::CollectContentSources([&](const std::string& name) {
-      const auto text = contentFiles_.find(name);
-      if (text == contentFiles_.end()) throw content::ContentError(name, "", "", "cannot be read");
-      return text->second;
-    });
-    contentFiles_.clear();
-    app_ = std::make_unique<GameApp>(services_, content::LoadContentFromStrings(sources));
-  } catch (const content::ContentError& error) {
+  while (loadContentStep() > 0) {
+  }
+  if (contentError_.empty() && contentLoad_) {
+    try {
+      app_ = std::make_unique<GameApp>(services_, contentLoad_->take());
+    } catch (const content::ContentError& error) {
+      contentError_ = error.what();
+    }
+    contentLoad_.reset();
+  }
+  if (!app_) {
     json.key("scene").value("");
     json.key("nodes").raw("[]");
-    json.key("error").value(error.what());
+    json.key("error").value(contentError_);
     json.endObject();
     return out;
   }
@@ -165,8 +187,13 @@ std::string WebGame::drain() {
     json.beginObject();
     json.key("scene").value(scenes->currentName());
     json.key("nodes");
-    if (scene) writeTree(json, *scene);
-    else json.raw("[]");
+    // The game scene's tree is the biggest list of all (thousands of
+    // records): it goes in parts, each written, read and built in a task of
+    // its own on the page.
+    sceneQueue_ = scene ? treeOrder(*scene) : std::vector<NodeId>{};
+    sceneNext_ = 0;
+    const std::size_t rest = writeSceneSlice(json);
+    if (rest > 0) json.key("rest").value(static_cast<std::uint64_t>(rest));
     json.endObject();
   } else {
     if (!changes.changes.empty()) {
@@ -208,6 +235,38 @@ std::string WebGame::drain() {
   if (!outbox_.notation.empty()) json.key("notation").value(outbox_.notation);
   json.endObject();
   outbox_.clear();
+  return out;
+}
+
+// Parts small enough that writing one, and the page reading and building
+// it, stays well within a frame on a slow phone.
+constexpr std::size_t kSceneSlice = 600;
+
+std::size_t WebGame::writeSceneSlice(JsonWriter& json) {
+  Scene* scene = this->scene();
+  json.beginArray();
+  for (std::size_t written = 0; sceneNext_ < sceneQueue_.size() && written < kSceneSlice; ++sceneNext_) {
+    // A node removed since the tree was queued (its scene ended, or a call
+    // between the parts destroyed it) is not sent.
+    const Node* node = scene ? scene->node(sceneQueue_[sceneNext_]) : nullptr;
+    if (!node) continue;
+    writeNodeRecord(json, *node, false);
+    ++written;
+  }
+  json.endArray();
+  const std::size_t rest = sceneQueue_.size() - sceneNext_;
+  if (rest == 0) {
+    sceneQueue_.clear();
+    sceneNext_ = 0;
+  }
+  return rest;
+}
+
+std::string WebGame::sceneNodes() {
+  std::string out;
+  out.reserve(96 * std::min(kSceneSlice, sceneQueue_.size() - sceneNext_) + 2);
+  JsonWriter json(out);
+  writeSceneSlice(json);
   return out;
 }
 

@@ -10,8 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "app/web/JsonWriter.h"
 #include "app/web/Outbox.h"
 #include "app/web/WebServices.h"
+#include "content/ContentLoading.h"
 #include "platform/ClosedWindowHold.h"
 #include "platform/Localisation.h"
 #include "platform/Random.h"
@@ -42,14 +44,24 @@ class WebGame {
   // and hands each over by name before init.
   static std::string contentFileNames();
   void addContentFile(std::string name, std::string text);
+  // Reads one of the content files handed over, so the page can draw between
+  // them; returns how many steps remain (0 once read, or when the content is
+  // broken: init then reports it). init reads whatever remains itself.
+  int loadContentStep();
 
   // Loads the content the page handed over and starts the loading scene; returns {"scene": name, "nodes": [...]}. Broken content stops the
   // start: {"scene": "", "nodes": [], "error": "file: entry: field: problem"}.
   std::string init(std::string language, float screenHeight, std::uint32_t seed, const state::LocalDateTime& now,
                    double realSeconds);
 
-  // One frame; returns the change list, or kIdle.
+  // One frame; returns the change list, or kIdle. A new scene's list carries
+  // the first part of its tree, and "rest": how many records sceneNodes
+  // still has to hand over.
   std::string frame(float dt, const state::LocalDateTime& now, double realSeconds);
+  // The next part of a new scene's tree, as a JSON array of records in tree
+  // order ("[]" once all are sent). The page builds each part in a task of
+  // its own, and takes them all before any later change list.
+  std::string sceneNodes();
 
   // The system's reduce-motion setting (the page follows its changes) and
   // whether the frame-rate label was asked for; may come before init.
@@ -119,6 +131,8 @@ class WebGame {
  private:
   platform::Scene* scene() { return app_ ? app_->scene() : nullptr; }
   std::string drain();
+  // Writes up to kSceneSlice records of the queued tree; returns how many remain.
+  std::size_t writeSceneSlice(JsonWriter& json);
   void saveStore();
 
   Outbox outbox_;
@@ -135,9 +149,15 @@ class WebGame {
   state::Store store_;
   platform::Services services_;
   std::unique_ptr<GameApp> app_;
-  // Content file texts by name, from the page until init reads them.
+  // Content file texts by name, from the page until the content load takes them.
   std::map<std::string, std::string, std::less<>> contentFiles_;
+  std::unique_ptr<content::ContentLoading> contentLoad_;
+  // Why the content cannot be used ("file: entry: field: problem"), once known.
+  std::string contentError_;
   std::uint64_t shownSerial_ = 0;
+  // A new scene's nodes still to send, in tree order, from sceneNext_ on.
+  std::vector<platform::NodeId> sceneQueue_;
+  std::size_t sceneNext_ = 0;
   // What nodes in closed windows would tell the page, until the windows open.
   platform::ClosedWindowHold closedWindows_;
   float loadingHold_ = 0;

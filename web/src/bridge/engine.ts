@@ -1,5 +1,6 @@
 // Loads the WebAssembly game and wraps its embind functions in typed calls.
 
+import { yieldToPage } from '../yieldToPage';
 import type { LocalTime } from './protocol';
 
 /** The functions the bridge (src/app/web) exports. */
@@ -8,6 +9,12 @@ export interface TuberModule {
   contentFileNames(): string;
   /** Hands over one content file's bytes by its name; every one before init. */
   addContentFile(name: string, bytes: Uint8Array): void;
+  /**
+   * Reads one of the content files handed over; returns how many steps
+   * remain (0 once read, or when the content is broken: init reports it).
+   * init reads whatever is left itself.
+   */
+  loadContentStep(): number;
   /**
    * Opens the store over the texts of both snapshot slots ("" for an empty
    * one); `writeSnapshot` is called whenever the store saves and returns false
@@ -28,8 +35,14 @@ export interface TuberModule {
     s: number,
     ms: number,
   ): string;
-  /** One frame of `dt` seconds; returns the change list as JSON, "{}" when idle. */
+  /**
+   * One frame of `dt` seconds; returns the change list as JSON, "{}" when
+   * idle. A new scene's list holds the first part of its tree; `rest` says
+   * more is to come.
+   */
   frame(dt: number, realSeconds: number, y: number, m: number, d: number, h: number, min: number, s: number, ms: number): string;
+  /** The next part of a new scene's tree: NodeRecord[] as JSON, "[]" once all are sent. */
+  sceneNodes(): string;
   /**
    * Tells the game where the page draws nodes: `originOf(id)` returns the
    * stage point [x, y] (from the centre, y up) of a node laid out by CSS, or
@@ -101,11 +114,12 @@ declare const __TUBER_CONTENT_FILES__: string[] | undefined;
 
 /**
  * Imports the emscripten module beside the page (copied into wasm/ by the
- * build) and hands it the content files it names. The files the build put
- * beside the page are fetched at once, while the wasm is on its way. A file
- * that cannot be fetched stops the start, named.
+ * build) and hands it the content files it names, which it then reads one
+ * task at a time. The files the build put beside the page are fetched at
+ * once, while the wasm is on its way. A file that cannot be fetched stops
+ * the start, named. `progress` hears how far it has come, 0 to 1.
  */
-export async function loadEngine(): Promise<Engine> {
+export async function loadEngine(progress: (fraction: number) => void = () => {}): Promise<Engine> {
   const fetches = new Map<string, Promise<Uint8Array>>();
   const content = (name: string): Promise<Uint8Array> => {
     let pending = fetches.get(name);
@@ -130,6 +144,16 @@ export async function loadEngine(): Promise<Engine> {
   const names = JSON.parse(module.contentFileNames()) as string[];
   const files = await Promise.all(names.map(async (name) => [name, await content(name)] as const));
   for (const [name, bytes] of files) module.addContentFile(name, bytes);
+  // The download is most of the wait on a phone; reading the content the rest.
+  const DOWNLOADED = 0.4;
+  progress(DOWNLOADED);
+  for (let done = 1; ; done++) {
+    // Each file in a task of its own: the page draws and takes input between them.
+    await yieldToPage();
+    const remaining = module.loadContentStep();
+    progress(DOWNLOADED + (1 - DOWNLOADED) * (done / (done + remaining)));
+    if (remaining === 0) break;
+  }
   return new Engine(module);
 }
 

@@ -136,6 +136,8 @@ export interface InitialTree {
   /** The scene's name, e.g. the loading scene's or the game scene's. */
   scene?: string;
   nodes: NodeRecord[];
+  /** Records still to come, part by part, from `sceneNodes` (a big tree is sent in parts). */
+  rest?: number;
   /** Set when the game could not start (broken content): file, entry, field and problem. */
   error?: string;
 }

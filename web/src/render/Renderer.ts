@@ -166,8 +166,12 @@ export class Renderer {
     window.addEventListener('resize', () => this.layoutChanged());
   }
 
-  /** Replaces whatever is shown with a new tree (records parents first). */
-  build(nodes: NodeRecord[]): void {
+  /**
+   * Replaces whatever is shown with a new tree (records parents first).
+   * With `more`, the tree comes in parts: the old scene stays on show,
+   * above the new one, until `endBuild` after the last `append`.
+   */
+  build(nodes: NodeRecord[], more = false): void {
     this.layoutChanged();
     this.openTab = null;
     delete this.root.dataset.openTab;
@@ -183,8 +187,29 @@ export class Renderer {
     this.parked.clear();
     this.waking.clear();
     this.scrolls.clear();
-    this.root.replaceChildren();
+    if (more) {
+      // Its elements are no views any more: nothing changes them until they go.
+      for (const el of this.root.children) (el as HTMLElement).dataset.leaving = '';
+      this.root.dataset.building = '';
+    } else {
+      this.root.replaceChildren();
+    }
+    this.append(nodes);
+    if (!more) this.endBuild();
+  }
+
+  /** The next part of a tree that `build` began. */
+  append(nodes: NodeRecord[]): void {
     for (const record of nodes) this.create(record);
+  }
+
+  /** The new tree is whole: the old scene goes and the new one shows. */
+  endBuild(): void {
+    if (this.root.dataset.building !== undefined) {
+      for (const el of this.root.querySelectorAll(':scope > [data-leaving]')) el.remove();
+      delete this.root.dataset.building;
+      this.layoutChanged();
+    }
     if (this.scrolls.size > 0) this.writeScrolls();
   }
 

@@ -76,7 +76,7 @@ void GameApp::registerScenes() {
   progression::RegisterCommands(commands, &GamesManager::rank, &GamesManager::biomes,
                                 &GamesManager::introduction);
   shop::RegisterCommands(commands, &GamesManager::shopOwner);
-  tt::registerScenes(*scenes_, [this](Scene& scene) { BuildGameScene(scene, content_); });
+  tt::registerScenes(*scenes_, GameSceneSteps(content_));
 }
 
 void GameApp::start() { scenes_->loadScene(0); }

@@ -1,6 +1,8 @@
 #include "lifecycle/GameScene.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "cards/CardsView.h"
 #include "comrades/CallBuilder.h"
@@ -23,43 +25,72 @@ namespace tt {
 
 using namespace scenebuild;
 
+namespace {
+
+// What the parts of the builder hand on to the later ones.
+struct GameSceneParts {
+  GamesManager* manager = nullptr;
+  Node* camera = nullptr;
+  Node* canvas = nullptr;
+};
+
+}  // namespace
+
+std::vector<SceneBuilder> GameSceneSteps(const content::Content& content) {
+  auto parts = std::make_shared<GameSceneParts>();
+  const content::Content* from = &content;
+  std::vector<SceneBuilder> steps;
+  steps.emplace_back([parts, from](Scene& scene) {
+    Node& camera = Make(scene, scene.root(), "Main Camera", "camera");
+    camera.setTag("MainCamera");
+    camera.addAudio().setClip("click");
+    GamesManager& manager = camera.addComponent<GamesManager>();
+    manager.content = from;
+    manager.chestOpening.Use(from->chests);
+
+    Node& canvas = Make(scene, scene.root(), "Canvas", "canvas");
+    manager.cam = &camera;
+    manager.canvas = &canvas;
+    *parts = {&manager, &camera, &canvas};
+
+    gamescene::BuildTopBar(scene, canvas, manager, *from);
+  });
+  steps.emplace_back([parts, from](Scene& scene) { gamescene::BuildTable(scene, *parts->canvas, *parts->manager, *from); });
+  steps.emplace_back([parts, from](Scene& scene) {
+    GamesManager& manager = *parts->manager;
+    cards::BuildProducerCardParts(scene, manager.cardCollection, manager.allObjects, *manager.cam);
+    // Between the table and the bars, where the layout places it.
+    missions::BuildMissionsPanel(scene, *parts->canvas, *manager.cam, manager.missionBoard, manager, *from);
+    gamescene::BuildBars(scene, *parts->canvas, manager);
+  });
+  steps.emplace_back([parts](Scene& scene) { gamescene::BuildWindows(scene, *parts->canvas, *parts->manager); });
+  steps.emplace_back([parts](Scene& scene) {
+    GamesManager& manager = *parts->manager;
+    Node& canvas = *parts->canvas;
+    // After the windows; the layout keeps a ringing call beneath an open one.
+    comrades::BuildCall(scene, canvas, *manager.cam, manager, manager.calls);
+    gamescene::BuildTemplates(scene, *parts->camera, manager);
+    canvas.addComponent<presentation::MotionMark>();
+    presentation::AddFrameRateLabel(scene, canvas);
+
+    // The configured achievement identifiers of the game services.
+    manager.achievements.achive_1_biom = "achievement_potato_1";
+    manager.achievements.achive_2_biom = "achievement_potato_2";
+    manager.achievements.achive_3_biom = "achievement_potato_3";
+    manager.achievements.achive_4_biom = "achievement_potato_4";
+    manager.achievements.achive_5_biom = "achievement_potato_5";
+    manager.achievements.achive_1_biom_part_2 = "achievement_potato_1_part_2";
+    manager.achievements.achive_green_resources = "achievement_comrades";
+    manager.achievements.achive_process_19 = "achievement_card_19";
+    manager.achievements.achive_process_31 = "achievement_card_31";
+    manager.achievements.achive_level_100 = "achievement_level_100";
+  });
+  steps.emplace_back([](Scene& scene) { gamescene::NameControls(scene); });
+  return steps;
+}
+
 void BuildGameScene(Scene& scene, const content::Content& content) {
-  Node& camera = Make(scene, scene.root(), "Main Camera", "camera");
-  camera.setTag("MainCamera");
-  camera.addAudio().setClip("click");
-  GamesManager& manager = camera.addComponent<GamesManager>();
-  manager.content = &content;
-  manager.chestOpening.Use(content.chests);
-
-  Node& canvas = Make(scene, scene.root(), "Canvas", "canvas");
-  manager.cam = &camera;
-  manager.canvas = &canvas;
-
-  gamescene::BuildTopBar(scene, canvas, manager, content);
-  gamescene::BuildTable(scene, canvas, manager, content);
-  cards::BuildProducerCardParts(scene, manager.cardCollection, manager.allObjects, *manager.cam);
-  // Between the table and the bars, where the layout places it.
-  missions::BuildMissionsPanel(scene, canvas, *manager.cam, manager.missionBoard, manager, content);
-  gamescene::BuildBars(scene, canvas, manager);
-  gamescene::BuildWindows(scene, canvas, manager);
-  // After the windows; the layout keeps a ringing call beneath an open one.
-  comrades::BuildCall(scene, canvas, *manager.cam, manager, manager.calls);
-  gamescene::BuildTemplates(scene, camera, manager);
-  canvas.addComponent<presentation::MotionMark>();
-  presentation::AddFrameRateLabel(scene, canvas);
-  gamescene::NameControls(scene);
-
-  // The configured achievement identifiers of the game services.
-  manager.achievements.achive_1_biom = "achievement_potato_1";
-  manager.achievements.achive_2_biom = "achievement_potato_2";
-  manager.achievements.achive_3_biom = "achievement_potato_3";
-  manager.achievements.achive_4_biom = "achievement_potato_4";
-  manager.achievements.achive_5_biom = "achievement_potato_5";
-  manager.achievements.achive_1_biom_part_2 = "achievement_potato_1_part_2";
-  manager.achievements.achive_green_resources = "achievement_comrades";
-  manager.achievements.achive_process_19 = "achievement_card_19";
-  manager.achievements.achive_process_31 = "achievement_card_31";
-  manager.achievements.achive_level_100 = "achievement_level_100";
+  for (const SceneBuilder& step : GameSceneSteps(content)) step(scene);
 }
 
 namespace gamescene {

@@ -7,6 +7,8 @@
 // Node names are part of the game (look-ups by name, saved keys built from
 // names) and of the renderer (data-name); keep them stable.
 
+#include <vector>
+
 #include "platform/Scene.h"
 
 namespace tt::content {
@@ -18,6 +20,9 @@ namespace tt {
 class GamesManager;
 
 void BuildGameScene(Scene& scene, const content::Content& content);
+// The same builder as parts, run in order (a scene built over several
+// frames). The content must outlive them.
+std::vector<SceneBuilder> GameSceneSteps(const content::Content& content);
 
 namespace gamescene {
 // The parts of the builder, in the order BuildGameScene runs them.

@@ -22,4 +22,9 @@ void registerScenes(SceneManager& manager, SceneBuilder gameScene) {
   manager.registerScene(1, "Game", std::move(gameScene));
 }
 
+void registerScenes(SceneManager& manager, std::vector<SceneBuilder> gameSceneParts) {
+  manager.registerScene(0, "Loading", buildLoadingScene);
+  manager.registerScene(1, "Game", std::move(gameSceneParts));
+}
+
 }  // namespace tt

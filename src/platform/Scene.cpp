@@ -41,9 +41,19 @@ Scene::~Scene() {
 
 void Scene::load(const SceneBuilder& build) {
   if (loaded_ || loading_) return;
+  buildPart(build);
+  finishLoad();
+}
+
+void Scene::buildPart(const SceneBuilder& part) {
+  if (loaded_ || loading_) return;
   loading_ = true;
-  if (build) build(*this);
+  if (part) part(*this);
   loading_ = false;
+}
+
+void Scene::finishLoad() {
+  if (loaded_ || loading_) return;
   loaded_ = true;
 
   std::vector<Component*> all;

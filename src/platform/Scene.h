@@ -46,6 +46,11 @@ class Scene {
 
   // Builds the scene and runs the creation hooks (see above). Only once.
   void load(const SceneBuilder& build);
+  // The same load in parts, for a scene built over several frames: each
+  // buildPart runs one part of the builder, and finishLoad the creation
+  // hooks of everything built, as load does after its builder.
+  void buildPart(const SceneBuilder& part);
+  void finishLoad();
   bool loaded() const { return loaded_; }
   // Creates the component's Awake ahead of every other one at load.
   void markCreateFirst(Component& component);

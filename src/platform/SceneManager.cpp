@@ -14,7 +14,13 @@ SceneManager::~SceneManager() {
 }
 
 void SceneManager::registerScene(int index, std::string name, SceneBuilder builder) {
-  scenes_[index] = {std::move(name), std::move(builder)};
+  std::vector<SceneBuilder> parts;
+  parts.push_back(std::move(builder));
+  registerScene(index, std::move(name), std::move(parts));
+}
+
+void SceneManager::registerScene(int index, std::string name, std::vector<SceneBuilder> parts) {
+  scenes_[index] = {std::move(name), std::move(parts)};
 }
 
 bool SceneManager::hasScene(int index) const { return scenes_.count(index) > 0; }
@@ -25,11 +31,16 @@ const std::string& SceneManager::currentName() const {
   return it == scenes_.end() || !current_ ? none : it->second.name;
 }
 
-std::unique_ptr<Scene> SceneManager::build(int index) {
+std::unique_ptr<Scene> SceneManager::newScene() {
   // Callbacks bound by the scene that goes away must not outlive it.
   if (services_.ads) services_.ads->clearEvents();
-  auto scene = std::make_unique<Scene>(services_, &commands_);
-  scene->load(scenes_.at(index).builder);
+  return std::make_unique<Scene>(services_, &commands_);
+}
+
+std::unique_ptr<Scene> SceneManager::build(int index) {
+  auto scene = newScene();
+  for (const SceneBuilder& part : scenes_.at(index).parts) scene->buildPart(part);
+  scene->finishLoad();
   return scene;
 }
 
@@ -69,11 +80,26 @@ std::shared_ptr<const SceneLoad> SceneManager::loadSceneAsync(int index) {
 void SceneManager::frame(float dt) {
   if (current_) current_->frame(dt);
   if (!pending_) return;
-  if (!loaded_) {
-    // Built at the end of the frame that asked for it; the loading scene sees
+  if (!pending_->done_) {
+    // Built at the end of the frame that asked for it (in parts: a part per
+    // frame from then on, then the creation hooks); the loading scene sees
     // "done" in its next frame, after which the new scene takes over.
     ++pendingFrames_;
-    loaded_ = build(pendingIndex_);
+    if (!loadInParts_) {
+      loaded_ = build(pendingIndex_);
+    } else {
+      const std::vector<SceneBuilder>& parts = scenes_.at(pendingIndex_).parts;
+      if (!loaded_) {
+        loaded_ = newScene();
+        partsBuilt_ = 0;
+      }
+      if (partsBuilt_ < parts.size()) {
+        loaded_->buildPart(parts[partsBuilt_++]);
+        pending_->progress_ = static_cast<float>(partsBuilt_) / static_cast<float>(parts.size() + 1);
+        return;
+      }
+      loaded_->finishLoad();
+    }
     pending_->progress_ = 1;
     pending_->done_ = true;
     return;

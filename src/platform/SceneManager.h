@@ -3,12 +3,16 @@
 // functions registered by index (0 the loading scene, 1 the game scene). A
 // background load builds the new scene a frame after it is asked for, reports
 // done, and the new scene replaces the old one at the end of the next frame,
-// so the old scene sees the completion first.
+// so the old scene sees the completion first. A scene may be registered as
+// parts of its builder; with loadInParts, a background load builds one part
+// per frame and runs the creation hooks in a frame of their own, so that no
+// frame of the loading scene is long (the page's start).
 
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Commands.h"
 #include "platform/Scene.h"
@@ -26,6 +30,10 @@ class SceneManager final : public SceneLoader {
   ~SceneManager() override;
 
   void registerScene(int index, std::string name, SceneBuilder builder);
+  // The builder as parts, run in order.
+  void registerScene(int index, std::string name, std::vector<SceneBuilder> parts);
+  // Whether a background load builds one part per frame (off: all at once).
+  void loadInParts(bool inParts) { loadInParts_ = inParts; }
   bool hasScene(int index) const;
 
   // Replaces the running scene at once (false when no scene has the index).
@@ -47,9 +55,10 @@ class SceneManager final : public SceneLoader {
  private:
   struct Registered {
     std::string name;
-    SceneBuilder builder;
+    std::vector<SceneBuilder> parts;
   };
   std::unique_ptr<Scene> build(int index);
+  std::unique_ptr<Scene> newScene();
   void replaceWith(std::unique_ptr<Scene> scene, int index);
 
   Services& services_;
@@ -64,6 +73,8 @@ class SceneManager final : public SceneLoader {
   int pendingIndex_ = -1;
   int pendingFrames_ = 0;
   std::unique_ptr<Scene> loaded_;
+  std::size_t partsBuilt_ = 0;  // of the background load's scene
+  bool loadInParts_ = false;
 };
 
 }  // namespace tt::platform

@@ -83,6 +83,45 @@ TEST(SceneManagerTest, TheLoadingSceneHandsOverToTheGameScene) {
   EXPECT_THAT(journal, ::testing::ElementsAre("game.Awake", "game.OnEnable", "game.Start", "game.Update"));
 }
 
+// Built in parts, the game scene takes a frame of the loading scene per part,
+// then one for the creation hooks of the whole, which wake as one load would:
+// the manager first, whichever part made it.
+TEST(SceneManagerTest, AGameSceneInPartsIsBuiltAPartPerFrameAndWokenWhole) {
+  HeadlessServices headless;
+  std::vector<std::string> journal;
+  SceneManager manager(headless.services);
+  std::vector<SceneBuilder> parts;
+  parts.emplace_back([&](Scene& scene) { scene.createNode("Table").addComponent<Recorder>(journal, "table"); });
+  parts.emplace_back([&](Scene& scene) {
+    Recorder& first = scene.createNode("Manager").addComponent<Recorder>(journal, "manager");
+    scene.markCreateFirst(first);
+  });
+  parts.emplace_back([&](Scene& scene) { scene.find("Table")->addComponent<Recorder>(journal, "window"); });
+  registerScenes(manager, std::move(parts));
+  manager.loadInParts(true);
+  ASSERT_TRUE(manager.loadScene(0));
+  NullScene* loading = manager.current()->findComponent<NullScene>();
+  manager.frame(0.1f);  // the wait of one frame step
+  std::vector<float> progress;
+  for (int frame = 0; frame < 3; ++frame) {
+    manager.frame(0.1f);
+    ASSERT_TRUE(loading->asyncLoad);
+    EXPECT_FALSE(loading->asyncLoad->isDone()) << "part " << frame;
+    progress.push_back(loading->asyncLoad->progress());
+    EXPECT_TRUE(journal.empty()) << "no hook runs before the whole scene is built";
+    EXPECT_EQ(manager.currentName(), "Loading");
+  }
+  EXPECT_THAT(progress, ::testing::ElementsAre(0.25f, 0.5f, 0.75f));
+  manager.frame(0.1f);  // the creation hooks
+  EXPECT_TRUE(loading->asyncLoad->isDone());
+  EXPECT_THAT(journal, ::testing::ElementsAre("manager.Awake", "table.Awake", "window.Awake", "manager.OnEnable",
+                                              "table.OnEnable", "window.OnEnable"));
+  manager.frame(0.1f);  // the loading scene sees the load done; then the game scene takes over
+  EXPECT_EQ(manager.currentIndex(), 1);
+  EXPECT_NE(manager.current()->find("Manager"), nullptr);
+  EXPECT_EQ(manager.current()->find("ProgressBar"), nullptr);
+}
+
 TEST(SceneManagerTest, UnknownSceneIndexIsAnErrorAndAdCallbacksDoNotOutliveTheirScene) {
   HeadlessServices headless;
   SceneManager manager(headless.services);

@@ -129,6 +129,9 @@ std::string WebGame::init(std::string language, float screenHeight, std::uint32_
     json.endObject();
     return out;
   }
+  // The game scene is built a part per frame of the loading scene, so the
+  // page draws between them.
+  app_->scenes().loadInParts(true);
   app_->start();
   SceneManager& scenes = app_->scenes();
   shownSerial_ = scenes.sceneSerial();

@@ -16,7 +16,6 @@
 #include "state/Flags.h"
 #include "state/Keys.h"
 #include "state/Store.h"
-#include "state/WholeBalance.h"
 
 namespace tt::chests {
 
@@ -131,9 +130,8 @@ bool ChestClaim::ClaimFree() {
 
 bool ChestClaim::ClaimForGold() {
   if (!Bound() || Revealing()) return false;
-  const Label* price = lootBox_->variants[missions::kGoldChestVariant].price;
   // A chest shown with its shortfall is never paid into debt.
-  if (!wallet_->TrySpend(economy::Currency::Gold, state::BalanceOf(price))) return false;
+  if (!goldPrice_ || !wallet_->TrySpend(economy::Currency::Gold, *goldPrice_)) return false;
   ClaimWindowSteps();
   opening_->SetCreditedKind(lootBox_->chest ? lootBox_->chest->picture() : std::string());
   CreditOnShow(false, nullptr);

@@ -8,6 +8,8 @@
 // itself is the opening's (ChestReveal.cpp).
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "chests/CatalogueHost.h"
@@ -89,10 +91,12 @@ class ChestClaim {
   void GetRewardFree(Node* mission);  // a free or already paid chest
   void GetRewardGold(Node* mission);  // a chest paid in gold at the claim
   // The same two without a slot. A claim while one is revealed credits
-  // nothing; a gold claim the balance cannot pay is refused. True when the
-  // chest was credited.
+  // nothing; a gold claim the balance cannot pay, or with no price named,
+  // is refused. True when the chest was credited.
   bool ClaimFree();
   bool ClaimForGold();
+  // The chest on show is for sale: its gold claim charges `price`.
+  void OfferForGold(std::int64_t price) { goldPrice_ = price; }
 
   // Credits the chest on show: OI, gold, their counters, and the cards
   // split by rarity and drawn. `isLevel`: the rank-up's level chest;
@@ -126,6 +130,7 @@ class ChestClaim {
   economy::Wallet* wallet_ = nullptr;
   const platform::Services* services_ = nullptr;
   const content::Content* content_ = nullptr;
+  std::optional<std::int64_t> goldPrice_;  // the price of the chest on show for gold, once one was offered
 };
 
 }  // namespace tt::chests

@@ -378,6 +378,7 @@ class GamesManager : public Component,
   // What the shop asks (lifecycle/ShopHostBinding.cpp).
   void FlyToTotal(shop::ShopTotal total, Node& from, std::string amount) override;
   void ShowChestContents(const std::string& kind) override;
+  void OfferChestForGold(std::int64_t price) override { chestClaim.OfferForGold(price); }
   void ShowSuperInfoContents(const std::string& kind, bool weekly) override;
   void OpenNextOwedChest() override { CreateBuyingSuper(); }
   void RefreshCardOffers() override { SetUpShopCards(); }

@@ -269,6 +269,7 @@ void Shop::ShopBuyChest(Node* shopChest) {
   if (!affordable) ShowMissingCurrency(true);
   ShowChestHeader("Localization." + offer->chest);
   host_->ShowChestContents(offer->chest);
+  host_->OfferChestForGold(offer->price);
   host_->OpenWindow(v.window);
   if (PlaySound* sound = v.window->getComponent<PlaySound>()) sound->Go();
 }

@@ -5,6 +5,7 @@
 // loot-box window opens next, the card offers (drawn by their own owner) and
 // how many copies a card needs for its next level.
 
+#include <cstdint>
 #include <string>
 
 #include "platform/Node.h"
@@ -26,6 +27,8 @@ class ShopHost {
   virtual void FlyToTotal(ShopTotal total, Node& from, std::string amount) = 0;
   // The chest on show (what the loot-box window lists and its claim credits) becomes one of `kind`.
   virtual void ShowChestContents(const std::string& kind) = 0;
+  // The chest on show is for sale: its gold claim charges `price`.
+  virtual void OfferChestForGold(std::int64_t price) = 0;
   // The super item's contents panel (`weekly`: the weekly special's) shows a chest of `kind`.
   virtual void ShowSuperInfoContents(const std::string& kind, bool weekly) = 0;
   // The next bought chest not claimed yet, in the loot-box window.

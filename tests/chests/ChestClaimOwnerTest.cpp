@@ -2,8 +2,8 @@
 // showed (OI, gold, their counters, and the cards by the chest's rarity
 // split, a rarity the level cannot draw handing its cards down), a free
 // claim takes its chest off what is owed, a gold claim the balance cannot
-// pay is refused and one it can is charged, and a claim being revealed
-// takes no second one. The claim works on a memory store, a hand-made
+// pay is refused and one it can is charged the price the shop offered, and
+// a claim being revealed takes no second one. The claim works on a memory store, a hand-made
 // chest record and a small catalogue; the host records what it asks.
 
 #include "chests/ChestClaim.h"
@@ -164,8 +164,12 @@ TEST_F(ChestClaimOwnerTest, AFreeClaimCreditsWhatTheWindowShowedByTheChestsSplit
 
 TEST_F(ChestClaimOwnerTest, AGoldClaimIsRefusedUnlessTheBalancePaysItsPrice) {
   const ChestContents shown = opening.Shown();
-  goldPrice->setText("120");
   wallet.Add(economy::Currency::Gold, 119);
+  EXPECT_FALSE(claim.ClaimForGold()) << "no chest was offered for gold";
+  EXPECT_EQ(wallet.Balance(economy::Currency::Gold), 119);
+  // The price label only shows the price the shop offered.
+  goldPrice->setText("1");
+  claim.OfferForGold(120);
   EXPECT_FALSE(claim.ClaimForGold());
   EXPECT_EQ(wallet.Balance(economy::Currency::Gold), 119);
   EXPECT_EQ(wallet.Balance(economy::Currency::OI), 0);

@@ -281,7 +281,7 @@ TEST(ChestClaim, GoldChestsTakeThePriceOfTheGoldVariant) {
   game.frames(1);
   GamesManager& m = game.manager();
   game.setBalance(economy::Currency::Gold, 500);
-  m.missionBoard.lootBox.variants[4].price->setText("120");
+  m.chestClaim.OfferForGold(120);
   Holding(game, "chest_4", 0, 7, 0);
   m.chestClaim.GetRewardGold(&Carrier(game).node());
   EXPECT_EQ(game.text("All_gold"), "387");

@@ -38,6 +38,7 @@ class RecordingHost : public ShopHost {
   std::vector<Node*> opened, closed;
   std::vector<std::pair<ShopTotal, std::string>> flights;
   std::vector<std::string> contents;
+  std::vector<std::int64_t> goldPrices;
   int owedOpened = 0, cardOfferRefreshes = 0;
 
   void OpenWindow(Node* window) override {
@@ -52,6 +53,7 @@ class RecordingHost : public ShopHost {
   void RunSequence(Sequence sequence) override { runner_->StartCoroutine(std::move(sequence)); }
   void FlyToTotal(ShopTotal total, Node&, std::string amount) override { flights.emplace_back(total, amount); }
   void ShowChestContents(const std::string& kind) override { contents.push_back(kind); }
+  void OfferChestForGold(std::int64_t price) override { goldPrices.push_back(price); }
   void ShowSuperInfoContents(const std::string&, bool) override {}
   void OpenNextOwedChest() override { ++owedOpened; }
   void RefreshCardOffers() override { ++cardOfferRefreshes; }
@@ -166,6 +168,7 @@ TEST_F(ShopOwnerTest, AGoldChestIsShownWithItsPriceAndChargedOnlyAtItsClaim) {
   EXPECT_TRUE(goldClaim->button()->interactable());
   EXPECT_FALSE(shortfall->node().activeSelf());
   EXPECT_EQ(host.contents, std::vector<std::string>{"chest_3"});
+  EXPECT_EQ(host.goldPrices, std::vector<std::int64_t>{60}) << "the claim is told the offer's price";
   EXPECT_EQ(host.opened, std::vector<Node*>{lootBox.window});
   EXPECT_EQ(gold(), 100) << "the claim charges it";
 

@@ -250,7 +250,6 @@ class GamesManager : public Component,
   bool BiomeOnTable(int biome) const override;
   void ShowFirstProducer(int biome) override;
   void BiomeBought(int biome) override;
-  void RefreshBiomButton(int index) { biomes.RefreshBiomButton(index); }
 
   // --- Comrades (lifecycle/GamesManagerComrades.cpp; the rules are comrades::Comrades')
   void OpenComradesUpdate();
@@ -339,14 +338,12 @@ class GamesManager : public Component,
   // credited its own missed cycles, collected when the window opens.
   void CollectColdStartOutput();
 
-  void RankUpReset() { rank.RankUpReset(); }    // the rank-up after the level chest
   // What the reveal calls (lifecycle/RevealHostBinding.cpp).
   void RunSequence(Sequence sequence) override;
   Sequence ShowThenTakeTaps(Node* node, float seconds) override;
   Sequence ShowAfter(Node* node, float seconds) override;
   Sequence FlyIcons(economy::Currency currency, Node* from, Node* to, std::string amount) override;
   void SetLootBoxFlag(std::string_view flag, bool value) override;
-  bool RankUpIndicatorShown() const { return rank.IndicatorShown(); }
   // What the chests' owners ask of the collection and the shop (lifecycle/ChestsHostBinding.cpp).
   std::vector<const content::CardConfig*> DrawableOf(content::Rarity rarity, int level) const override;
   const content::CardConfig* CatalogueCard(std::string_view card) const override;
@@ -356,12 +353,12 @@ class GamesManager : public Component,
   void ShowBoughtCard(const std::string& card, const std::string& countText, const Image* stripe) override;
   void OfferUnaffordable(bool gold) override;
   void ClickSound() override { PlayClick(); }
-  bool RankUpWaiting() const override { return RankUpIndicatorShown(); }
+  bool RankUpWaiting() const override { return rank.IndicatorShown(); }
   int StepsDoneThisLevel() const override { return rank.curStepLevel(); }
   void ShowComradesButtons() override;
   void ShowMissionSlots() override;
   void MarkCardOnProducer(std::size_t producer) override;
-  void RankUpAfterLevelChest() override { RankUpReset(); }
+  void RankUpAfterLevelChest() override { rank.RankUpReset(); }
   void ClaimOwedChest(const std::string& kind) override;
   int OwedChestCount() override;
   void RefreshOpenCollection() override;

@@ -11,7 +11,7 @@ namespace tt {
 void GamesManager::CollectionClosed() { ReturnCollectionCards(); }
 
 void GamesManager::BiomeTabSelected(int tab) {
-  if (tab >= content::kFirstBoughtBiome) RefreshBiomButton(content::BiomeButtonIndex(tab));
+  if (tab >= content::kFirstBoughtBiome) biomes.RefreshBiomButton(content::BiomeButtonIndex(tab));
 }
 
 void GamesManager::OpenMainMenu() { windows.OpenMainMenu(rank.view.subLevel, rank.allStepLevel(), rank.curStepLevel()); }

@@ -1,7 +1,8 @@
 #pragma once
 // What the chest claims and the card offers ask of the card collection: the
 // cards a level can draw, a card's record and the copies its next level
-// needs, and what a card's new copies set off on the table. The manager implements it (lifecycle/ChestsHostBinding.cpp).
+// needs, and what a card's new copies set off on the table. The manager
+// implements it (lifecycle/ChestsHostBinding.cpp).
 
 #include <string>
 #include <string_view>

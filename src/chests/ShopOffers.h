@@ -1,7 +1,7 @@
 #pragma once
 // The card offers of the shop: which kind each of the five offers draws, and
 // the count and price of a kind at a player level. Pure functions; showing
-// and saving the offers is the shop's.
+// and saving the offers is chests::CardOffers'.
 
 #include <vector>
 

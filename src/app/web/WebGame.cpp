@@ -243,7 +243,7 @@ std::string WebGame::drain() {
 
 // Parts small enough that writing one, and the page reading and building
 // it, stays well within a frame on a slow phone.
-constexpr std::size_t kSceneSlice = 600;
+constexpr std::size_t kSceneSlice = 200;
 
 std::size_t WebGame::writeSceneSlice(JsonWriter& json) {
   Scene* scene = this->scene();

@@ -334,6 +334,7 @@ Tweens::Tween* Tweens::get(std::uint64_t id) const {
 
 void Tweens::retire(Tween& t, bool tell) {
   t.dead = true;
+  sweep_ = true;
   if (!t.handed || !t.target) return;
   t.handed = false;
   Node& node = *t.target;
@@ -353,6 +354,7 @@ void Tweens::kill(const Node& node) {
 
 void Tweens::killAll() {
   for (auto& t : tweens_) t->dead = true;
+  sweep_ = true;
 }
 
 std::size_t Tweens::count() const {
@@ -373,6 +375,7 @@ void Tweens::advance(float dt) {
     Node* node = t.target;
     if (!node) {
       t.dead = true;
+      sweep_ = true;
       continue;
     }
     t.elapsed += dt;
@@ -380,6 +383,7 @@ void Tweens::advance(float dt) {
     if (!t.started) {
       if (!capture(t, *node)) {
         t.dead = true;
+        sweep_ = true;
         continue;
       }
       t.started = true;
@@ -397,7 +401,10 @@ void Tweens::advance(float dt) {
       }
     }
   }
-  std::erase_if(tweens_, [](const auto& t) { return t->dead; });
+  if (sweep_) {
+    std::erase_if(tweens_, [](const auto& t) { return t->dead; });
+    sweep_ = false;
+  }
 }
 
 TweenHandle& TweenHandle::delay(float seconds) {
@@ -430,7 +437,7 @@ TweenHandle& TweenHandle::onPage() {
 
 void TweenHandle::kill() {
   if (tweens_) {
-    if (auto* t = tweens_->get(id_)) Tweens::retire(*t, true);
+    if (auto* t = tweens_->get(id_)) tweens_->retire(*t, true);
   }
 }
 

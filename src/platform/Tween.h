@@ -96,11 +96,12 @@ class Tweens {
   TweenHandle add(std::unique_ptr<Tween> tween);
   // Marks it dead; a tween the page was drawing gives its motion back, and
   // with `tell` the page is sent where the node stands.
-  static void retire(Tween& tween, bool tell);
+  void retire(Tween& tween, bool tell);
 
   Scene& scene_;
   std::vector<std::unique_ptr<Tween>> tweens_;
   std::uint64_t nextId_ = 1;
+  bool sweep_ = false;  // some tween died since the list was last swept
 };
 
 }  // namespace tt::platform

@@ -4,13 +4,17 @@
 
 namespace tt::presentation {
 
-MotionChoice StoredMotionChoice(const state::Store& store) {
-  switch (store.getInt(state::keys::kReducedMotion)) {
+namespace {
+MotionChoice ChoiceOf(int stored) {
+  switch (stored) {
     case 1: return MotionChoice::Reduced;
     case 2: return MotionChoice::Full;
     default: return MotionChoice::AsDevice;  // unset, or a value this build does not know
   }
 }
+}  // namespace
+
+MotionChoice StoredMotionChoice(const state::Store& store) { return ChoiceOf(store.getInt(state::keys::kReducedMotion)); }
 
 namespace {
 bool Reduced(MotionChoice choice, const Services& services) {
@@ -28,7 +32,7 @@ bool MotionWatch::Reduced(const Services& services) {
     stored_ = MotionChoice::AsDevice;
     watch_.Forget();
   } else if (watch_.Changed(*services.store)) {
-    stored_ = StoredMotionChoice(*services.store);
+    stored_ = ChoiceOf(services.store->getInt(key_));
   }
   return presentation::Reduced(stored_, services);
 }

@@ -3,7 +3,11 @@
 // the system's reduce-motion setting while the player has made none. Only how
 // effects look depends on it, never what the game does.
 
+#include <string>
+
 #include "platform/Services.h"
+#include "state/Keys.h"
+#include "state/StoreKey.h"
 #include "state/StoreWatch.h"
 
 namespace tt::presentation {
@@ -21,6 +25,8 @@ class MotionWatch {
 
  private:
   state::StoreWatch watch_;
+  // The store is written all the time: its read after each write is kept cheap.
+  state::StoreKey key_{std::string(state::keys::kReducedMotion)};
   MotionChoice stored_ = MotionChoice::AsDevice;
 };
 

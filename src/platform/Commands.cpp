@@ -197,7 +197,7 @@ CommandResult Commands::invoke(Node& target, std::string_view command, std::span
     return CommandResult::failure(fmt::format("{} takes {} argument(s) ({}), got {}", command, entry.params.size(),
                                               paramList(entry.params), arguments.size()));
   }
-  return entry.call(*component, arguments, target.scene(), command);
+  return entry.call(entry.operation, *component, arguments, target.scene(), command);
 }
 
 const Commands::Field* Commands::fieldFor(Node& target, std::string_view name, Component*& component,
@@ -236,7 +236,7 @@ CommandResult Commands::readField(Node& target, std::string_view name) const {
   const Field* field = fieldFor(target, name, component, error);
   if (!field) return CommandResult::failure(std::move(error));
   CommandResult result;
-  result.value = field->read(*component);
+  result.value = field->read(field->getter, *component);
   return result;
 }
 

@@ -5,7 +5,8 @@
 // an unknown command, a missing component or unreadable arguments come back as
 // an error text.
 
-#include <functional>
+#include <cstddef>
+#include <new>
 #include <initializer_list>
 #include <map>
 #include <span>
@@ -102,8 +103,9 @@ class Commands {
   template <class T, class F>
   void addField(std::string name, F getter) {
     Field field;
-    field.find = [](Node& node) -> Component* { return node.getComponent<T>(); };
-    field.read = [getter](Component& c) -> CommandArg { return args::wrap(getter(static_cast<T&>(c))); };
+    field.find = &findComponent<T>;
+    field.read = &readWith<T, F>;
+    keep(field.getter, getter);
     addFieldEntry(std::move(name), std::move(field));
   }
 
@@ -123,26 +125,60 @@ class Commands {
   std::string signature(std::string_view command) const;
 
  private:
+  // What a command or a field runs is held as a plain function and the small
+  // object it calls (the member pointers it was given), never as a
+  // std::function: each of those made a class of its own with its run-time
+  // type name, and the commands' names were a tenth of the web module.
+  static constexpr std::size_t kKept = 4 * sizeof(void*);
+  struct alignas(std::max_align_t) Kept {
+    unsigned char bytes[kKept];
+  };
+  template <class F>
+  static void keep(Kept& kept, const F& object) {
+    static_assert(std::is_trivially_copyable_v<F> && std::is_trivially_destructible_v<F>,
+                  "a command or field keeps only member pointers and plain values");
+    static_assert(sizeof(F) <= kKept && alignof(F) <= alignof(Kept), "a command or field keeps at most four words");
+    ::new (static_cast<void*>(kept.bytes)) F(object);
+  }
+  template <class F>
+  static const F& kept(const Kept& kept) {
+    return *std::launder(reinterpret_cast<const F*>(kept.bytes));
+  }
+
   struct Entry {
     std::vector<ArgType> params;
-    std::function<Component*(Node&)> find;
-    std::function<CommandResult(Component&, std::span<const CommandArg>, Scene&, std::string_view)> call;
+    Component* (*find)(Node&) = nullptr;
+    CommandResult (*call)(const Kept&, Component&, std::span<const CommandArg>, Scene&, std::string_view) = nullptr;
+    Kept operation{};
   };
   struct Field {
-    std::function<Component*(Node&)> find;
-    std::function<CommandArg(Component&)> read;
+    Component* (*find)(Node&) = nullptr;
+    CommandArg (*read)(const Kept&, Component&) = nullptr;
+    Kept getter{};
   };
+
+  template <class T>
+  static Component* findComponent(Node& node) {
+    return node.getComponent<T>();
+  }
+  template <class T, class F>
+  static CommandArg readWith(const Kept& getter, Component& c) {
+    return args::wrap(kept<F>(getter)(static_cast<T&>(c)));
+  }
+  template <class T, class R, class Call, class... A>
+  static CommandResult callKept(const Kept& operation, Component& c, std::span<const CommandArg> given, Scene& scene,
+                                std::string_view command) {
+    return callWith<T, R, A...>(static_cast<T&>(c), kept<Call>(operation), given, scene, command,
+                                std::index_sequence_for<A...>{});
+  }
 
   template <class T, class R, class... A, class Call>
   void addEntry(std::string name, Call call) {
     Entry entry;
     entry.params = {args::typeOf<A>()...};
-    entry.find = [](Node& node) -> Component* { return node.getComponent<T>(); };
-    entry.call = [call](Component& c, std::span<const CommandArg> given, Scene& scene,
-                        std::string_view command) -> CommandResult {
-      return callWith<T, R, A...>(static_cast<T&>(c), call, given, scene, command,
-                                  std::index_sequence_for<A...>{});
-    };
+    entry.find = &findComponent<T>;
+    entry.call = &callKept<T, R, Call, A...>;
+    keep(entry.operation, call);
     addCommandEntry(std::move(name), std::move(entry));
   }
 

@@ -218,8 +218,12 @@ export class Session {
 
   private readonly tick = (time: number): void => {
     if (this.state.paused || this.state.quit) return;
+    // The first scene is the loading scene, whose frames build the game
+    // scene a part each: they run one after another, each in a task of its
+    // own, rather than one per display frame.
+    const loading = this.state.sceneChanges === 0;
     // The display's next frame right after a timer's: the game has just run.
-    if (this.lastTime !== 0 && time - this.lastTime < UNDRAWN_FRAME_MS / 2) {
+    if (!loading && this.lastTime !== 0 && time - this.lastTime < UNDRAWN_FRAME_MS / 2) {
       this.requestFrame(true);
       return;
     }
@@ -235,7 +239,13 @@ export class Session {
       return;
     }
     const drew = this.takeFrame(json);
-    if (drew && !this.state.paused && !this.state.quit) this.requestFrame(true);
+    if (this.state.paused || this.state.quit) return;
+    if (loading && this.state.sceneChanges === 0) {
+      this.cancelFrame();
+      this.frameTimer = window.setTimeout(() => this.tick(performance.now()), 0);
+    } else if (drew) {
+      this.requestFrame(true);
+    }
   };
 
   /**

@@ -88,6 +88,16 @@ TEST_F(PoolTest, TheEleventhSpawnFromACacheOfTenWarnsAndReusesAnObjectInUse) {
   EXPECT_EQ(pool->caches[0].cacheIndex, 1);
 }
 
+TEST_F(PoolTest, AFullCacheWarnsOnceUntilAnObjectIsFreeAgain) {
+  for (int i = 0; i < 13; ++i) spawn(*icon);
+  EXPECT_EQ(headless.log.count(kWarning), 1u) << "three spawns past the size, one warning";
+  GameObjectPool::Unspawn(*pool->caches[0].objects[5]);
+  spawn(*icon);  // takes the free one
+  EXPECT_EQ(headless.log.count(kWarning), 1u);
+  spawn(*icon);
+  EXPECT_EQ(headless.log.count(kWarning), 2u) << "full again: said again";
+}
+
 TEST_F(PoolTest, AnEffectObjectHandsItselfBackAfterItsLifetimeDetachedFromItsParent) {
   Node* object = spawn(*icon);
   object->setParent(canvas);

@@ -68,11 +68,14 @@ Node* GameObjectPool::nextObjectInCache(ObjectCache& cache) {
     if (!activeCachedObjects[object]) break;
     cache.cacheIndex = (cache.cacheIndex + 1) % size;
   }
-  if (activeCachedObjects[object]) {
-    if (services().log) {
+  if (!activeCachedObjects[object]) {
+    cache.overflowReported = false;
+  } else {
+    if (services().log && !cache.overflowReported) {
       services().log->warning("Spawn of " + cache.prefab->name() + " exceeds cache size of " +
                               std::to_string(cache.cacheSize) + "! Reusing already active object.");
     }
+    cache.overflowReported = true;
     Unspawn(*object);
   }
   cache.cacheIndex = (cache.cacheIndex + 1) % size;

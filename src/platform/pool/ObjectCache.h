@@ -14,6 +14,9 @@ struct ObjectCache {
   int cacheSize = 10;
   int cacheIndex = 0;      // next slot to try
   std::vector<Node*> objects;
+  // The cache ran out of free objects and said so: said once until one is
+  // free again, since a busy late game runs out on nearly every frame.
+  bool overflowReported = false;
 };
 
 }  // namespace tt::platform

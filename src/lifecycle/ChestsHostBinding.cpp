@@ -3,8 +3,11 @@
 // the table, and what a claim asks of the shop's owed chests, the
 // producers, the mission slots, the collection and the introduction.
 
+#include <utility>
+
 #include "cards/CardsOnTable.h"
 #include "chests/ChestCatalogue.h"
+#include "lifecycle/ClaimHostBinding.h"
 #include "lifecycle/GamesManager.h"
 #include "missions/MissionBehaviour.h"
 #include "platform/Services.h"
@@ -54,33 +57,46 @@ void GamesManager::OfferUnaffordable(bool gold) { shopOwner.ShowMissingCurrency(
 
 void GamesManager::GiveFreeCard(Node* pressed) { cardOffers.GiveFreeCard(pressed); }
 
-void GamesManager::MarkCardOnProducer(std::size_t producer) {
-  if (producer >= allObjects.size() || !allObjects[producer]) return;
-  ObjectBehaviour& owner = *allObjects[producer];
+void ClaimHostBinding::OpenWindow(Node* window) { game_.OpenWindow(window); }
+void ClaimHostBinding::CloseWindow(Node* window) { game_.CloseWindow(window); }
+void ClaimHostBinding::RunSequence(Sequence sequence) { game_.RunSequence(std::move(sequence)); }
+void ClaimHostBinding::ClickSound() { game_.PlayClick(); }
+bool ClaimHostBinding::IntroductionRuns() const { return game_.IntroductionRuns(); }
+void ClaimHostBinding::OpenNPC(int step, float delay) { game_.OpenNPC(step, delay); }
+bool ClaimHostBinding::RankUpWaiting() const { return game_.rank.IndicatorShown(); }
+int ClaimHostBinding::StepsDoneThisLevel() const { return game_.rank.curStepLevel(); }
+void ClaimHostBinding::RankUpAfterLevelChest() { game_.rank.RankUpReset(); }
+void ClaimHostBinding::OpenNextOwedChest() { game_.CreateBuyingSuper(); }
+
+void ClaimHostBinding::MarkCardOnProducer(std::size_t producer) {
+  const std::vector<ObjectBehaviour*>& producers = game_.allObjects;
+  if (producer >= producers.size() || !producers[producer]) return;
+  ObjectBehaviour& owner = *producers[producer];
   if (Node* marker = owner.bonusCardImage) {
     marker->setActive(true);
     if (Image* picture = marker->image()) picture->setPicture(owner.producerName());
   }
 }
 
-void GamesManager::ShowComradesButtons() {
-  for (Node* element : introduction.botton_bot_comrades)
+void ClaimHostBinding::ShowComradesButtons() {
+  for (Node* element : game_.introduction.botton_bot_comrades)
     if (element) element->setActive(true);
 }
 
-void GamesManager::ShowMissionSlots() {
-  for (MissionBehaviour* slot : missionBoard.slots)
+void ClaimHostBinding::ShowMissionSlots() {
+  for (MissionBehaviour* slot : game_.missionBoard.slots)
     if (slot) slot->node().setScale({1, 1, 1});
 }
 
-void GamesManager::ClaimOwedChest(const std::string& kind) { shopOwner.owed().Claim(kind); }
+void ClaimHostBinding::ClaimOwedChest(const std::string& kind) { game_.shopOwner.owed().Claim(kind); }
 
-int GamesManager::OwedChestCount() { return shopOwner.owed().Count(); }
+int ClaimHostBinding::OwedChestCount() { return game_.shopOwner.owed().Count(); }
 
-void GamesManager::RefreshOpenCollection() {
+void ClaimHostBinding::RefreshOpenCollection() {
+  const windows::Windows& windows = game_.windows;
   if (windows.allCardsParent && windows.allCardsParent->scale().x == 1) {
-    ReturnCollectionCards();
-    SetUpCardsInCollection();
+    game_.ReturnCollectionCards();
+    game_.SetUpCardsInCollection();
   }
 }
 

@@ -47,6 +47,7 @@
 #include "comrades/Comrades.h"
 #include "comrades/ComradesHost.h"
 #include "missions/MissionBoard.h"
+#include "lifecycle/ClaimHostBinding.h"
 #include "lifecycle/ComeBack.h"
 #include "production/ProducerTable.h"
 #include "progression/Achievements.h"
@@ -75,7 +76,6 @@ class GamesManager : public Component,
                     public chests::RevealHost,
                     public chests::CatalogueHost,
                     public chests::CardOffersHost,
-                    public chests::ClaimHost,
                     public comrades::CallHost,
                     public comrades::CallsHost,
                     public ads::AdsHost,
@@ -139,6 +139,7 @@ class GamesManager : public Component,
   // --- Chests and rewards
   chests::ChestOpening chestOpening;  // the chest on show, what its claim credits and the reward window
   chests::ChestClaim chestClaim;      // the loot-box window's claims and preview, and the reward window's close
+  ClaimHostBinding claimHost{*this};  // what the claims ask
 
   // --- Missions: the slots, the loot-box window and the super-item panels they fill
   missions::MissionBoard missionBoard{chestOpening, wallet, potato};
@@ -266,6 +267,8 @@ class GamesManager : public Component,
   void SetUpSpeed(Node* speed);
   // Reward burst: five icons from whereStart to whereEnd, then "+" count at whereEnd.
   Sequence CreateFlyObject(Node* obj, Node* whereStart, Node* whereEnd, std::string count);
+  // Runs `sequence` as long as the scene lives (lifecycle/RevealHostBinding.cpp).
+  void RunSequence(Sequence sequence) override;
   // Plays the camera's click sound at the stored sound volume.
   void PlayClick() override;
   // The tab buttons of biome 1 … 5 (biome 1 for anything else).
@@ -339,7 +342,6 @@ class GamesManager : public Component,
   void CollectColdStartOutput();
 
   // What the reveal calls (lifecycle/RevealHostBinding.cpp).
-  void RunSequence(Sequence sequence) override;
   Sequence ShowThenTakeTaps(Node* node, float seconds) override;
   Sequence ShowAfter(Node* node, float seconds) override;
   Sequence FlyIcons(economy::Currency currency, Node* from, Node* to, std::string amount) override;
@@ -352,16 +354,6 @@ class GamesManager : public Component,
   void OpenProducerOfCard(const std::string& card) override;
   void ShowBoughtCard(const std::string& card, const std::string& countText, const Image* stripe) override;
   void OfferUnaffordable(bool gold) override;
-  void ClickSound() override { PlayClick(); }
-  bool RankUpWaiting() const override { return rank.IndicatorShown(); }
-  int StepsDoneThisLevel() const override { return rank.curStepLevel(); }
-  void ShowComradesButtons() override;
-  void ShowMissionSlots() override;
-  void MarkCardOnProducer(std::size_t producer) override;
-  void RankUpAfterLevelChest() override { rank.RankUpReset(); }
-  void ClaimOwedChest(const std::string& kind) override;
-  int OwedChestCount() override;
-  void RefreshOpenCollection() override;
 
   // What the rewarded videos call (lifecycle/AdsHostBinding.cpp).
   void FlyReward(ads::FlyingReward reward, std::string amount) override;

@@ -44,7 +44,7 @@ void GamesManager::Awake() {
   cardOffers.Bind(*this, *this, wallet, services());
   rank.Bind(*this, *content, services());
   biomes.Bind(*this, *content, wallet, *services().store, potato);
-  chestClaim.Bind(*this, *this, chestOpening, missionBoard.lootBox, wallet, services(), content);
+  chestClaim.Bind(claimHost, *this, chestOpening, missionBoard.lootBox, wallet, services(), content);
   introduction.Bind(*this, *content, *services().store);
   achievements.Bind(services());
   // Numbers and dates are in the en-US form throughout: the number and

@@ -49,6 +49,7 @@
 #include "missions/MissionBoard.h"
 #include "lifecycle/ClaimHostBinding.h"
 #include "lifecycle/ComeBack.h"
+#include "lifecycle/ShopHostBinding.h"
 #include "production/ProducerTable.h"
 #include "progression/Achievements.h"
 #include "progression/Biomes.h"
@@ -80,7 +81,6 @@ class GamesManager : public Component,
                     public comrades::CallsHost,
                     public ads::AdsHost,
                     public cards::CollectionHost,
-                    public shop::ShopHost,
                     public windows::WindowsHost,
                     public progression::RankHost,
                     public progression::BiomesHost,
@@ -147,6 +147,7 @@ class GamesManager : public Component,
   // --- Chest shop, shop
   chests::CardOffers cardOffers;      // the five card offers, the free card and their countdown
   shop::Shop shopOwner;               // the shop, its windows and the chests bought and not claimed yet
+  ShopHostBinding shopHost{*this};    // what the shop asks
 
   // --- Cards and collection (the collection's owner; lifecycle/CollectionHostBinding.cpp lends it the rest)
   cards::CardCollection cardCollection;
@@ -293,6 +294,9 @@ class GamesManager : public Component,
   void ReturnCollectionCards() { cardCollection.ReturnCollectionCards(); }
   void SetUpOnlyCard(std::string name) { cardCollection.SetUpOnlyCard(std::move(name)); }
   CardsOnTable* FindCard(std::string_view name) const { return cardCollection.FindCard(name); }
+  // A card's copies for its next level: the chests' catalogue and the shop
+  // ask the same (lifecycle/ShopHostBinding.cpp).
+  int CopiesNeeded(const std::string& card) override;
   // What the collection asks (lifecycle/CollectionHostBinding.cpp).
   Node* WindowOf(cards::CardWindow which) override;
   void ShowMissingOI() override;
@@ -364,15 +368,6 @@ class GamesManager : public Component,
   void ShowCardReward(const std::string& card, const std::string& countText, const Image* stripe) {
     shopOwner.ShowCardReward(card, countText, stripe);
   }
-  // What the shop asks (lifecycle/ShopHostBinding.cpp).
-  void FlyToTotal(shop::ShopTotal total, Node& from, std::string amount) override;
-  void ShowChestContents(const std::string& kind) override;
-  void OfferChestForGold(std::int64_t price) override { chestClaim.OfferForGold(price); }
-  void ShowSuperInfoContents(const std::string& kind, bool weekly) override;
-  void OpenNextOwedChest() override { CreateBuyingSuper(); }
-  void RefreshCardOffers() override { SetUpShopCards(); }
-  void RecomputeCardOfferCountdown() override;
-  int CopiesNeeded(const std::string& card) override;
 
   // Effect pool spawn placed under the canvas.
   Node* SpawnEffect(Node& prefab, Vec3 position);

@@ -67,7 +67,7 @@ void GamesManager::Awake() {
   if (store.getInt(keys::kLevelPlayer) == 0) store.setInt(keys::kLevelPlayer, 1);
   rank.SetUpLevelSteps();
   static const content::ShopConfig kNoShop;
-  shopOwner.Bind(*this, wallet, comradesOwner, content ? content->shop : kNoShop, services(), missionBoard.lootBox);
+  shopOwner.Bind(shopHost, wallet, comradesOwner, content ? content->shop : kNoShop, services(), missionBoard.lootBox);
   comradesOwner.Open(store, services().localisation, wallet);
   calls.Bind(*this, comradesOwner, store, *services().clock, *services().random);
   OpenFirstProducerOnFirstGame();

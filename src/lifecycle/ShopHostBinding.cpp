@@ -2,9 +2,12 @@
 // purchase, the chest contents the carrier slot shows, the card offers'
 // countdown and a card's next level.
 
+#include <utility>
+
 #include "cards/CardsOnTable.h"
 #include "chests/StackTime.h"
 #include "lifecycle/GamesManager.h"
+#include "lifecycle/ShopHostBinding.h"
 #include "missions/MissionBehaviour.h"
 #include "platform/Services.h"
 #include "state/Keys.h"
@@ -14,29 +17,41 @@ namespace tt {
 
 namespace keys = state::keys;
 
-void GamesManager::FlyToTotal(shop::ShopTotal total, Node& from, std::string amount) {
+void ShopHostBinding::OpenWindow(Node* window) { game_.OpenWindow(window); }
+void ShopHostBinding::CloseWindow(Node* window) { game_.CloseWindow(window); }
+void ShopHostBinding::CloseAllTabs() { game_.CloseAllTabs(); }
+void ShopHostBinding::RunSequence(Sequence sequence) { game_.RunSequence(std::move(sequence)); }
+void ShopHostBinding::OfferChestForGold(std::int64_t price) { game_.chestClaim.OfferForGold(price); }
+void ShopHostBinding::OpenNextOwedChest() { game_.CreateBuyingSuper(); }
+void ShopHostBinding::RefreshCardOffers() { game_.cardOffers.SetUpShopCards(); }
+int ShopHostBinding::CopiesNeeded(const std::string& card) { return game_.CopiesNeeded(card); }
+
+void ShopHostBinding::FlyToTotal(shop::ShopTotal total, Node& from, std::string amount) {
   const bool oi = total == shop::ShopTotal::OI;
-  Node* icon = oi ? fly_oi : fly_comrades;
-  Label* to = oi ? all_oi : allComrades;
-  if (icon && to) StartCoroutine(CreateFlyObject(icon, &from, &to->node(), std::move(amount)));
+  Node* icon = oi ? game_.fly_oi : game_.fly_comrades;
+  Label* to = oi ? game_.all_oi : game_.allComrades;
+  if (icon && to) game_.RunSequence(game_.CreateFlyObject(icon, &from, &to->node(), std::move(amount)));
 }
 
 // The first mission slot carries every chest the shop shows.
-void GamesManager::ShowChestContents(const std::string& kind) {
-  if (!missionBoard.slots.empty() && missionBoard.slots.front()) missionBoard.slots.front()->CalculateChestFree(kind);
+void ShopHostBinding::ShowChestContents(const std::string& kind) {
+  const missions::MissionBoard& board = game_.missionBoard;
+  if (!board.slots.empty() && board.slots.front()) board.slots.front()->CalculateChestFree(kind);
 }
 
-void GamesManager::ShowSuperInfoContents(const std::string& kind, bool weekly) {
-  if (missionBoard.slots.empty() || !missionBoard.slots.front()) return;
+void ShopHostBinding::ShowSuperInfoContents(const std::string& kind, bool weekly) {
+  const missions::MissionBoard& board = game_.missionBoard;
+  if (board.slots.empty() || !board.slots.front()) return;
   if (weekly)
-    missionBoard.slots.front()->CalculateSuperInfoWeekly(kind);
+    board.slots.front()->CalculateSuperInfoWeekly(kind);
   else
-    missionBoard.slots.front()->CalculateSuperInfo(kind);
+    board.slots.front()->CalculateSuperInfo(kind);
 }
 
-void GamesManager::RecomputeCardOfferCountdown() {
-  if (cardOffers.view.cards_free)
-    if (chests::StackTime* cards = cardOffers.view.cards_free->node().getComponent<chests::StackTime>()) cards->Recompute();
+void ShopHostBinding::RecomputeCardOfferCountdown() {
+  const chests::CardOffers& offers = game_.cardOffers;
+  if (offers.view.cards_free)
+    if (chests::StackTime* cards = offers.view.cards_free->node().getComponent<chests::StackTime>()) cards->Recompute();
 }
 
 int GamesManager::CopiesNeeded(const std::string& card) {

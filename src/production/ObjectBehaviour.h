@@ -40,6 +40,7 @@
 #include "production/NextCost.h"
 #include "production/ProducerKeys.h"
 #include "production/ProducerTable.h"
+#include "production/ProductMemo.h"
 #include "production/PurchaseMath.h"
 #include "production/TimerText.h"
 
@@ -286,6 +287,11 @@ class ObjectBehaviour : public Component {
   const production::ProducerKeys keys_;
   production::CardBonus cardBonus_;
   LowerTarget lowerTarget_;
+  // The products a cycle end works out, kept while their operands stay.
+  struct CycleProducts {
+    production::WholeFactorMemo byGroup, byAll;  // the output times a card bonus
+    production::ProductMemo raise;               // the output times the yield below
+  } cycleProducts_;
   numbers::SuffixValue count_;
   numbers::SuffixValue output_;
   std::string yieldText_;  // the countPrevioslyForOne yield_ was read from

@@ -30,9 +30,6 @@ constexpr float kNotRead = -std::numeric_limits<float>::infinity();  // cycles t
 constexpr std::string_view kMinuteUnitKey = "Localization.min";
 constexpr std::string_view kSecondUnitKey = "Localization.sec_2";
 
-// A card bonus factor as the number its decimal text reads as.
-numbers::SuffixValue WholeFactor(int factor) { return numbers::SuffixValue::Parse(std::to_string(factor)); }
-
 }  // namespace
 
 void ObjectBehaviour::Update(float dt) {
@@ -106,9 +103,9 @@ void ObjectBehaviour::FinishCycle() {
   const numbers::SuffixValue delivered = output_;
   const bool popups = !isFirst_ && timeForNewObject > kFastCycle;
   if (BonusChanse()) {
-    const numbers::SuffixValue byGroup = delivered.Times(WholeFactor(cardBonus_.groupBonus));
+    const numbers::SuffixValue byGroup = cycleProducts_.byGroup.Of(delivered, cardBonus_.groupBonus);
     Deliver(byGroup);
-    const numbers::SuffixValue byAll = delivered.Times(WholeFactor(cardBonus_.allBonus));
+    const numbers::SuffixValue byAll = cycleProducts_.byAll.Of(delivered, cardBonus_.allBonus);
     Deliver(byAll);
     // Two deliveries, one text each for the count and the stored counts.
     WriteDeliveries();
@@ -121,7 +118,7 @@ void ObjectBehaviour::FinishCycle() {
   // The delivered units raise the output of the producer below, which pays
   // for this one.
   if (cell_previosly != "0" && prevObject != nullptr && previoslyCountObjInTime != nullptr) {
-    const numbers::SuffixValue raise = delivered.Times(prevObject->yieldValue());
+    const numbers::SuffixValue raise = cycleProducts_.raise.Of(delivered, prevObject->yieldValue());
     if (previoslyCountObjInTime == prevObject->countObjInTime) {
       prevObject->SetOutput(numbers::SuffixValue::Sum(raise, prevObject->outputValue()));
     } else {

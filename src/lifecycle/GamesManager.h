@@ -49,6 +49,7 @@
 #include "missions/MissionBoard.h"
 #include "lifecycle/ClaimHostBinding.h"
 #include "lifecycle/ComeBack.h"
+#include "lifecycle/RankHostBinding.h"
 #include "lifecycle/ShopHostBinding.h"
 #include "production/ProducerTable.h"
 #include "progression/Achievements.h"
@@ -82,7 +83,6 @@ class GamesManager : public Component,
                     public ads::AdsHost,
                     public cards::CollectionHost,
                     public windows::WindowsHost,
-                    public progression::RankHost,
                     public progression::BiomesHost,
                     public progression::IntroductionHost {
  public:
@@ -135,6 +135,7 @@ class GamesManager : public Component,
 
   // --- Level and rank (the owner; lifecycle/RankHostBinding.cpp lends it the rest)
   progression::Rank rank;
+  RankHostBinding rankHost{*this};  // what the level and rank ask
 
   // --- Chests and rewards
   chests::ChestOpening chestOpening;  // the chest on show, what its claim credits and the reward window
@@ -238,15 +239,6 @@ class GamesManager : public Component,
   // as a free chest; nothing when none is owed (lifecycle/ChestsHostBinding.cpp).
   void CreateBuyingSuper();
 
-
-  // --- What the level and rank ask (lifecycle/RankHostBinding.cpp)
-  bool OpenLevelChest(const std::string& title, const std::string& subtitle) override;
-  void ShowOnlyLevelChestSlot() override;
-  void ResetTableViews() override;
-  void ResetMissions() override;
-  void RestartTable() override;
-  void SaveNow() override { SaveGame(false); }
-  void LastLevelPassed() override;
 
   // --- What buying a biome asks (lifecycle/BiomesHostBinding.cpp)
   bool BiomeOnTable(int biome) const override;

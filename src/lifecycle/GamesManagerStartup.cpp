@@ -42,7 +42,7 @@ void GamesManager::Awake() {
   chestOpening.Bind(*this, wallet, services());
   cardCollection.Bind(*this, wallet, services());
   cardOffers.Bind(*this, *this, wallet, services());
-  rank.Bind(*this, *content, services());
+  rank.Bind(rankHost, *content, services());
   biomes.Bind(*this, *content, wallet, *services().store, potato);
   chestClaim.Bind(claimHost, *this, chestOpening, missionBoard.lootBox, wallet, services(), content);
   introduction.Bind(*this, *content, *services().store);

@@ -2,8 +2,11 @@
 // window it opens on the level chest, and the parts of the rank-up reset that
 // belong to the table, the mission slots and the comrades.
 
+#include <utility>
+
 #include "content/Content.h"
 #include "lifecycle/GamesManager.h"
+#include "lifecycle/RankHostBinding.h"
 #include "missions/MissionBehaviour.h"
 #include "presentation/PlaySound.h"
 #include "production/ObjectBehaviour.h"
@@ -18,9 +21,16 @@ namespace {
 constexpr const char* kFirstOIThreshold = "10";
 }
 
-bool GamesManager::OpenLevelChest(const std::string& title, const std::string& subtitle) {
-  missions::LootBoxView& v = missionBoard.lootBox;
-  if (!v.window || missionBoard.slots.empty() || !missionBoard.slots.front()) return false;
+void RankHostBinding::OpenWindow(Node* window) { game_.OpenWindow(window); }
+void RankHostBinding::CloseWindow(Node* window) { game_.CloseWindow(window); }
+void RankHostBinding::RunSequence(Sequence sequence) { game_.RunSequence(std::move(sequence)); }
+bool RankHostBinding::IntroductionRuns() const { return game_.IntroductionRuns(); }
+void RankHostBinding::OpenNPC(int step, float delay) { game_.OpenNPC(step, delay); }
+void RankHostBinding::SaveNow() { game_.SaveGame(false); }
+
+bool RankHostBinding::OpenLevelChest(const std::string& title, const std::string& subtitle) {
+  missions::LootBoxView& v = game_.missionBoard.lootBox;
+  if (!v.window || game_.missionBoard.slots.empty() || !game_.missionBoard.slots.front()) return false;
   for (const missions::ClaimVariant& variant : v.variants) {
     if (variant.highlight) variant.highlight->setActive(false);
     if (variant.variant) variant.variant->setActive(false);
@@ -33,28 +43,29 @@ bool GamesManager::OpenLevelChest(const std::string& title, const std::string& s
   if (Node* first = v.variants.front().variant) first->setActive(true);
   if (v.title) v.title->setText(title);
   if (v.subtitle) v.subtitle->setText(subtitle);
-  missionBoard.slots.front()->CalculateLevelChest();
-  OpenWindow(v.window);
+  game_.missionBoard.slots.front()->CalculateLevelChest();
+  game_.OpenWindow(v.window);
   if (PlaySound* sound = v.window->getComponent<PlaySound>()) sound->Go();
   return true;
 }
 
-void GamesManager::ShowOnlyLevelChestSlot() {
-  for (MissionBehaviour* slot : missionBoard.slots) {
+void RankHostBinding::ShowOnlyLevelChestSlot() {
+  for (MissionBehaviour* slot : game_.missionBoard.slots) {
     if (slot) slot->node().setScale({0, 0, 0});
   }
-  missionBoard.slots.front()->node().setScale({1, 1, 1});
+  game_.missionBoard.slots.front()->node().setScale({1, 1, 1});
 }
 
-void GamesManager::ResetTableViews() {
-  for (std::vector<TabButton>* tabs : {&buttonTabs_1, &buttonTabs_2, &buttonTabs_3, &buttonTabs_4, &buttonTabs_5}) {
+void RankHostBinding::ResetTableViews() {
+  for (std::vector<TabButton>* tabs : {&game_.buttonTabs_1, &game_.buttonTabs_2, &game_.buttonTabs_3,
+                                       &game_.buttonTabs_4, &game_.buttonTabs_5}) {
     for (TabButton& tab : *tabs) {
       if (tab.badge) tab.badge->setActive(false);
       if (tab.number) tab.number->setText("0");
     }
   }
-  for (std::size_t i = 0; i < allObjects.size(); ++i) {
-    ObjectBehaviour* producer = allObjects[i];
+  for (std::size_t i = 0; i < game_.allObjects.size(); ++i) {
+    ObjectBehaviour* producer = game_.allObjects[i];
     if (!producer) continue;
     producer->node().setActive(false);
     if (producer->countObjInTime) producer->SetOutput(producer->countPrevioslyForOne);
@@ -64,36 +75,36 @@ void GamesManager::ResetTableViews() {
     if (Label* badge = producer->badgeNumber()) badge->setText("0");
     if (Image* fill = producer->oiFill()) fill->setFill(production::OIProgress(count, kFirstOIThreshold));
   }
-  for (std::size_t i = 0; i < potato.size(); ++i) {
-    if (!potato[i]) continue;
-    wallet.SetPotato(static_cast<int>(i) + 1, "0");
-    services().store->setString(keys::allCount(potato[i]->node().name()), "0");
+  for (std::size_t i = 0; i < game_.potato.size(); ++i) {
+    if (!game_.potato[i]) continue;
+    game_.wallet.SetPotato(static_cast<int>(i) + 1, "0");
+    game_.services().store->setString(keys::allCount(game_.potato[i]->node().name()), "0");
   }
-  comradesOwner.ResetAfterRankUp();
+  game_.comradesOwner.ResetAfterRankUp();
 }
 
-void GamesManager::ResetMissions() {
+void RankHostBinding::ResetMissions() {
   // The level chest is claimed once: the carrier slot holds a mission again.
-  chestOpening.EndLevelChest();
-  for (MissionBehaviour* slot : missionBoard.slots) {
+  game_.chestOpening.EndLevelChest();
+  for (MissionBehaviour* slot : game_.missionBoard.slots) {
     if (!slot) continue;
     slot->node().setActive(true);
     slot->ResetMission();
   }
 }
 
-void GamesManager::RestartTable() {
-  for (ObjectBehaviour* producer : allObjects) {
+void RankHostBinding::RestartTable() {
+  for (ObjectBehaviour* producer : game_.allObjects) {
     if (!producer) continue;
     producer->isAuto = false;
     producer->isStart = false;
     producer->node().setActive(false);
   }
-  if (!allObjects.empty() && allObjects.front()) allObjects.front()->node().setActive(true);
-  windows.SelectTab(1);
-  SetUpClose();
+  if (!game_.allObjects.empty() && game_.allObjects.front()) game_.allObjects.front()->node().setActive(true);
+  game_.windows.SelectTab(1);
+  game_.SetUpClose();
 }
 
-void GamesManager::LastLevelPassed() { achievements.SetAchivement(achievements.achive_level_100, 100); }
+void RankHostBinding::LastLevelPassed() { game_.achievements.SetAchivement(game_.achievements.achive_level_100, 100); }
 
 }  // namespace tt

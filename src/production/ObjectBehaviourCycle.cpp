@@ -147,7 +147,10 @@ void ObjectBehaviour::Deliver(const numbers::SuffixValue& plus) {
   state::Store& s = store();
   if (target.counted)
     production::CountAchievement(host_, s, production::AchievementName(target.counterName), plus, target.achievement);
-  if (lowerTargetIsProducer()) {
+  const bool countRaised = lowerTargetIsProducer();
+  numbers::SuffixValue countBefore;
+  if (countRaised) {
+    countBefore = prevObject->count_;
     prevObject->count_ = numbers::SuffixValue::Sum(plus, prevObject->count_);
     target.countPending = true;
   } else {
@@ -161,7 +164,11 @@ void ObjectBehaviour::Deliver(const numbers::SuffixValue& plus) {
     target.savedValue = numbers::SuffixValue::Parse(stored);
     target.savedText.assign(stored);
   }
-  target.savedValue = numbers::SuffixValue::Sum(plus, target.savedValue);
+  // The saved count mostly holds what the count below held: the sum just
+  // made is then this one too.
+  target.savedValue = countRaised && production::SameBits(target.savedValue, countBefore)
+                          ? prevObject->count_
+                          : numbers::SuffixValue::Sum(plus, target.savedValue);
   target.savedRead = true;
   target.savedPending = true;
 

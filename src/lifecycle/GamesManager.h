@@ -48,6 +48,7 @@
 #include "comrades/ComradesHost.h"
 #include "missions/MissionBoard.h"
 #include "lifecycle/ClaimHostBinding.h"
+#include "lifecycle/CollectionHostBinding.h"
 #include "lifecycle/ComeBack.h"
 #include "lifecycle/RankHostBinding.h"
 #include "lifecycle/ShopHostBinding.h"
@@ -81,7 +82,6 @@ class GamesManager : public Component,
                     public comrades::CallHost,
                     public comrades::CallsHost,
                     public ads::AdsHost,
-                    public cards::CollectionHost,
                     public windows::WindowsHost,
                     public progression::BiomesHost,
                     public progression::IntroductionHost {
@@ -152,6 +152,7 @@ class GamesManager : public Component,
 
   // --- Cards and collection (the collection's owner; lifecycle/CollectionHostBinding.cpp lends it the rest)
   cards::CardCollection cardCollection;
+  CollectionHostBinding collectionHost{*this};  // what the collection asks
 
   // --- Advertising (the rewarded videos' owner; lifecycle/AdsHostBinding.cpp lends it the rest)
   ads::AdRewards adRewards;
@@ -289,12 +290,6 @@ class GamesManager : public Component,
   // A card's copies for its next level: the chests' catalogue and the shop
   // ask the same (lifecycle/ShopHostBinding.cpp).
   int CopiesNeeded(const std::string& card) override;
-  // What the collection asks (lifecycle/CollectionHostBinding.cpp).
-  Node* WindowOf(cards::CardWindow which) override;
-  void ShowMissingOI() override;
-  const std::vector<ObjectBehaviour*>& Producers() const override { return allObjects; }
-  void RefreshComradeRates() override;
-  std::string OfferedCard(const Node* pressed) const override;
 
   // --- What the calls and the countdowns ask (lifecycle/AdsHostBinding.cpp)
   bool VideoLoaded() const override { return adRewards.VideoLoaded(); }

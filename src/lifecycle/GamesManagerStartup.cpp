@@ -40,7 +40,7 @@ constexpr PlayDayRange kPlayDays[] = {
 void GamesManager::Awake() {
   windows.Bind(*this, scene(), allTabs);
   chestOpening.Bind(*this, wallet, services());
-  cardCollection.Bind(*this, wallet, services());
+  cardCollection.Bind(collectionHost, wallet, services());
   cardOffers.Bind(*this, *this, wallet, services());
   rank.Bind(rankHost, *content, services());
   biomes.Bind(*this, *content, wallet, *services().store, potato);

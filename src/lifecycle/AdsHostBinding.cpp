@@ -1,15 +1,31 @@
 // The manager's side of the rewarded videos (ads::AdRewards): the flying
 // reward icons and the producers' bonuses, which the boost changes.
 
+#include <utility>
+
+#include "lifecycle/AdsHostBinding.h"
 #include "lifecycle/GamesManager.h"
 #include "production/ObjectBehaviour.h"
 
 namespace tt {
 
-void GamesManager::FlyReward(ads::FlyingReward reward, std::string amount) {
+void AdsHostBinding::OpenWindow(Node* window) { game_.OpenWindow(window); }
+void AdsHostBinding::CloseWindow(Node* window) { game_.CloseWindow(window); }
+void AdsHostBinding::CloseAllTabs() { game_.CloseAllTabs(); }
+void AdsHostBinding::RunSequence(Sequence sequence) { game_.RunSequence(std::move(sequence)); }
+void AdsHostBinding::isMission(std::string nameMission, std::string countMission) {
+  game_.isMission(std::move(nameMission), std::move(countMission));
+}
+void AdsHostBinding::ComradesAchievementReached() { game_.ComradesAchievementReached(); }
+void AdsHostBinding::RecomputeProducerBonuses() { game_.RecomputeProducerBonuses(); }
+void AdsHostBinding::GiveFreeCard(Node* pressed) { game_.cardOffers.GiveFreeCard(pressed); }
+
+void AdsHostBinding::FlyReward(ads::FlyingReward reward, std::string amount) {
   const bool oi = reward == ads::FlyingReward::OI;
-  Label* total = oi ? all_oi : allComrades;
-  if (total) StartCoroutine(CreateFlyObject(oi ? fly_oi : fly_comrades, &node(), &total->node(), std::move(amount)));
+  Label* total = oi ? game_.all_oi : game_.allComrades;
+  if (total)
+    game_.RunSequence(game_.CreateFlyObject(oi ? game_.fly_oi : game_.fly_comrades, &game_.node(), &total->node(),
+                                            std::move(amount)));
 }
 
 void GamesManager::RecomputeProducerBonuses() {

@@ -55,8 +55,6 @@ void GamesManager::ShowBoughtCard(const std::string& card, const std::string& co
 
 void GamesManager::OfferUnaffordable(bool gold) { shopOwner.ShowMissingCurrency(gold); }
 
-void GamesManager::GiveFreeCard(Node* pressed) { cardOffers.GiveFreeCard(pressed); }
-
 void ClaimHostBinding::OpenWindow(Node* window) { game_.OpenWindow(window); }
 void ClaimHostBinding::CloseWindow(Node* window) { game_.CloseWindow(window); }
 void ClaimHostBinding::RunSequence(Sequence sequence) { game_.RunSequence(std::move(sequence)); }

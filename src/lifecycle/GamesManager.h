@@ -49,6 +49,7 @@
 #include "missions/MissionBoard.h"
 #include "lifecycle/ClaimHostBinding.h"
 #include "lifecycle/CollectionHostBinding.h"
+#include "lifecycle/AdsHostBinding.h"
 #include "lifecycle/ComeBack.h"
 #include "lifecycle/RankHostBinding.h"
 #include "lifecycle/ShopHostBinding.h"
@@ -81,7 +82,6 @@ class GamesManager : public Component,
                     public chests::CardOffersHost,
                     public comrades::CallHost,
                     public comrades::CallsHost,
-                    public ads::AdsHost,
                     public windows::WindowsHost,
                     public progression::BiomesHost,
                     public progression::IntroductionHost {
@@ -156,6 +156,7 @@ class GamesManager : public Component,
 
   // --- Advertising (the rewarded videos' owner; lifecycle/AdsHostBinding.cpp lends it the rest)
   ads::AdRewards adRewards;
+  AdsHostBinding adsHost{*this};  // what the rewarded videos ask
 
   // --- Phone calls (the calls' owner; lifecycle/CallsHostBinding.cpp lends it the rest)
   comrades::Calls calls;
@@ -222,8 +223,8 @@ class GamesManager : public Component,
 
   // --- Windows and navigation (the owner's; lifecycle/WindowsHostBinding.cpp)
   void OpenWindow(Node* window) override { windows.OpenWindow(window); }
-  void CloseWindow(Node* window) override { windows.CloseWindow(window); }
-  void CloseAllTabs() override { windows.CloseAllTabs(); }
+  void CloseWindow(Node* window) { windows.CloseWindow(window); }
+  void CloseAllTabs() { windows.CloseAllTabs(); }
   void OpenMainMenu();  // with the level's step marks
   // What the windows ask (WindowsHost).
   void CollectionClosed() override;
@@ -346,9 +347,6 @@ class GamesManager : public Component,
   void ShowBoughtCard(const std::string& card, const std::string& countText, const Image* stripe) override;
   void OfferUnaffordable(bool gold) override;
 
-  // What the rewarded videos call (lifecycle/AdsHostBinding.cpp).
-  void FlyReward(ads::FlyingReward reward, std::string amount) override;
-  void GiveFreeCard(Node* pressed) override;  // the card offers'
   // The shop's, for the chests and the cards.
   void ShowMissingCurrency(bool gold) { shopOwner.ShowMissingCurrency(gold); }
   void OpenBoughtChest(const std::string& kind, const char* titleKey) { shopOwner.OpenBoughtChest(kind, titleKey); }

@@ -60,7 +60,7 @@ void GamesManager::Awake() {
   Instance = this;
   if (services().notifications) services().notifications->cancelAll();
   StartCoroutine(CreateNotificationChannel());
-  adRewards.Bind(*this, wallet, comradesOwner, services(), calls.state);
+  adRewards.Bind(adsHost, wallet, comradesOwner, services(), calls.state);
   adRewards.StartAdvertising();
   missions::MissionBoard::ClearSubMissionFlags(*services().store);
   state::Store& store = *services().store;

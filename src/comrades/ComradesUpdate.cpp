@@ -113,28 +113,24 @@ bool ComradesUpdate::CountAffordable() {
   // The count runs on numbers (FormatMoney("-" + cost, resource) is
   // resource.Minus(cost), ConvertNumbersFactor is Times), and only what is
   // kept is written as text.
-  static const numbers::SuffixValue kFactor = numbers::SuffixValue::Parse(kCostFactor);
-  numbers::SuffixValue nextCost = numbers::SuffixValue::Parse(price);
+  const std::vector<numbers::SuffixValue>& costs = costLadder(price);
   numbers::SuffixValue resource = numbers::SuffixValue::Parse(currentBiom->text());
-  std::string resourceText = currentBiom->text();
-  bool costMoved = false;
   // Each next upgrade costs a thousand times more; the cap ends the count
   // even for a cost that reads as zero. A closed biome's button takes no
   // press, so its resource (a card bought for one of its producers makes
-  // some) counts no upgrade on the badge.
+  // some) counts no upgrade on the badge. A rest below zero (its text begins
+  // with "-") ends the count.
   for (int step = 0; biomeOpen_ && step <= numbers::kSuffixCount; ++step) {
-    const numbers::SuffixValue rest = resource.Minus(nextCost);
-    std::string restText = rest.Text();
-    if (restText.starts_with('-')) break;
+    const numbers::SuffixValue rest = resource.Minus(costs[static_cast<std::size_t>(step)]);
+    if (rest.mantissa() < 0.0f) break;
     ++plusAlarm;
     resource = rest;
-    resourceText = std::move(restText);
-    nextCost = nextCost.Times(kFactor);
-    costMoved = true;
   }
+  const bool costMoved = plusAlarm > 0;
+  const std::string resourceText = costMoved ? resource.Text() : currentBiom->text();
   // The scratch entries hold where the count ended: what is left and the
   // next cost. Nothing reads them during the count, so they are written once.
-  store.setString(cellTempKey_, costMoved ? nextCost.Text() : price);
+  store.setString(cellTempKey_, costMoved ? costs[static_cast<std::size_t>(plusAlarm)].Text() : price);
   store.setString(currentBiomKey_, resourceText);
   ShowUpgradeButton(plusAlarm > 0);
 
@@ -152,6 +148,18 @@ bool ComradesUpdate::CountAffordable() {
   }
   plusAlarmTemp = plusAlarm;
   return true;
+}
+
+const std::vector<numbers::SuffixValue>& ComradesUpdate::costLadder(const std::string& price) {
+  if (!ladderRead_ || price != ladderPrice_) {
+    static const numbers::SuffixValue kFactor = numbers::SuffixValue::Parse(kCostFactor);
+    ladder_.clear();
+    ladder_.push_back(numbers::SuffixValue::Parse(price));
+    for (int step = 0; step <= numbers::kSuffixCount; ++step) ladder_.push_back(ladder_.back().Times(kFactor));
+    ladderPrice_ = price;
+    ladderRead_ = true;
+  }
+  return ladder_;
 }
 
 void ComradesUpdate::LevelUpComrades() {

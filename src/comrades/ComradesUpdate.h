@@ -15,6 +15,7 @@
 #include "comrades/Comrades.h"
 #include "comrades/ComradesHost.h"
 #include "content/Content.h"
+#include "numbers/SuffixValue.h"
 
 namespace tt::economy {
 class Wallet;
@@ -76,6 +77,13 @@ class ComradesUpdate : public Component {
   enum class ButtonLook { Unknown, Pressable, Unaffordable, Closed };
   ButtonLook shownLook_ = ButtonLook::Unknown;
   comrades::ComradesHost* host_;
+  // The costs of the next upgrades from `price` on, each the cost factor
+  // times the one before: the count walks them every half second, and they
+  // are worked out again only when the current cost changed.
+  const std::vector<numbers::SuffixValue>& costLadder(const std::string& price);
+  std::string ladderPrice_;
+  std::vector<numbers::SuffixValue> ladder_;
+  bool ladderRead_ = false;
 };
 
 }  // namespace tt

@@ -51,6 +51,7 @@
 #include "lifecycle/CollectionHostBinding.h"
 #include "lifecycle/AdsHostBinding.h"
 #include "lifecycle/ComeBack.h"
+#include "lifecycle/IntroductionHostBinding.h"
 #include "lifecycle/RankHostBinding.h"
 #include "lifecycle/ShopHostBinding.h"
 #include "production/ProducerTable.h"
@@ -83,8 +84,7 @@ class GamesManager : public Component,
                     public comrades::CallHost,
                     public comrades::CallsHost,
                     public windows::WindowsHost,
-                    public progression::BiomesHost,
-                    public progression::IntroductionHost {
+                    public progression::BiomesHost {
  public:
   // Created before every other component of the scene.
   static constexpr bool createFirst = true;
@@ -172,7 +172,8 @@ class GamesManager : public Component,
   std::vector<AudioSource*> soundSources;
 
   // --- Introduction
-  progression::Introduction introduction;  // the owner; lifecycle/IntroductionHostBinding.cpp lends it the rest
+  progression::Introduction introduction;  // the owner
+  IntroductionHostBinding introductionHost{*this};  // what the introduction asks
 
   // --- What the producers work on (views of the fields above)
   const production::ProducerTable producerTable{
@@ -276,12 +277,6 @@ class GamesManager : public Component,
   // Shows guide step `currentWindow` after `_time` seconds (the callers test
   // that the introduction runs and the step's own condition).
   void OpenNPC(int currentWindow, float _time) override { introduction.OpenNPC(currentWindow, _time); }
-  // What the introduction asks (lifecycle/IntroductionHostBinding.cpp).
-  void SetMissionSlotShown(int slot, bool shown) override;
-  int MissionSlotCount() const override;
-  bool MissionSlotComplete(int slot) const override;
-  void ClearHiddenMissionProgress() override;
-  float LevelBarFill() const override;
 
   // --- Cards (the collection's; what other parts call)
   void SetUpCardsInCollection() { cardCollection.SetUpCardsInCollection(); }

@@ -45,7 +45,7 @@ void GamesManager::Awake() {
   rank.Bind(rankHost, *content, services());
   biomes.Bind(*this, *content, wallet, *services().store, potato);
   chestClaim.Bind(claimHost, *this, chestOpening, missionBoard.lootBox, wallet, services(), content);
-  introduction.Bind(*this, *content, *services().store);
+  introduction.Bind(introductionHost, *content, *services().store);
   achievements.Bind(services());
   // Numbers and dates are in the en-US form throughout: the number and
   // time-stamp code of the game knows no other.

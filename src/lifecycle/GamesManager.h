@@ -51,6 +51,7 @@
 #include "lifecycle/CollectionHostBinding.h"
 #include "lifecycle/AdsHostBinding.h"
 #include "lifecycle/ComeBack.h"
+#include "lifecycle/RevealHostBinding.h"
 #include "lifecycle/IntroductionHostBinding.h"
 #include "lifecycle/RankHostBinding.h"
 #include "lifecycle/ShopHostBinding.h"
@@ -78,7 +79,6 @@ class GamesManager : public Component,
                      public comrades::ComradesHost,
                      public missions::MissionsHost,
                     public chests::CountdownHost,
-                    public chests::RevealHost,
                     public chests::CatalogueHost,
                     public chests::CardOffersHost,
                     public comrades::CallHost,
@@ -139,6 +139,7 @@ class GamesManager : public Component,
 
   // --- Chests and rewards
   chests::ChestOpening chestOpening;  // the chest on show, what its claim credits and the reward window
+  RevealHostBinding revealHost{*this};  // what the reveal asks
   chests::ChestClaim chestClaim;      // the loot-box window's claims and preview, and the reward window's close
   ClaimHostBinding claimHost{*this};  // what the claims ask
 
@@ -328,11 +329,6 @@ class GamesManager : public Component,
   // credited its own missed cycles, collected when the window opens.
   void CollectColdStartOutput();
 
-  // What the reveal calls (lifecycle/RevealHostBinding.cpp).
-  Sequence ShowThenTakeTaps(Node* node, float seconds) override;
-  Sequence ShowAfter(Node* node, float seconds) override;
-  Sequence FlyIcons(economy::Currency currency, Node* from, Node* to, std::string amount) override;
-  void SetLootBoxFlag(std::string_view flag, bool value) override;
   // What the chests' owners ask of the collection and the shop (lifecycle/ChestsHostBinding.cpp).
   std::vector<const content::CardConfig*> DrawableOf(content::Rarity rarity, int level) const override;
   const content::CardConfig* CatalogueCard(std::string_view card) const override;

@@ -39,7 +39,7 @@ constexpr PlayDayRange kPlayDays[] = {
 
 void GamesManager::Awake() {
   windows.Bind(*this, scene(), allTabs);
-  chestOpening.Bind(*this, wallet, services());
+  chestOpening.Bind(revealHost, wallet, services());
   cardCollection.Bind(collectionHost, wallet, services());
   cardOffers.Bind(*this, *this, wallet, services());
   rank.Bind(rankHost, *content, services());

@@ -12,7 +12,9 @@ namespace tt {
 
 void IntroductionHostBinding::RunSequence(Sequence sequence) { game_.RunSequence(std::move(sequence)); }
 
-void IntroductionHostBinding::SetMissionSlotShown(int slot, bool shown) { game_.missionBoard.SetSlotShown(slot, shown); }
+void IntroductionHostBinding::SetMissionSlotShown(int slot, bool shown) {
+  game_.missionBoard.SetSlotShown(slot, shown);
+}
 
 int IntroductionHostBinding::MissionSlotCount() const { return static_cast<int>(game_.missionBoard.slots.size()); }
 

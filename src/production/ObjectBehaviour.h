@@ -25,6 +25,7 @@
 // every delivery before any other part of the frame, a save or a crash can
 // see them, exactly as when each delivery wrote its own texts.
 
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -49,6 +50,9 @@ struct ProducerConfig;
 }
 namespace tt::state {
 class Store;
+}
+namespace tt::platform {
+class Localisation;
 }
 
 namespace tt {
@@ -320,6 +324,15 @@ class ObjectBehaviour : public Component {
   production::HeldValues holdings() const;
   // The buy label last written and what it was made from.
   std::string labelQuantity_, labelLanguage_, labelText_;
+  // The buy label's words ("Buy" and the name as its object), kept until the
+  // texts they were read from may read differently.
+  struct BuyWords {
+    const platform::Localisation* texts = nullptr;
+    std::uint64_t revision = 0;
+    bool valid = false;
+    std::string buy, name;
+  } buyWords_;
+  const BuyWords& buyWords();
   // The cost line last written: its amounts, whether they are a shortfall,
   // and the language of its "need" word.
   struct CostLine {

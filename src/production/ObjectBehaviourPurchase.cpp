@@ -104,8 +104,8 @@ void ObjectBehaviour::CheckMoneyButton() {
       if (buyForOneTime != labelQuantity_ || language != labelLanguage_ || button_buy_text->text() != labelText_) {
         labelQuantity_ = buyForOneTime;
         labelLanguage_ = language;
-        labelText_ = localised("Localization.buy") + " x" + std::string(ShownQuantity(buyForOneTime)) + " " +
-                     localisedObjectName();
+        const BuyWords& words = buyWords();
+        labelText_ = words.buy + " x" + std::string(ShownQuantity(buyForOneTime)) + " " + words.name;
         button_buy_text->setText(labelText_);
       }
     }
@@ -125,11 +125,25 @@ void ObjectBehaviour::CheckMoneyButton() {
     if (isReadyBuy) {
       if (button_buy_sprite != nullptr) button_buy_sprite->setPicture(buy_off);
       if (button_buy_text != nullptr)
-        button_buy_text->setText(localised("Localization.buy") + " x1 " + localisedObjectName());
+        button_buy_text->setText(buyWords().buy + " x1 " + buyWords().name);
       isReadyBuy = false;
     }
     ShowCostLine(production::MissingForOne(have, priceValues), true);
   }
+}
+
+const ObjectBehaviour::BuyWords& ObjectBehaviour::buyWords() {
+  const Localisation* texts = services().localisation;
+  const std::uint64_t revision = texts != nullptr ? texts->revision() : 0;
+  BuyWords& w = buyWords_;
+  if (!w.valid || w.texts != texts || w.revision != revision) {
+    w.buy = localised("Localization.buy");
+    w.name = localisedObjectName();
+    w.texts = texts;
+    w.revision = revision;
+    w.valid = true;
+  }
+  return w;
 }
 
 // The line under the buy label: what the next press spends or, while one

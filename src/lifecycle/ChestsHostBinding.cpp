@@ -7,6 +7,7 @@
 
 #include "cards/CardsOnTable.h"
 #include "chests/ChestCatalogue.h"
+#include "lifecycle/CatalogueHostBinding.h"
 #include "lifecycle/ClaimHostBinding.h"
 #include "lifecycle/GamesManager.h"
 #include "missions/MissionBehaviour.h"
@@ -21,19 +22,24 @@ namespace tt {
 
 namespace keys = state::keys;
 
-std::vector<const content::CardConfig*> GamesManager::DrawableOf(content::Rarity rarity, int level) const {
-  return chests::Eligible(cardCollection.Catalogue(rarity), level);
+std::vector<const content::CardConfig*> CatalogueHostBinding::DrawableOf(content::Rarity rarity, int level) const {
+  return chests::Eligible(game_.cardCollection.Catalogue(rarity), level);
 }
 
-const content::CardConfig* GamesManager::CatalogueCard(std::string_view card) const {
-  const CardsOnTable* record = FindCard(card);
+const content::CardConfig* CatalogueHostBinding::CatalogueCard(std::string_view card) const {
+  const CardsOnTable* record = game_.FindCard(card);
   return record ? &record->config() : nullptr;
 }
 
-void GamesManager::FirstLevelOfCard(const std::string& card) { SetUpOnlyCard(card); }
+int CatalogueHostBinding::CopiesNeeded(const std::string& card) {
+  const CardsOnTable* record = game_.FindCard(card);
+  return record ? record->NeedAt(game_.services().store->getInt(keys::level(card))) : 0;
+}
 
-void GamesManager::ProducersCheckCards() {
-  for (ObjectBehaviour* producer : allObjects)
+void CatalogueHostBinding::FirstLevelOfCard(const std::string& card) { game_.SetUpOnlyCard(card); }
+
+void CatalogueHostBinding::ProducersCheckCards() {
+  for (ObjectBehaviour* producer : game_.allObjects)
     if (producer) producer->IsCard();
 }
 

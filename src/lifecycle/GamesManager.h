@@ -50,6 +50,7 @@
 #include "lifecycle/ClaimHostBinding.h"
 #include "lifecycle/CollectionHostBinding.h"
 #include "lifecycle/AdsHostBinding.h"
+#include "lifecycle/CatalogueHostBinding.h"
 #include "lifecycle/ComeBack.h"
 #include "lifecycle/RevealHostBinding.h"
 #include "lifecycle/IntroductionHostBinding.h"
@@ -79,7 +80,6 @@ class GamesManager : public Component,
                      public comrades::ComradesHost,
                      public missions::MissionsHost,
                     public chests::CountdownHost,
-                    public chests::CatalogueHost,
                     public chests::CardOffersHost,
                     public comrades::CallHost,
                     public comrades::CallsHost,
@@ -153,6 +153,7 @@ class GamesManager : public Component,
 
   // --- Cards and collection (the collection's owner; lifecycle/CollectionHostBinding.cpp lends it the rest)
   cards::CardCollection cardCollection;
+  CatalogueHostBinding catalogueHost{*this};  // what the chests and the shop ask of the collection
   CollectionHostBinding collectionHost{*this};  // what the collection asks
 
   // --- Advertising (the rewarded videos' owner; lifecycle/AdsHostBinding.cpp lends it the rest)
@@ -284,9 +285,6 @@ class GamesManager : public Component,
   void ReturnCollectionCards() { cardCollection.ReturnCollectionCards(); }
   void SetUpOnlyCard(std::string name) { cardCollection.SetUpOnlyCard(std::move(name)); }
   CardsOnTable* FindCard(std::string_view name) const { return cardCollection.FindCard(name); }
-  // A card's copies for its next level: the chests' catalogue and the shop
-  // ask the same (lifecycle/ShopHostBinding.cpp).
-  int CopiesNeeded(const std::string& card) override;
 
   // --- What the calls and the countdowns ask (lifecycle/AdsHostBinding.cpp)
   bool VideoLoaded() const override { return adRewards.VideoLoaded(); }
@@ -329,11 +327,7 @@ class GamesManager : public Component,
   // credited its own missed cycles, collected when the window opens.
   void CollectColdStartOutput();
 
-  // What the chests' owners ask of the collection and the shop (lifecycle/ChestsHostBinding.cpp).
-  std::vector<const content::CardConfig*> DrawableOf(content::Rarity rarity, int level) const override;
-  const content::CardConfig* CatalogueCard(std::string_view card) const override;
-  void FirstLevelOfCard(const std::string& card) override;
-  void ProducersCheckCards() override;
+  // What the card offers ask (lifecycle/ChestsHostBinding.cpp).
   void OpenProducerOfCard(const std::string& card) override;
   void ShowBoughtCard(const std::string& card, const std::string& countText, const Image* stripe) override;
   void OfferUnaffordable(bool gold) override;

@@ -41,10 +41,10 @@ void GamesManager::Awake() {
   windows.Bind(*this, scene(), allTabs);
   chestOpening.Bind(revealHost, wallet, services());
   cardCollection.Bind(collectionHost, wallet, services());
-  cardOffers.Bind(*this, *this, wallet, services());
+  cardOffers.Bind(*this, catalogueHost, wallet, services());
   rank.Bind(rankHost, *content, services());
   biomes.Bind(*this, *content, wallet, *services().store, potato);
-  chestClaim.Bind(claimHost, *this, chestOpening, missionBoard.lootBox, wallet, services(), content);
+  chestClaim.Bind(claimHost, catalogueHost, chestOpening, missionBoard.lootBox, wallet, services(), content);
   introduction.Bind(introductionHost, *content, *services().store);
   achievements.Bind(services());
   // Numbers and dates are in the en-US form throughout: the number and

@@ -1,21 +1,15 @@
 // The manager's side of the shop (shop::Shop): the flying icons of a
-// purchase, the chest contents the carrier slot shows, the card offers'
-// countdown and a card's next level.
+// purchase, the chest contents the carrier slot shows and the card offers'
+// countdown.
 
 #include <utility>
 
-#include "cards/CardsOnTable.h"
 #include "chests/StackTime.h"
 #include "lifecycle/GamesManager.h"
 #include "lifecycle/ShopHostBinding.h"
 #include "missions/MissionBehaviour.h"
-#include "platform/Services.h"
-#include "state/Keys.h"
-#include "state/Store.h"
 
 namespace tt {
-
-namespace keys = state::keys;
 
 void ShopHostBinding::OpenWindow(Node* window) { game_.OpenWindow(window); }
 void ShopHostBinding::CloseWindow(Node* window) { game_.CloseWindow(window); }
@@ -24,7 +18,7 @@ void ShopHostBinding::RunSequence(Sequence sequence) { game_.RunSequence(std::mo
 void ShopHostBinding::OfferChestForGold(std::int64_t price) { game_.chestClaim.OfferForGold(price); }
 void ShopHostBinding::OpenNextOwedChest() { game_.CreateBuyingSuper(); }
 void ShopHostBinding::RefreshCardOffers() { game_.cardOffers.SetUpShopCards(); }
-int ShopHostBinding::CopiesNeeded(const std::string& card) { return game_.CopiesNeeded(card); }
+int ShopHostBinding::CopiesNeeded(const std::string& card) { return game_.catalogueHost.CopiesNeeded(card); }
 
 void ShopHostBinding::FlyToTotal(shop::ShopTotal total, Node& from, std::string amount) {
   const bool oi = total == shop::ShopTotal::OI;
@@ -52,11 +46,6 @@ void ShopHostBinding::RecomputeCardOfferCountdown() {
   const chests::CardOffers& offers = game_.cardOffers;
   if (offers.view.cards_free)
     if (chests::StackTime* cards = offers.view.cards_free->node().getComponent<chests::StackTime>()) cards->Recompute();
-}
-
-int GamesManager::CopiesNeeded(const std::string& card) {
-  const CardsOnTable* record = FindCard(card);
-  return record ? record->NeedAt(services().store->getInt(keys::level(card))) : 0;
 }
 
 }  // namespace tt

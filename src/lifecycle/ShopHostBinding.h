@@ -26,7 +26,7 @@ class ShopHostBinding final : public shop::ShopHost {
   void OpenNextOwedChest() override;
   void RefreshCardOffers() override;
   void RecomputeCardOfferCountdown() override;
-  // The same answer the chests' catalogue gives.
+  // The chests' catalogue's answer: one rule for both.
   int CopiesNeeded(const std::string& card) override;
 
  private:

@@ -7,6 +7,7 @@
 
 #include "cards/CardsOnTable.h"
 #include "chests/ChestCatalogue.h"
+#include "lifecycle/CardOffersHostBinding.h"
 #include "lifecycle/CatalogueHostBinding.h"
 #include "lifecycle/ClaimHostBinding.h"
 #include "lifecycle/GamesManager.h"
@@ -43,9 +44,13 @@ void CatalogueHostBinding::ProducersCheckCards() {
     if (producer) producer->IsCard();
 }
 
-void GamesManager::OpenProducerOfCard(const std::string& card) {
-  state::Store& store = *services().store;
-  for (ObjectBehaviour* producer : allObjects) {
+void CardOffersHostBinding::isMission(std::string nameMission, std::string countMission) {
+  game_.isMission(std::move(nameMission), std::move(countMission));
+}
+
+void CardOffersHostBinding::OpenProducerOfCard(const std::string& card) {
+  state::Store& store = *game_.services().store;
+  for (ObjectBehaviour* producer : game_.allObjects) {
     if (!producer || producer->producerName() != card) continue;
     store.setString(keys::isOpen(card), state::kYes);
     store.setString(keys::isAuto(card), state::kYes);
@@ -55,11 +60,11 @@ void GamesManager::OpenProducerOfCard(const std::string& card) {
   }
 }
 
-void GamesManager::ShowBoughtCard(const std::string& card, const std::string& countText, const Image* stripe) {
-  shopOwner.ShowCardReward(card, countText, stripe);
+void CardOffersHostBinding::ShowBoughtCard(const std::string& card, const std::string& countText, const Image* stripe) {
+  game_.shopOwner.ShowCardReward(card, countText, stripe);
 }
 
-void GamesManager::OfferUnaffordable(bool gold) { shopOwner.ShowMissingCurrency(gold); }
+void CardOffersHostBinding::OfferUnaffordable(bool gold) { game_.shopOwner.ShowMissingCurrency(gold); }
 
 void ClaimHostBinding::OpenWindow(Node* window) { game_.OpenWindow(window); }
 void ClaimHostBinding::CloseWindow(Node* window) { game_.CloseWindow(window); }
@@ -108,7 +113,7 @@ void GamesManager::CreateBuyingSuper() {
   // Shown closed like the shop's free chest, on the carrier slot.
   const std::string kind = shopOwner.owed().Next();
   if (kind.empty()) return;
-  OpenBoughtChest(kind, "Localization.FreeCapsule");
+  shopOwner.OpenBoughtChest(kind, "Localization.FreeCapsule");
   shopOwner.owed().Showing(true);
   CloseWindow(windows.superItem);
 }

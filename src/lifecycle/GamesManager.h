@@ -51,6 +51,7 @@
 #include "lifecycle/CollectionHostBinding.h"
 #include "lifecycle/AdsHostBinding.h"
 #include "lifecycle/CatalogueHostBinding.h"
+#include "lifecycle/CardOffersHostBinding.h"
 #include "lifecycle/ComeBack.h"
 #include "lifecycle/RevealHostBinding.h"
 #include "lifecycle/IntroductionHostBinding.h"
@@ -80,7 +81,6 @@ class GamesManager : public Component,
                      public comrades::ComradesHost,
                      public missions::MissionsHost,
                     public chests::CountdownHost,
-                    public chests::CardOffersHost,
                     public comrades::CallHost,
                     public comrades::CallsHost,
                     public windows::WindowsHost,
@@ -148,6 +148,7 @@ class GamesManager : public Component,
 
   // --- Chest shop, shop
   chests::CardOffers cardOffers;      // the five card offers, the free card and their countdown
+  CardOffersHostBinding cardOffersHost{*this};  // what the card offers ask
   shop::Shop shopOwner;               // the shop, its windows and the chests bought and not claimed yet
   ShopHostBinding shopHost{*this};    // what the shop asks
 
@@ -235,7 +236,7 @@ class GamesManager : public Component,
 
   // --- Missions (the board's; lifecycle/MissionsHostBinding.cpp)
   // Raises the counter `nameMission` by `countMission` when a slot measures it.
-  void isMission(std::string nameMission, std::string countMission) override;
+  void isMission(std::string nameMission, std::string countMission);
   // Level, steps done and the step bar, again after "CurStep" changed.
   void SetUpStepLevel() override { rank.SetUpLevelSteps(); }
 
@@ -326,18 +327,6 @@ class GamesManager : public Component,
   // resume's credit fills the owner's; after a cold start each producer
   // credited its own missed cycles, collected when the window opens.
   void CollectColdStartOutput();
-
-  // What the card offers ask (lifecycle/ChestsHostBinding.cpp).
-  void OpenProducerOfCard(const std::string& card) override;
-  void ShowBoughtCard(const std::string& card, const std::string& countText, const Image* stripe) override;
-  void OfferUnaffordable(bool gold) override;
-
-  // The shop's, for the chests and the cards.
-  void ShowMissingCurrency(bool gold) { shopOwner.ShowMissingCurrency(gold); }
-  void OpenBoughtChest(const std::string& kind, const char* titleKey) { shopOwner.OpenBoughtChest(kind, titleKey); }
-  void ShowCardReward(const std::string& card, const std::string& countText, const Image* stripe) {
-    shopOwner.ShowCardReward(card, countText, stripe);
-  }
 
   // Effect pool spawn placed under the canvas.
   Node* SpawnEffect(Node& prefab, Vec3 position);

@@ -41,7 +41,7 @@ void GamesManager::Awake() {
   windows.Bind(*this, scene(), allTabs);
   chestOpening.Bind(revealHost, wallet, services());
   cardCollection.Bind(collectionHost, wallet, services());
-  cardOffers.Bind(*this, catalogueHost, wallet, services());
+  cardOffers.Bind(cardOffersHost, catalogueHost, wallet, services());
   rank.Bind(rankHost, *content, services());
   biomes.Bind(*this, *content, wallet, *services().store, potato);
   chestClaim.Bind(claimHost, catalogueHost, chestOpening, missionBoard.lootBox, wallet, services(), content);

@@ -3,8 +3,11 @@
 // out from, the resource labels it credits, and the flying icons.
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "content/Content.h"
+#include "lifecycle/CallsHostBinding.h"
 #include "lifecycle/GamesManager.h"
 #include "numbers/ForConvertNumbers.h"
 #include "production/AchievementCounters.h"
@@ -16,26 +19,30 @@ namespace tt {
 namespace keys = state::keys;
 using F = ForConvertNumbers;
 
-void GamesManager::OfferCallVideo(bool oi, const std::string& amount) { adRewards.OfferCallVideo(oi, amount); }
+void CallsHostBinding::OfferCallVideo(bool oi, const std::string& amount) { game_.adRewards.OfferCallVideo(oi, amount); }
 
-std::optional<std::string> GamesManager::FirstProducerOutput(int biomeIndex) const {
+void CallsHostBinding::ComradesAchievementReached() { game_.ComradesAchievementReached(); }
+
+std::optional<std::string> CallsHostBinding::FirstProducerOutput(int biomeIndex) const {
+  const std::vector<ObjectBehaviour*>& producers = game_.allObjects;
   const std::size_t first = static_cast<std::size_t>(content::FirstProducerIndex(biomeIndex + 1));
-  if (first >= allObjects.size() || !allObjects[first] || !allObjects[first]->countObjInTime) return std::nullopt;
-  return allObjects[first]->countObjInTime->text();
+  if (first >= producers.size() || !producers[first] || !producers[first]->countObjInTime) return std::nullopt;
+  return producers[first]->countObjInTime->text();
 }
 
-void GamesManager::GiveResource(int biomeIndex, const std::string& amount, Node* from) {
+void CallsHostBinding::GiveResource(int biomeIndex, const std::string& amount, Node* from) {
   const auto index = static_cast<std::size_t>(biomeIndex);
-  Label* resource = index < potato.size() ? potato[index] : nullptr;
+  Label* resource = index < game_.potato.size() ? game_.potato[index] : nullptr;
   if (!resource) return;
-  wallet.AddPotato(biomeIndex + 1, amount, economy::Lead::Total);
-  isMission(keys::allCount(resource->node().name()), amount);
-  if (from) StartCoroutine(CreateFlyObject(fly_potato, from, &resource->node(), amount));
-  production::CountAchievement(*this, *services().store, "potato_" + std::to_string(biomeIndex + 1), amount);
+  game_.wallet.AddPotato(biomeIndex + 1, amount, economy::Lead::Total);
+  game_.isMission(keys::allCount(resource->node().name()), amount);
+  if (from) game_.RunSequence(game_.CreateFlyObject(game_.fly_potato, from, &resource->node(), amount));
+  production::CountAchievement(game_, *game_.services().store, "potato_" + std::to_string(biomeIndex + 1), amount);
 }
 
-void GamesManager::FlyComradesToTotal(Node& from, std::string count) {
-  if (allComrades) StartCoroutine(CreateFlyObject(fly_comrades, &from, &allComrades->node(), std::move(count)));
+void CallsHostBinding::FlyComradesToTotal(Node& from, std::string count) {
+  if (Label* total = game_.allComrades)
+    game_.RunSequence(game_.CreateFlyObject(game_.fly_comrades, &from, &total->node(), std::move(count)));
 }
 
 }  // namespace tt

@@ -52,6 +52,7 @@
 #include "lifecycle/AdsHostBinding.h"
 #include "lifecycle/CatalogueHostBinding.h"
 #include "lifecycle/CardOffersHostBinding.h"
+#include "lifecycle/CallsHostBinding.h"
 #include "lifecycle/ComeBack.h"
 #include "lifecycle/RevealHostBinding.h"
 #include "lifecycle/IntroductionHostBinding.h"
@@ -82,7 +83,6 @@ class GamesManager : public Component,
                      public missions::MissionsHost,
                     public chests::CountdownHost,
                     public comrades::CallHost,
-                    public comrades::CallsHost,
                     public windows::WindowsHost,
                     public progression::BiomesHost {
  public:
@@ -163,6 +163,7 @@ class GamesManager : public Component,
 
   // --- Phone calls (the calls' owner; lifecycle/CallsHostBinding.cpp lends it the rest)
   comrades::Calls calls;
+  CallsHostBinding callsHost{*this};  // what the calls ask
 
   // --- Notifications
   NotificationChannel androidNotificationChannel;
@@ -291,12 +292,8 @@ class GamesManager : public Component,
   bool VideoLoaded() const override { return adRewards.VideoLoaded(); }
   void RecomputeProducerBonuses() override;
 
-  // --- Phone calls (the owner's; what the calls ask)
+  // --- Phone calls (the owner's)
   void OpenWatchAd() { calls.Answer(); }  // answering the ringing call
-  void OfferCallVideo(bool oi, const std::string& amount) override;
-  std::optional<std::string> FirstProducerOutput(int biomeIndex) const override;
-  void GiveResource(int biomeIndex, const std::string& amount, Node* from) override;
-  void FlyComradesToTotal(Node& from, std::string count) override;
 
   // --- Production's calls (lifecycle/ProductionHostBinding.cpp)
   void ProductionAchievementReached(production::ProductionAchievement which) override;

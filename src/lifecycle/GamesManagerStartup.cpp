@@ -69,7 +69,7 @@ void GamesManager::Awake() {
   static const content::ShopConfig kNoShop;
   shopOwner.Bind(shopHost, wallet, comradesOwner, content ? content->shop : kNoShop, services(), missionBoard.lootBox);
   comradesOwner.Open(store, services().localisation, wallet);
-  calls.Bind(*this, comradesOwner, store, *services().clock, *services().random);
+  calls.Bind(callsHost, comradesOwner, store, *services().clock, *services().random);
   OpenFirstProducerOnFirstGame();
   store.setString(keys::kSpeedObject, "x1");
   RestorePotato();

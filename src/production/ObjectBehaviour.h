@@ -342,9 +342,11 @@ class ObjectBehaviour : public Component {
     bool valid = false;
   } costLine_;
   void ShowCostLine(const production::CostParts& parts, bool missing);
-  // The timer's units and its zero text, in the language they were made for.
+  // The timer's units and its zero text, kept until the texts they were read
+  // from may read differently (a language or a table set).
   struct TimerTexts {
-    std::string language;
+    const platform::Localisation* texts = nullptr;
+    std::uint64_t revision = 0;
     production::TimerUnits units;
     std::string zero;  // "0s"
     bool valid = false;

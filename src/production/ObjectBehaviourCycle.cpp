@@ -79,9 +79,10 @@ void ObjectBehaviour::Update(float dt) {
 
 const ObjectBehaviour::TimerTexts& ObjectBehaviour::timerTexts() {
   const Localisation* texts = services().localisation;
-  const std::string& language = texts != nullptr ? texts->language() : timerTexts_.language;
-  if (!timerTexts_.valid || language != timerTexts_.language) {
-    timerTexts_.language = language;
+  const std::uint64_t revision = texts != nullptr ? texts->revision() : 0;
+  if (!timerTexts_.valid || texts != timerTexts_.texts || revision != timerTexts_.revision) {
+    timerTexts_.texts = texts;
+    timerTexts_.revision = revision;
     production::TimerUnits units;
     if (texts != nullptr && texts->has(kMinuteUnitKey)) units.minute = texts->text(kMinuteUnitKey);
     if (texts != nullptr && texts->has(kSecondUnitKey)) units.second = texts->text(kSecondUnitKey);

@@ -2,6 +2,7 @@
 // first producer on the table, the producers waiting for it and the comrades.
 
 #include "content/Content.h"
+#include "lifecycle/BiomesHostBinding.h"
 #include "lifecycle/GamesManager.h"
 #include "production/ObjectBehaviour.h"
 #include "progression/BiomeGate.h"
@@ -15,20 +16,23 @@ ObjectBehaviour* FirstProducer(const std::vector<ObjectBehaviour*>& producers, i
 }
 }  // namespace
 
-bool GamesManager::BiomeOnTable(int biome) const {
+void BiomesHostBinding::PlayClick() { game_.PlayClick(); }
+
+bool BiomesHostBinding::BiomeOnTable(int biome) const {
+  const std::vector<Label*>& potato = game_.potato;
   const std::size_t resource = static_cast<std::size_t>(biome - 2);  // the biome before's
-  return FirstProducer(allObjects, biome) != nullptr && resource < potato.size() && potato[resource] != nullptr;
+  return FirstProducer(game_.allObjects, biome) != nullptr && resource < potato.size() && potato[resource] != nullptr;
 }
 
-void GamesManager::ShowFirstProducer(int biome) {
-  ObjectBehaviour& opened = *FirstProducer(allObjects, biome);
+void BiomesHostBinding::ShowFirstProducer(int biome) {
+  ObjectBehaviour& opened = *FirstProducer(game_.allObjects, biome);
   opened.node().setActive(true);
   if (opened.countObj) opened.SetCount("1");
 }
 
-void GamesManager::BiomeBought(int biome) {
-  progression::ShowWaitingProducers(allObjects, biome, *services().store);
-  comradesOwner.BiomeBought(biome);
+void BiomesHostBinding::BiomeBought(int biome) {
+  progression::ShowWaitingProducers(game_.allObjects, biome, *game_.services().store);
+  game_.comradesOwner.BiomeBought(biome);
 }
 
 }  // namespace tt

@@ -53,6 +53,7 @@
 #include "lifecycle/CatalogueHostBinding.h"
 #include "lifecycle/CardOffersHostBinding.h"
 #include "lifecycle/CallsHostBinding.h"
+#include "lifecycle/BiomesHostBinding.h"
 #include "lifecycle/ComeBack.h"
 #include "lifecycle/RevealHostBinding.h"
 #include "lifecycle/IntroductionHostBinding.h"
@@ -83,8 +84,7 @@ class GamesManager : public Component,
                      public missions::MissionsHost,
                     public chests::CountdownHost,
                     public comrades::CallHost,
-                    public windows::WindowsHost,
-                    public progression::BiomesHost {
+                    public windows::WindowsHost {
  public:
   // Created before every other component of the scene.
   static constexpr bool createFirst = true;
@@ -126,6 +126,7 @@ class GamesManager : public Component,
 
   // --- Biomes (the owner; lifecycle/BiomesHostBinding.cpp lends it the rest)
   progression::Biomes biomes;
+  BiomesHostBinding biomesHost{*this};  // what buying a biome asks
 
   // --- The shared windows and how they open and close
   windows::Windows windows;
@@ -246,12 +247,6 @@ class GamesManager : public Component,
   // as a free chest; nothing when none is owed (lifecycle/ChestsHostBinding.cpp).
   void CreateBuyingSuper();
 
-
-  // --- What buying a biome asks (lifecycle/BiomesHostBinding.cpp)
-  bool BiomeOnTable(int biome) const override;
-  void ShowFirstProducer(int biome) override;
-  void BiomeBought(int biome) override;
-
   // --- Comrades (lifecycle/GamesManagerComrades.cpp; the rules are comrades::Comrades')
   void OpenComradesUpdate();
   void CloseComradesUpdate();
@@ -270,7 +265,7 @@ class GamesManager : public Component,
   // Runs `sequence` as long as the scene lives (lifecycle/RevealHostBinding.cpp).
   void RunSequence(Sequence sequence) override;
   // Plays the camera's click sound at the stored sound volume.
-  void PlayClick() override;
+  void PlayClick();
   // The tab buttons of biome 1 … 5 (biome 1 for anything else).
   std::vector<TabButton>& ButtonTabs(int biome);
 

@@ -43,7 +43,7 @@ void GamesManager::Awake() {
   cardCollection.Bind(collectionHost, wallet, services());
   cardOffers.Bind(cardOffersHost, catalogueHost, wallet, services());
   rank.Bind(rankHost, *content, services());
-  biomes.Bind(*this, *content, wallet, *services().store, potato);
+  biomes.Bind(biomesHost, *content, wallet, *services().store, potato);
   chestClaim.Bind(claimHost, catalogueHost, chestOpening, missionBoard.lootBox, wallet, services(), content);
   introduction.Bind(introductionHost, *content, *services().store);
   achievements.Bind(services());

@@ -56,6 +56,7 @@
 #include "lifecycle/BiomesHostBinding.h"
 #include "lifecycle/ComeBack.h"
 #include "lifecycle/RevealHostBinding.h"
+#include "lifecycle/WindowsHostBinding.h"
 #include "lifecycle/IntroductionHostBinding.h"
 #include "lifecycle/RankHostBinding.h"
 #include "lifecycle/ShopHostBinding.h"
@@ -82,9 +83,8 @@ class GamesManager : public Component,
                      public production::ProductionHost,
                      public comrades::ComradesHost,
                      public missions::MissionsHost,
-                    public chests::CountdownHost,
-                    public comrades::CallHost,
-                    public windows::WindowsHost {
+                     public chests::CountdownHost,
+                     public comrades::CallHost {
  public:
   // Created before every other component of the scene.
   static constexpr bool createFirst = true;
@@ -130,6 +130,7 @@ class GamesManager : public Component,
 
   // --- The shared windows and how they open and close
   windows::Windows windows;
+  WindowsHostBinding windowsHost{*this};  // what the windows ask
 
   // --- Come-back: the offer after time away, its claim and the biomes' output
   ComeBack comeBackOwner;
@@ -232,9 +233,6 @@ class GamesManager : public Component,
   void CloseWindow(Node* window) { windows.CloseWindow(window); }
   void CloseAllTabs() { windows.CloseAllTabs(); }
   void OpenMainMenu();  // with the level's step marks
-  // What the windows ask (WindowsHost).
-  void CollectionClosed() override;
-  void BiomeTabSelected(int tab) override;
 
   // --- Missions (the board's; lifecycle/MissionsHostBinding.cpp)
   // Raises the counter `nameMission` by `countMission` when a slot measures it.
@@ -263,7 +261,7 @@ class GamesManager : public Component,
   // Reward burst: five icons from whereStart to whereEnd, then "+" count at whereEnd.
   Sequence CreateFlyObject(Node* obj, Node* whereStart, Node* whereEnd, std::string count);
   // Runs `sequence` as long as the scene lives (lifecycle/RevealHostBinding.cpp).
-  void RunSequence(Sequence sequence) override;
+  void RunSequence(Sequence sequence);
   // Plays the camera's click sound at the stored sound volume.
   void PlayClick();
   // The tab buttons of biome 1 … 5 (biome 1 for anything else).

@@ -38,7 +38,7 @@ constexpr PlayDayRange kPlayDays[] = {
 }  // namespace
 
 void GamesManager::Awake() {
-  windows.Bind(*this, scene(), allTabs);
+  windows.Bind(windowsHost, scene(), allTabs);
   chestOpening.Bind(revealHost, wallet, services());
   cardCollection.Bind(collectionHost, wallet, services());
   cardOffers.Bind(cardOffersHost, catalogueHost, wallet, services());

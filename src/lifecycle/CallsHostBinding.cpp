@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/Content.h"
+#include "lifecycle/CallHostBinding.h"
 #include "lifecycle/CallsHostBinding.h"
 #include "lifecycle/GamesManager.h"
 #include "numbers/ForConvertNumbers.h"
@@ -18,6 +19,10 @@ namespace tt {
 
 namespace keys = state::keys;
 using F = ForConvertNumbers;
+
+bool CallHostBinding::IntroductionRuns() const { return game_.IntroductionRuns(); }
+
+bool CallHostBinding::VideoLoaded() const { return game_.adRewards.VideoLoaded(); }
 
 void CallsHostBinding::OfferCallVideo(bool oi, const std::string& amount) { game_.adRewards.OfferCallVideo(oi, amount); }
 

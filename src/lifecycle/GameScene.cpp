@@ -68,7 +68,7 @@ std::vector<SceneBuilder> GameSceneSteps(const content::Content& content) {
     GamesManager& manager = *parts->manager;
     Node& canvas = *parts->canvas;
     // After the windows; the layout keeps a ringing call beneath an open one.
-    comrades::BuildCall(scene, canvas, *manager.cam, manager, manager.calls);
+    comrades::BuildCall(scene, canvas, *manager.cam, manager.callHost, manager.calls);
     gamescene::BuildTemplates(scene, *parts->camera, manager);
     canvas.addComponent<presentation::MotionMark>();
     presentation::AddFrameRateLabel(scene, canvas);

@@ -52,6 +52,7 @@
 #include "lifecycle/AdsHostBinding.h"
 #include "lifecycle/CatalogueHostBinding.h"
 #include "lifecycle/CardOffersHostBinding.h"
+#include "lifecycle/CallHostBinding.h"
 #include "lifecycle/CallsHostBinding.h"
 #include "lifecycle/BiomesHostBinding.h"
 #include "lifecycle/ComeBack.h"
@@ -83,8 +84,7 @@ class GamesManager : public Component,
                      public production::ProductionHost,
                      public comrades::ComradesHost,
                      public missions::MissionsHost,
-                     public chests::CountdownHost,
-                     public comrades::CallHost {
+                     public chests::CountdownHost {
  public:
   // Created before every other component of the scene.
   static constexpr bool createFirst = true;
@@ -166,6 +166,7 @@ class GamesManager : public Component,
   // --- Phone calls (the calls' owner; lifecycle/CallsHostBinding.cpp lends it the rest)
   comrades::Calls calls;
   CallsHostBinding callsHost{*this};  // what the calls ask
+  CallHostBinding callHost{*this};    // what the ringing call asks
 
   // --- Notifications
   NotificationChannel androidNotificationChannel;
@@ -281,8 +282,7 @@ class GamesManager : public Component,
   void SetUpOnlyCard(std::string name) { cardCollection.SetUpOnlyCard(std::move(name)); }
   CardsOnTable* FindCard(std::string_view name) const { return cardCollection.FindCard(name); }
 
-  // --- What the calls and the countdowns ask (lifecycle/AdsHostBinding.cpp)
-  bool VideoLoaded() const override { return adRewards.VideoLoaded(); }
+  // --- What the countdowns ask (lifecycle/AdsHostBinding.cpp)
   void RecomputeProducerBonuses() override;
 
   // --- Phone calls (the owner's)

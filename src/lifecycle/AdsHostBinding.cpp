@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "lifecycle/AdsHostBinding.h"
+#include "lifecycle/CountdownHostBinding.h"
 #include "lifecycle/GamesManager.h"
 #include "production/ObjectBehaviour.h"
 
@@ -18,6 +19,7 @@ void AdsHostBinding::isMission(std::string nameMission, std::string countMission
 }
 void AdsHostBinding::ComradesAchievementReached() { game_.ComradesAchievementReached(); }
 void AdsHostBinding::RecomputeProducerBonuses() { game_.RecomputeProducerBonuses(); }
+void CountdownHostBinding::RecomputeProducerBonuses() { game_.RecomputeProducerBonuses(); }
 void AdsHostBinding::GiveFreeCard(Node* pressed) { game_.cardOffers.GiveFreeCard(pressed); }
 
 void AdsHostBinding::FlyReward(ads::FlyingReward reward, std::string amount) {

@@ -118,7 +118,7 @@ void BindShopCardOffers(GamesManager& manager) {
     offer.buy->button()->bind(*manager.cam, gold ? "GamesManager.CardBuyGold" : "GamesManager.CardBuyOI", {offer.buy});
   }
   if (Label* cardsFree = manager.cardOffers.view.cards_free) {
-    chests::StackTime& timer = cardsFree->node().addComponent<chests::StackTime>(manager, std::string(state::keys::kCardFree));
+    chests::StackTime& timer = cardsFree->node().addComponent<chests::StackTime>(manager.countdownHost, std::string(state::keys::kCardFree));
     timer.timeText = cardsFree;
   }
 }
@@ -127,7 +127,7 @@ void BindShopCardOffers(GamesManager& manager) {
 
 void BuildWindows(Scene& scene, Node& canvas, GamesManager& manager) {
   Node& windows = Make(scene, canvas, "Windows", "windows");
-  const shop::ShopBuild shopBuild{scene, *manager.cam, manager.shopOwner, manager.content->shop, manager};
+  const shop::ShopBuild shopBuild{scene, *manager.cam, manager.shopOwner, manager.content->shop, manager.countdownHost};
 
   BuildComradesWindow(scene, windows, manager);
   SettingsWindow& settings = presentation::BuildSettingsWindow(scene, windows, *manager.cam, manager.soundSources,
@@ -139,7 +139,7 @@ void BuildWindows(Scene& scene, Node& canvas, GamesManager& manager) {
   cards::BuildProducerCardWindow(scene, windows, manager.cardCollection, *manager.cam);
   BuildMainMenu(scene, windows, manager);
   ads::BuildWatchAdWindow(scene, windows, manager.adRewards.view, *manager.cam);
-  ads::BuildCommercialWindow(scene, windows, manager.adRewards.view, *manager.cam, manager);
+  ads::BuildCommercialWindow(scene, windows, manager.adRewards.view, *manager.cam, manager.countdownHost);
   cards::BuildCollectionCardWindow(scene, windows, manager.cardCollection, *manager.cam);
   cards::BuildShopCardWindow(scene, windows, manager.cardCollection, *manager.cam);
   cards::BuildCollectionWindow(scene, windows, manager.cardCollection, *manager.cam, *manager.content);

@@ -56,6 +56,7 @@
 #include "lifecycle/CallsHostBinding.h"
 #include "lifecycle/BiomesHostBinding.h"
 #include "lifecycle/ComeBack.h"
+#include "lifecycle/CountdownHostBinding.h"
 #include "lifecycle/RevealHostBinding.h"
 #include "lifecycle/WindowsHostBinding.h"
 #include "lifecycle/IntroductionHostBinding.h"
@@ -83,8 +84,7 @@ class CardsOnTable;
 class GamesManager : public Component,
                      public production::ProductionHost,
                      public comrades::ComradesHost,
-                     public missions::MissionsHost,
-                     public chests::CountdownHost {
+                     public missions::MissionsHost {
  public:
   // Created before every other component of the scene.
   static constexpr bool createFirst = true;
@@ -282,8 +282,9 @@ class GamesManager : public Component,
   void SetUpOnlyCard(std::string name) { cardCollection.SetUpOnlyCard(std::move(name)); }
   CardsOnTable* FindCard(std::string_view name) const { return cardCollection.FindCard(name); }
 
-  // --- What the countdowns ask (lifecycle/AdsHostBinding.cpp)
-  void RecomputeProducerBonuses() override;
+  // --- Every producer's bonuses again: a boost or a countdown ended (lifecycle/AdsHostBinding.cpp)
+  void RecomputeProducerBonuses();
+  CountdownHostBinding countdownHost{*this};  // what the countdowns ask
 
   // --- Phone calls (the owner's)
   void OpenWatchAd() { calls.Answer(); }  // answering the ringing call

@@ -60,7 +60,7 @@ std::vector<SceneBuilder> GameSceneSteps(const content::Content& content) {
     GamesManager& manager = *parts->manager;
     cards::BuildProducerCardParts(scene, manager.cardCollection, manager.allObjects, *manager.cam);
     // Between the table and the bars, where the layout places it.
-    missions::BuildMissionsPanel(scene, *parts->canvas, *manager.cam, manager.missionBoard, manager, *from);
+    missions::BuildMissionsPanel(scene, *parts->canvas, *manager.cam, manager.missionBoard, manager.missionsHost, *from);
     gamescene::BuildBars(scene, *parts->canvas, manager);
   });
   steps.emplace_back([parts](Scene& scene) { gamescene::BuildWindows(scene, *parts->canvas, *parts->manager); });

@@ -60,6 +60,7 @@
 #include "lifecycle/RevealHostBinding.h"
 #include "lifecycle/WindowsHostBinding.h"
 #include "lifecycle/IntroductionHostBinding.h"
+#include "lifecycle/MissionsHostBinding.h"
 #include "lifecycle/RankHostBinding.h"
 #include "lifecycle/ShopHostBinding.h"
 #include "production/ProducerTable.h"
@@ -83,8 +84,7 @@ class CardsOnTable;
 
 class GamesManager : public Component,
                      public production::ProductionHost,
-                     public comrades::ComradesHost,
-                     public missions::MissionsHost {
+                     public comrades::ComradesHost {
  public:
   // Created before every other component of the scene.
   static constexpr bool createFirst = true;
@@ -147,6 +147,7 @@ class GamesManager : public Component,
 
   // --- Missions: the slots, the loot-box window and the super-item panels they fill
   missions::MissionBoard missionBoard{chestOpening, wallet, potato};
+  MissionsHostBinding missionsHost{*this};  // what the mission slots ask
 
   // --- Chest shop, shop
   chests::CardOffers cardOffers;      // the five card offers, the free card and their countdown
@@ -230,7 +231,7 @@ class GamesManager : public Component,
   void ScheduleFreeChestReminder();
 
   // --- Windows and navigation (the owner's; lifecycle/WindowsHostBinding.cpp)
-  void OpenWindow(Node* window) override { windows.OpenWindow(window); }
+  void OpenWindow(Node* window) { windows.OpenWindow(window); }
   void CloseWindow(Node* window) { windows.CloseWindow(window); }
   void CloseAllTabs() { windows.CloseAllTabs(); }
   void OpenMainMenu();  // with the level's step marks
@@ -238,8 +239,6 @@ class GamesManager : public Component,
   // --- Missions (the board's; lifecycle/MissionsHostBinding.cpp)
   // Raises the counter `nameMission` by `countMission` when a slot measures it.
   void isMission(std::string nameMission, std::string countMission);
-  // Level, steps done and the step bar, again after "CurStep" changed.
-  void SetUpStepLevel() override { rank.SetUpLevelSteps(); }
 
   // --- Chests (the claims are chestClaim's, the reveal chestOpening's)
   // The next bought chest not claimed yet in the loot-box window, claimed

@@ -81,7 +81,7 @@ TEST(Rank, AFullBarShowsTheIndicatorAfterAStartAndMoreStepsKeepIt) {
   EXPECT_TRUE(seven.shown("RankUp"));
   EXPECT_EQ(seven.manager().missionBoard.slots.front()->allStepLevel, 13);
   seven.store().setInt(keys::kCurStep, 13);
-  seven.manager().SetUpStepLevel();
+  seven.manager().rank.SetUpLevelSteps();
   EXPECT_TRUE(seven.shown("RankUp"));
   EXPECT_FLOAT_EQ(seven.manager().rank.view.levelProgress->fill(), 1);
 }

@@ -42,7 +42,7 @@ void CallsHostBinding::GiveResource(int biomeIndex, const std::string& amount, N
   game_.wallet.AddPotato(biomeIndex + 1, amount, economy::Lead::Total);
   game_.isMission(keys::allCount(resource->node().name()), amount);
   if (from) game_.RunSequence(game_.CreateFlyObject(game_.fly_potato, from, &resource->node(), amount));
-  production::CountAchievement(game_, *game_.services().store, "potato_" + std::to_string(biomeIndex + 1), amount);
+  production::CountAchievement(game_.productionHost, *game_.services().store, "potato_" + std::to_string(biomeIndex + 1), amount);
 }
 
 void CallsHostBinding::FlyComradesToTotal(Node& from, std::string count) {

@@ -172,7 +172,7 @@ void BuildTable(Scene& scene, Node& canvas, GamesManager& manager, const content
   // The producers in table order, so list position 10 (k - 1) is biome k's first.
   for (const content::ProducerConfig& config : content.producers) {
     Node* group = table.find(config.Group());
-    ObjectBehaviour& producer = BuildProducerView(scene, *group, config, config.number - 1, manager.producerTable, manager);
+    ObjectBehaviour& producer = BuildProducerView(scene, *group, config, config.number - 1, manager.producerTable, manager.productionHost);
     if (config.IsFirstOfBiome()) {
       // A biome's first card appears open when its biome is bought.
       producer.lockedCover()->setActive(false);

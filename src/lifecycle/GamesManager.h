@@ -60,6 +60,7 @@
 #include "lifecycle/RevealHostBinding.h"
 #include "lifecycle/WindowsHostBinding.h"
 #include "lifecycle/IntroductionHostBinding.h"
+#include "lifecycle/ProductionHostBinding.h"
 #include "lifecycle/MissionsHostBinding.h"
 #include "lifecycle/RankHostBinding.h"
 #include "lifecycle/ShopHostBinding.h"
@@ -83,7 +84,6 @@ class MissionBehaviour;
 class CardsOnTable;
 
 class GamesManager : public Component,
-                     public production::ProductionHost,
                      public comrades::ComradesHost {
  public:
   // Created before every other component of the scene.
@@ -184,6 +184,7 @@ class GamesManager : public Component,
   IntroductionHostBinding introductionHost{*this};  // what the introduction asks
 
   // --- What the producers work on (views of the fields above)
+  ProductionHostBinding productionHost{*this};  // what the producers ask
   const production::ProducerTable producerTable{
       allObjects, potato, allComrades, wallet, numberMesh, fly_oi, canvas, cardCollection.copiesForLevelUp,
       cardCollection.crystalForLevelUp,
@@ -288,8 +289,6 @@ class GamesManager : public Component,
   // --- Phone calls (the owner's)
   void OpenWatchAd() { calls.Answer(); }  // answering the ringing call
 
-  // --- Production's calls (lifecycle/ProductionHostBinding.cpp)
-  void ProductionAchievementReached(production::ProductionAchievement which) override;
 
  private:
   // Creation steps (lifecycle/GamesManagerStartup.cpp), in start-up order.

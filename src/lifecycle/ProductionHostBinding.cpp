@@ -3,11 +3,17 @@
 // under the identifiers the scene configured.
 
 #include "lifecycle/GamesManager.h"
+#include "lifecycle/ProductionHostBinding.h"
 
 namespace tt {
 
-void GamesManager::ProductionAchievementReached(production::ProductionAchievement which) {
+bool ProductionHostBinding::IntroductionRuns() const { return game_.IntroductionRuns(); }
+
+void ProductionHostBinding::OpenNPC(int step, float delay) { game_.OpenNPC(step, delay); }
+
+void ProductionHostBinding::ProductionAchievementReached(production::ProductionAchievement which) {
   using A = production::ProductionAchievement;
+  progression::Achievements& achievements = game_.achievements;
   const std::string* id = nullptr;
   switch (which) {
     case A::Card19: id = &achievements.achive_process_19; break;

@@ -157,7 +157,7 @@ TEST_F(ProducerViewTest, ACardBuiltOutOfTableOrderIsRefused) {
   load();
   Scene s(game.services().services);
   Node& group = s.createNode("Cards_1");
-  EXPECT_THROW(BuildProducerView(s, group, content().Producer(3), 1, manager->producerTable, *manager),
+  EXPECT_THROW(BuildProducerView(s, group, content().Producer(3), 1, manager->producerTable, manager->productionHost),
                std::invalid_argument);
 }
 

@@ -58,12 +58,12 @@ TEST(Achievements, EachTotalReportsItsAchievementOnceWhenItReachesTheThreshold) 
     GameHarness game;
     game.services().gameServices.setSignedIn(true);
     game.store().setString(c.key, c.below);
-    production::CountAchievement(game.manager(), game.store(), c.name, "999K");
+    production::CountAchievement(game.manager().productionHost, game.store(), c.name, "999K");
     EXPECT_TRUE(game.services().gameServices.reports().empty()) << game.store().getString(c.key);
     game.store().setString(c.key, c.below);
-    production::CountAchievement(game.manager(), game.store(), c.name, c.step);
+    production::CountAchievement(game.manager().productionHost, game.store(), c.name, c.step);
     EXPECT_EQ(reportedIds(game), std::vector<std::string>{c.id});
-    production::CountAchievement(game.manager(), game.store(), c.name, c.step);
+    production::CountAchievement(game.manager().productionHost, game.store(), c.name, c.step);
     EXPECT_EQ(game.services().gameServices.reports().size(), 1u);
     EXPECT_EQ(game.store().getInt(c.id), 1);
   }
@@ -72,7 +72,7 @@ TEST(Achievements, EachTotalReportsItsAchievementOnceWhenItReachesTheThreshold) 
 TEST(Achievements, OtherElementsAndTheCounterWordsAddToNoTotal) {
   GameHarness game;
   for (const char* name : {"Card_18", "potato_6", "All_potato_1", "comrades", "OI"})
-    production::CountAchievement(game.manager(), game.store(), name, "1XXX");
+    production::CountAchievement(game.manager().productionHost, game.store(), name, "1XXX");
   for (int k = 1; k <= 5; ++k) EXPECT_EQ(game.store().getString(keys::achivPotato(k), "0"), "0");
   EXPECT_EQ(game.store().getString(keys::kAchivCard19, "0"), "0");
 }
@@ -80,17 +80,17 @@ TEST(Achievements, OtherElementsAndTheCounterWordsAddToNoTotal) {
 TEST(Achievements, TheFirstBiomeHasTwoThresholdsReportedInTurn) {
   GameHarness game;
   game.services().gameServices.setSignedIn(true);
-  production::CountAchievement(game.manager(), game.store(), "potato_1", "10M");
+  production::CountAchievement(game.manager().productionHost, game.store(), "potato_1", "10M");
   EXPECT_EQ(reportedIds(game), std::vector<std::string>{"achievement_potato_1"});
-  production::CountAchievement(game.manager(), game.store(), "potato_1", "999WWW");
+  production::CountAchievement(game.manager().productionHost, game.store(), "potato_1", "999WWW");
   EXPECT_EQ(game.services().gameServices.reports().size(), 1u);
-  production::CountAchievement(game.manager(), game.store(), "potato_1", "1WWW");
+  production::CountAchievement(game.manager().productionHost, game.store(), "potato_1", "1WWW");
   EXPECT_EQ(reportedIds(game), (std::vector<std::string>{"achievement_potato_1", "achievement_potato_1_part_2"}));
 
   // One addition past both reports both, the lower first.
   GameHarness jump;
   jump.services().gameServices.setSignedIn(true);
-  production::CountAchievement(jump.manager(), jump.store(), "potato_1", "2XXX");
+  production::CountAchievement(jump.manager().productionHost, jump.store(), "potato_1", "2XXX");
   EXPECT_EQ(reportedIds(jump), (std::vector<std::string>{"achievement_potato_1", "achievement_potato_1_part_2"}));
 }
 

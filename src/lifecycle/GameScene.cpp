@@ -119,7 +119,7 @@ void BuildTopBar(Scene& scene, Node& canvas, GamesManager& manager, const conten
   manager.comradesOwner.view.rate = &MakeLabel(scene, comrades, "All_comrades_sec", "counter-rate", "+1/sec");
   Image& progress = MakePicture(scene, comrades, "Comrades_progress", "counter-progress", "Bar_fill");
   progress.setFill(0);
-  ComradesBehaviour& ticker = comrades.addComponent<ComradesBehaviour>(manager);
+  ComradesBehaviour& ticker = comrades.addComponent<ComradesBehaviour>(manager.comradesHost);
   ticker.timeForNewObject = content.comrades.tickerPeriod;
   ticker.owner = &manager.comradesOwner;
   ticker.allComrades = &total;

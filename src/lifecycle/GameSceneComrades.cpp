@@ -35,7 +35,7 @@ void BuildComradesWindow(Scene& scene, Node& windows, GamesManager& manager) {
     percent.setFill(0);
     Node& upgrade = MakeButton(scene, row, "Button_upgrade_" + n, "comrades-upgrade", "Buy_on");
 
-    ComradesUpdate& update = row.addComponent<ComradesUpdate>(manager);
+    ComradesUpdate& update = row.addComponent<ComradesUpdate>(manager.comradesHost);
     upgrade.button()->bind(row, "ComradesUpdate.LevelUpComrades");
     update.biom_comrades = k;
     update.currentBiom = manager.potato[static_cast<std::size_t>(k - 1)];

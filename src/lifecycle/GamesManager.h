@@ -56,6 +56,7 @@
 #include "lifecycle/CallsHostBinding.h"
 #include "lifecycle/BiomesHostBinding.h"
 #include "lifecycle/ComeBack.h"
+#include "lifecycle/ComradesHostBinding.h"
 #include "lifecycle/CountdownHostBinding.h"
 #include "lifecycle/RevealHostBinding.h"
 #include "lifecycle/WindowsHostBinding.h"
@@ -83,8 +84,7 @@ class ComradesUpdate;
 class MissionBehaviour;
 class CardsOnTable;
 
-class GamesManager : public Component,
-                     public comrades::ComradesHost {
+class GamesManager : public Component {
  public:
   // Created before every other component of the scene.
   static constexpr bool createFirst = true;
@@ -122,6 +122,7 @@ class GamesManager : public Component,
   economy::Wallet wallet;               // OI and gold; the two labels above show it
   Label* allComrades = nullptr;         // comrade total ("All_comrades")
   comrades::Comrades comradesOwner;     // the comrade rate, the upgrade panels and their gains
+  ComradesHostBinding comradesHost{*this};  // what the comrade components ask
   Label* speedLabel = nullptr;          // the buy-quantity selector's label ("x1", "10%", "50%", "MAX")
 
   // --- Biomes (the owner; lifecycle/BiomesHostBinding.cpp lends it the rest)
@@ -251,10 +252,7 @@ class GamesManager : public Component,
   void CloseComradesUpdate();
   void ShowAllComradesInTime(int biomComrades);
   void OpenShopFromComrades();
-  // What the comrade components call (ComradesHost).
-  void RevealCardsAndShopButtons() override;
-  void FlyComrades(Node& from, Node& to, std::string count) override;
-  void ComradesAchievementReached() override;
+  void ComradesAchievementReached();  // the rewarded videos and the calls report it too
 
   // --- Shared services of the manager (lifecycle/GamesManagerServices.cpp)
   // The buy-quantity selector: "x1" → "10%" → "50%" → "MAX" → "x1", stored in "SpeedObject".
@@ -271,10 +269,10 @@ class GamesManager : public Component,
   // --- The guided introduction (the owner's; what the producers, missions and comrades ask)
   // Whether the guided introduction is running. Every introduction trigger and
   // every step held back for it asks this one question.
-  bool IntroductionRuns() const override { return introduction.IntroductionRuns(); }
+  bool IntroductionRuns() const { return introduction.IntroductionRuns(); }
   // Shows guide step `currentWindow` after `_time` seconds (the callers test
   // that the introduction runs and the step's own condition).
-  void OpenNPC(int currentWindow, float _time) override { introduction.OpenNPC(currentWindow, _time); }
+  void OpenNPC(int currentWindow, float _time) { introduction.OpenNPC(currentWindow, _time); }
 
   // --- Cards (the collection's; what other parts call)
   void SetUpCardsInCollection() { cardCollection.SetUpCardsInCollection(); }

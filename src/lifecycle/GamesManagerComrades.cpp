@@ -2,7 +2,10 @@
 // it, the rate refresh (the owner's, comrades::Comrades), and what the comrade
 // components call through ComradesHost.
 
+#include <utility>
+
 #include "content/Content.h"
+#include "lifecycle/ComradesHostBinding.h"
 #include "lifecycle/GamesManager.h"
 #include "platform/Scene.h"
 #include "state/Flags.h"
@@ -26,14 +29,20 @@ void GamesManager::OpenComradesUpdate() {
 
 void GamesManager::CloseComradesUpdate() { CloseWindow(windows.updateComrades); }
 
-void GamesManager::RevealCardsAndShopButtons() {
-  for (Node* n : introduction.botton_bot_all_cards) n->setActive(true);
-  for (Node* n : introduction.botton_bot_shop) n->setActive(true);
+bool ComradesHostBinding::IntroductionRuns() const { return game_.IntroductionRuns(); }
+
+void ComradesHostBinding::OpenNPC(int step, float delay) { game_.OpenNPC(step, delay); }
+
+void ComradesHostBinding::RevealCardsAndShopButtons() {
+  for (Node* n : game_.introduction.botton_bot_all_cards) n->setActive(true);
+  for (Node* n : game_.introduction.botton_bot_shop) n->setActive(true);
 }
 
-void GamesManager::FlyComrades(Node& from, Node& to, std::string count) {
-  if (fly_comrades) StartCoroutine(CreateFlyObject(fly_comrades, &from, &to, std::move(count)));
+void ComradesHostBinding::FlyComrades(Node& from, Node& to, std::string count) {
+  if (Node* icon = game_.fly_comrades) game_.RunSequence(game_.CreateFlyObject(icon, &from, &to, std::move(count)));
 }
+
+void ComradesHostBinding::ComradesAchievementReached() { game_.ComradesAchievementReached(); }
 
 void GamesManager::ComradesAchievementReached() { achievements.SetAchivement(achievements.achive_green_resources, 100); }
 

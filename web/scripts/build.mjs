@@ -71,6 +71,24 @@ for (const file of contentFiles) {
   await copyFile(path.join(dataDir, file), path.join(distDir, 'data', file));
 }
 
+// The page asks for the module and its content only once its own script has
+// run; hinted in the page's head, they come down beside the script instead.
+// The hints match the requests as made (a fetch in cors mode).
+{
+  const index = path.join(distDir, 'index.html');
+  const hints = [
+    ...wasmFiles.map((file) =>
+      file.endsWith('.js')
+        ? `<link rel="modulepreload" href="./wasm/${file}">`
+        : `<link rel="preload" href="./wasm/${file}" as="fetch" type="application/wasm" crossorigin>`,
+    ),
+    ...contentFiles.map((file) => `<link rel="preload" href="./data/${file}" as="fetch" crossorigin>`),
+  ];
+  const page = await readFile(index, 'utf8');
+  if (!page.includes('</head>')) throw new Error('web/dist/index.html has no </head> for the preload hints');
+  await writeFile(index, page.replace('</head>', `  ${hints.join('\n    ')}\n  </head>`));
+}
+
 const files = (await listFiles(distDir)).filter((file) => file !== 'sw.js');
 const template = await readFile(path.join(webDir, 'sw/sw.template.js'), 'utf8');
 const hash = createHash('sha256');
